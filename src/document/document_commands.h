@@ -1,0 +1,29 @@
+// The New, Undo and Redo commands on the shape document.
+#pragma once
+
+#include <string_view>
+
+#include "document/document_host.h"
+#include "document/shape_document.h"
+#include "ports/user_dialogs.h"
+
+namespace morvane {
+
+inline constexpr std::string_view kUntitledCaption = "Untitled - Morvane";
+inline constexpr std::string_view kProgramTitle = "Morvane";
+
+enum class SaveFirstPrompt { Ask, DontAsk };
+
+// Asks whether to save an unsaved shape first ("before" completes the
+// question, e.g. "starting a new form"). True when the command may go on:
+// No, or Yes with the shape saved (or nothing to lose).
+bool ConfirmSaveFirst(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
+                      std::string_view before);
+
+// Empties the document. Returns false when the user cancelled.
+bool NewShape(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
+              SaveFirstPrompt prompt);
+void UndoLast(ShapeDocument& document, DocumentHost& host);
+void RedoLast(ShapeDocument& document, DocumentHost& host);
+
+}  // namespace morvane

@@ -1,0 +1,45 @@
+// UserDialogs: the message boxes and common file dialogs the core asks the
+// user through. The Qt layer shows real dialogs; tests script the answers.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace morvane {
+
+enum class MessageIcon { None, Error, Question, Warning, Information };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+  std::string text;
+  std::string title;
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+  int defaultButton = 1;  // 1-based position among the buttons
+};
+
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;  // "Name|pattern|Name|pattern..."
+  int filterIndex = 1;  // 1-based
+  std::string defaultExtension;
+  std::string initialName;
+  long flags = 0;  // the common-dialog option flags
+};
+
+struct FileDialogResult {
+  std::string path;
+  int filterIndex = 1;  // 1-based entry selected when the dialog closed
+};
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+  // Empty when the user cancelled.
+  virtual std::optional<FileDialogResult> ShowSaveDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<FileDialogResult> ShowOpenDialog(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace morvane

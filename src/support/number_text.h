@@ -1,0 +1,40 @@
+// Integers to and from text: shortest decimal form out, strict parsing in.
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// Shortest decimal form: "-" for negatives, no leading zeros or spaces.
+template <typename Integer>
+std::string FormatInteger(Integer value) {
+  char buffer[24];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end);
+}
+
+// Appends the shortest decimal form of value to out, without a temporary.
+template <typename Integer>
+void AppendInteger(std::string& out, Integer value) {
+  char buffer[24];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, end);
+}
+
+// Parses text that is exactly an optional "-" and decimal digits, in the
+// range of Integer. Anything else (spaces, "+", decimals, overflow) fails.
+template <typename Integer>
+std::optional<Integer> ParseInteger(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  Integer value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace morvane

@@ -1,0 +1,144 @@
+#include "document/document_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "support/drawing_objects.h"
+#include "support/fake_document_host.h"
+#include "support/fake_user_dialogs.h"
+
+namespace morvane {
+namespace {
+
+using testing::FakeDocumentHost;
+using testing::FakeUserDialogs;
+using testing::MakeRectangle;
+
+class DocumentCommandsTest : public ::testing::Test {
+ protected:
+  ShapeDocument document;
+  FakeDocumentHost host;
+  FakeUserDialogs dialogs;
+};
+
+TEST_F(DocumentCommandsTest, UndoOnAnEmptyDocumentDoesNothing) {
+  UndoLast(document, host);
+  RedoLast(document, host);
+  EXPECT_TRUE(host.toolEnabled.empty());
+  EXPECT_EQ(host.redraws, 0);
+  EXPECT_TRUE(document.Saved);
+}
+
+TEST_F(DocumentCommandsTest, UndoAndRedoMoveTheSameObjectAndMarkTheShapeChanged) {
+  DrawingObjectRef only = MakeRectangle(1, 2, 3, 4);
+  document.DrawingObjects = {only};
+
+  UndoLast(document, host);
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  ASSERT_EQ(document.RedoObjects.size(), 1u);
+  EXPECT_EQ(document.RedoObjects[0], only);
+  EXPECT_FALSE(host.toolEnabled.at("Undo"));
+  EXPECT_TRUE(host.toolEnabled.at("Redo"));
+  EXPECT_FALSE(document.Saved);
+  EXPECT_EQ(host.redraws, 1);
+
+  document.Saved = true;
+  RedoLast(document, host);
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(document.DrawingObjects[0], only);
+  EXPECT_TRUE(document.RedoObjects.empty());
+  EXPECT_TRUE(host.toolEnabled.at("Undo"));
+  EXPECT_FALSE(host.toolEnabled.at("Redo"));
+  EXPECT_FALSE(document.Saved);
+}
+
+TEST_F(DocumentCommandsTest, RedoAfterDrawingAppendsTheUndoneObjectLast) {
+  DrawingObjectRef first = MakeRectangle(0, 0, 1, 1);
+  DrawingObjectRef second = MakeRectangle(0, 0, 2, 2);
+  document.DrawingObjects = {first, second};
+  UndoLast(document, host);
+  EXPECT_EQ(host.toolEnabled.count("Undo"), 0u);  // one object is left
+  DrawingObjectRef drawn = MakeRectangle(0, 0, 3, 3);
+  document.DrawingObjects.push_back(drawn);
+  RedoLast(document, host);
+  EXPECT_EQ(document.DrawingObjects, (DrawingObjectList{first, drawn, second}));
+}
+
+TEST_F(DocumentCommandsTest, NewOnASavedShapeAsksNothingAndKeepsTheFile) {
+  document.DrawingObjects = {MakeRectangle(0, 0, 1, 1)};
+  document.RedoObjects = {MakeRectangle(0, 0, 2, 2)};
+  document.CurrentFile = "/shapes/a.dat";
+  document.FileKind = FileKinds::DataFile;
+
+  EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::Ask));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_TRUE(document.RedoObjects.empty());
+  EXPECT_EQ(host.caption, "Untitled - Morvane");
+  EXPECT_EQ(host.backgroundClears, 1);
+  EXPECT_EQ(host.redraws, 1);
+  EXPECT_FALSE(host.toolEnabled.at("Undo"));
+  EXPECT_FALSE(host.toolEnabled.at("Redo"));
+  EXPECT_EQ(document.CurrentFile, "/shapes/a.dat");
+  EXPECT_EQ(document.FileKind, FileKinds::DataFile);
+}
+
+TEST_F(DocumentCommandsTest, NewAsksToSaveFirstAndFollowsTheAnswer) {
+  struct Case {
+    MessageAnswer answer;
+    bool saveSucceeds;
+    bool emptied;
+    int saves;
+  };
+  const Case cases[] = {
+      {MessageAnswer::Cancel, true, false, 0},
+      {MessageAnswer::No, true, true, 0},
+      {MessageAnswer::Yes, true, true, 1},
+      // A save that did not complete must not lose the shape.
+      {MessageAnswer::Yes, false, false, 1},
+  };
+  for (const Case& c : cases) {
+    ShapeDocument changed;
+    changed.DrawingObjects = {MakeRectangle(0, 0, 1, 1)};
+    changed.RedoObjects = {MakeRectangle(0, 0, 2, 2)};
+    changed.Saved = false;
+    FakeDocumentHost caseHost;
+    caseHost.caption = "a.frm - Morvane";
+    caseHost.onSave = [&] { return c.saveSucceeds; };
+    FakeUserDialogs caseDialogs;
+    caseDialogs.answers = {c.answer};
+
+    EXPECT_EQ(NewShape(changed, caseHost, caseDialogs, SaveFirstPrompt::Ask), c.emptied);
+    ASSERT_EQ(caseDialogs.messages.size(), 1u);
+    const MessageRequest& question = caseDialogs.messages[0];
+    EXPECT_EQ(question.text,
+              "You have modified the current shape since you last saved it.  Do you want to "
+              "save before starting a new form?");
+    EXPECT_EQ(question.title, "Morvane");
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(question.defaultButton, 3);
+    EXPECT_EQ(caseHost.saveRequests, c.saves);
+    EXPECT_EQ(changed.DrawingObjects.empty(), c.emptied);
+    EXPECT_EQ(changed.RedoObjects.empty(), c.emptied);
+    EXPECT_EQ(caseHost.caption, c.emptied ? "Untitled - Morvane" : "a.frm - Morvane");
+  }
+}
+
+TEST_F(DocumentCommandsTest, NewGoesOnWhenAnUnsavedShapeHasNothingToLose) {
+  document.Saved = false;
+  host.onSave = [] { return false; };
+  dialogs.answers = {MessageAnswer::Yes};
+  EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::Ask));
+  EXPECT_TRUE(document.Saved);
+}
+
+TEST_F(DocumentCommandsTest, NewWithoutPromptNeverAsks) {
+  document.DrawingObjects = {MakeRectangle(0, 0, 1, 1)};
+  document.Saved = false;
+  EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::DontAsk));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(document.DrawingObjects.empty());
+}
+
+}  // namespace
+}  // namespace morvane

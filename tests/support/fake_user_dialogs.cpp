@@ -1,0 +1,48 @@
+#include "support/fake_user_dialogs.h"
+
+namespace morvane::testing {
+namespace {
+
+MessageAnswer DefaultAnswer(const MessageRequest& request) {
+  switch (request.buttons) {
+    case MessageButtons::Ok:
+      return MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+      return request.defaultButton == 2 ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+      return request.defaultButton == 2 ? MessageAnswer::No : MessageAnswer::Yes;
+    case MessageButtons::YesNoCancel:
+      if (request.defaultButton == 3) return MessageAnswer::Cancel;
+      return request.defaultButton == 2 ? MessageAnswer::No : MessageAnswer::Yes;
+  }
+  return MessageAnswer::Ok;
+}
+
+std::optional<FileDialogResult> TakeResult(std::deque<std::optional<FileDialogResult>>& queue) {
+  if (queue.empty()) return std::nullopt;
+  auto result = queue.front();
+  queue.pop_front();
+  return result;
+}
+
+}  // namespace
+
+MessageAnswer FakeUserDialogs::ShowMessage(const MessageRequest& request) {
+  messages.push_back(request);
+  if (answers.empty()) return DefaultAnswer(request);
+  MessageAnswer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::optional<FileDialogResult> FakeUserDialogs::ShowSaveDialog(const FileDialogRequest& request) {
+  saveDialogs.push_back(request);
+  return TakeResult(saveDialogResults);
+}
+
+std::optional<FileDialogResult> FakeUserDialogs::ShowOpenDialog(const FileDialogRequest& request) {
+  openDialogs.push_back(request);
+  return TakeResult(openDialogResults);
+}
+
+}  // namespace morvane::testing
