@@ -1,0 +1,42 @@
+// Reads the region definition block of a generated source file (the "'!" or
+// "//!" comment lines) back into drawing objects.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "document/drawing_object.h"
+#include "ports/user_dialogs.h"
+#include "shapefiles/region_block_format.h"
+#include "support/expected.h"
+
+namespace morvane {
+
+// Where the block ends: the editor stops at "End Function" (a Visual Basic
+// region function) or "end." (a Delphi unit); the animator only at
+// "End Function".
+enum class BlockEnd { EndFunctionOrUnitEnd, EndFunctionOnly };
+
+// The index of the first line from `from` on that is exactly marker (the
+// whole line, case-sensitive); lines.size() when there is none.
+size_t FindMarkerLine(const std::vector<std::string_view>& lines, size_t from,
+                      std::string_view marker);
+
+struct RegionBlockReading {
+  DrawingObjectList objects;
+  // The user answered No to "Region information is corrupt": objects holds
+  // what was read so far, and the caller ends its command.
+  bool stoppedByUser = false;
+};
+
+// Reads object and point lines from lines[start] on (start is the line after
+// the marker). A damaged point line asks the user through dialogs whether to
+// go on; any other malformed line refuses the file with a Failure naming path
+// and the line number.
+Expected<RegionBlockReading> ReadRegionBlock(const std::vector<std::string_view>& lines,
+                                             size_t start, BlockLanguage language,
+                                             std::string_view path, UserDialogs& dialogs,
+                                             BlockEnd end);
+
+}  // namespace morvane
