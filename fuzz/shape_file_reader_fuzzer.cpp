@@ -1,0 +1,40 @@
+// Fuzzes reading a shape file of every kind, as the open command does.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "shapefiles/shape_file_reader.h"
+
+namespace {
+
+// Answers every question the same way; the fuzzer picks which.
+class FixedAnswerDialogs : public morvane::UserDialogs {
+ public:
+  explicit FixedAnswerDialogs(morvane::MessageAnswer answer) : answer_(answer) {}
+  morvane::MessageAnswer ShowMessage(const morvane::MessageRequest&) override { return answer_; }
+  std::optional<morvane::FileDialogResult> ShowSaveDialog(const morvane::FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<morvane::FileDialogResult> ShowOpenDialog(const morvane::FileDialogRequest&) override {
+    return std::nullopt;
+  }
+
+ private:
+  morvane::MessageAnswer answer_;
+};
+
+}  // namespace
+
+// The first byte chooses the file kind (1 to 5), the answer and the twips
+// per pixel (0 or 15); the rest is the file.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  uint8_t choices = data[0];
+  int fileKind = 1 + (choices & 7) % 5;
+  FixedAnswerDialogs dialogs(choices & 8 ? morvane::MessageAnswer::Yes : morvane::MessageAnswer::No);
+  int16_t twipsPerPixel = choices & 16 ? 0 : 15;
+  std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  auto content = morvane::ReadShapeFile(bytes, fileKind, "fuzz", twipsPerPixel, twipsPerPixel, dialogs);
+  if (content && content->objects.size() > static_cast<size_t>(morvane::kMaxObjects)) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,137 @@
+#include "shapefiles/shape_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/shape_document.h"
+#include "support/drawing_objects.h"
+#include "support/fake_user_dialogs.h"
+#include "support/file_io.h"
+
+namespace morvane {
+namespace {
+
+using testing::FakeUserDialogs;
+using testing::MakeBox;
+using testing::MakePolygon;
+using testing::MakeRectangle;
+using Kind = FormOutlineStep::Kind;
+
+std::string Fixture(std::string_view name) {
+  auto bytes = ReadWholeFile(std::string(MORVANE_TEST_DATA) + "/shapefiles/" + std::string(name));
+  EXPECT_TRUE(bytes) << bytes.message();
+  return bytes ? *bytes : std::string();
+}
+
+std::vector<DrawingObject> Values(const DrawingObjectList& objects) {
+  std::vector<DrawingObject> values;
+  for (const DrawingObjectRef& object : objects) values.push_back(*object);
+  return values;
+}
+
+Expected<ShapeFileContent> Read(std::string_view bytes, int fileKind, UserDialogs& dialogs,
+                                const std::string& path = "/shapes/shape") {
+  return ReadShapeFile(bytes, fileKind, path, 15, 15, dialogs);
+}
+
+TEST(ShapeFileReaderTest, ReadsTheShapeOfEveryKind) {
+  struct Case {
+    std::string_view fixture;
+    int fileKind;
+    std::vector<DrawingObject> objects;
+  };
+  const std::vector<DrawingObject> formShape =
+      Values({MakeRectangle(10, 20, 110, 70), MakePolygon({{5, 5}, {60, 5}, {30, 40}}, Methods::Xor)});
+  const Case cases[] = {
+      {"form.frm", FileKinds::VisualBasic5, formShape},
+      {"form.frm", FileKinds::VisualBasic4, formShape},
+      {"shape.dat", FileKinds::DataFile,
+       Values({MakeRectangle(10, 20, 110, 70),
+               MakePolygon({{5, 5}, {60, 5}, {30, -40}}, Methods::Xor, FillModes::Winding)})},
+      {"unit.pas", FileKinds::Delphi,
+       Values({MakeBox(ObjectTypes::Ellipse, 0, 0, 40, 30),
+               MakePolygon({{-5, -5}, {60, 5}}, Methods::Not, FillModes::Winding)})},
+      {"source_cpp.txt", FileKinds::Cpp,
+       Values({MakeBox(ObjectTypes::RoundedRectangle, 0, 0, 50, 40, Methods::Or, 8, 6),
+               MakeRectangle(-10, -20, 110, 70, Methods::And)})},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.fixture);
+    FakeUserDialogs dialogs;
+    auto content = Read(Fixture(row.fixture), row.fileKind, dialogs);
+    ASSERT_TRUE(content) << content.message();
+    EXPECT_EQ(Values(content->objects), row.objects);
+    EXPECT_FALSE(content->stoppedByUser);
+    EXPECT_EQ(content->formHeader.has_value(), row.fileKind <= FileKinds::VisualBasic4);
+    EXPECT_TRUE(dialogs.messages.empty());
+  }
+}
+
+TEST(ShapeFileReaderTest, AFormAlsoGivesItsOutline) {
+  FakeUserDialogs dialogs;
+  auto content = Read(Fixture("form.frm"), FileKinds::VisualBasic5, dialogs);
+  ASSERT_TRUE(content) << content.message();
+  ASSERT_TRUE(content->formHeader);
+  EXPECT_EQ(content->formHeader->steps,
+            (std::vector<FormOutlineStep>{{Kind::FormSize, 0, 0, 110, 70}}));
+}
+
+TEST(ShapeFileReaderTest, RefusesAFileThatIsNotOfItsKind) {
+  FakeUserDialogs dialogs;
+  auto notForm = Read(Fixture("unit.pas"), FileKinds::VisualBasic5, dialogs, "/shapes/unit.frm");
+  ASSERT_FALSE(notForm);
+  EXPECT_EQ(notForm.message(), "/shapes/unit.frm is not a valid form file.");
+  auto oneLine = Read("VERSION 5.00\r\n", FileKinds::VisualBasic4, dialogs, "one.frm");
+  ASSERT_FALSE(oneLine);
+  EXPECT_EQ(oneLine.message(), "one.frm is not a valid form file.");
+  auto notData = Read(Fixture("form.frm"), FileKinds::DataFile, dialogs, "/shapes/form.dat");
+  ASSERT_FALSE(notData);
+  EXPECT_EQ(notData.message(), "/shapes/form.dat is not a valid data file.");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(ShapeFileReaderTest, WithoutAMarkerTheShapeIsEmpty) {
+  // Object lines before the marker, or without one, are never read.
+  const std::string form = "VERSION 5.00\nBegin VB.Form F\n ClientHeight = 30\n"
+                           " ClientWidth = 45\nEnd\n'!0,0,0,5,5,0,0,1\n";
+  const std::string source = "//!0,0,0,5,5,0,0,1\n'!Shaped Form Region Definition\n//!0,0,0,5,5,0,0,1\n";
+  struct Case {
+    std::string_view bytes;
+    int fileKind;
+  };
+  const Case cases[] = {{form, FileKinds::VisualBasic5}, {source, FileKinds::Delphi},
+                        {source, FileKinds::Cpp}, {"", FileKinds::Cpp}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.fileKind);
+    FakeUserDialogs dialogs;
+    auto content = Read(row.bytes, row.fileKind, dialogs);
+    ASSERT_TRUE(content) << content.message();
+    EXPECT_TRUE(content->objects.empty());
+    EXPECT_FALSE(content->stoppedByUser);
+  }
+  FakeUserDialogs dialogs;
+  auto content = Read(form, FileKinds::VisualBasic5, dialogs);
+  ASSERT_TRUE(content->formHeader);
+  EXPECT_EQ(content->formHeader->steps,
+            (std::vector<FormOutlineStep>{{Kind::FormSize, 0, 0, 3, 2}}));
+}
+
+TEST(ShapeFileReaderTest, PassesOnTheUsersStopAndTheReadersRefusal) {
+  const std::string unit =
+      "//!Shaped Form Region Definition\n//!0,0,0,5,5,0,0,1\n//!1,1,0,0,0,0,0,1\nbegin\n";
+  FakeUserDialogs dialogs;
+  dialogs.answers = {MessageAnswer::No};
+  auto stopped = Read(unit, FileKinds::Delphi, dialogs);
+  ASSERT_TRUE(stopped) << stopped.message();
+  EXPECT_TRUE(stopped->stoppedByUser);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+
+  auto refused = Read(unit + "//!0,0,0,5,5,0,0\n", FileKinds::Cpp, dialogs, "/shapes/shape.cpp");
+  ASSERT_FALSE(refused);
+  EXPECT_TRUE(refused.message().starts_with("/shapes/shape.cpp: line 5: ")) << refused.message();
+}
+
+}  // namespace
+}  // namespace morvane
