@@ -7,7 +7,12 @@ build_dir=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-20}
 
 shopt -s nullglob
-for fuzzer in "$build_dir"/*_fuzzer; do
+fuzzers=("$build_dir"/fuzz/*_fuzzer)
+if [ ${#fuzzers[@]} -eq 0 ]; then
+  echo "no fuzz targets found in $build_dir/fuzz" >&2
+  exit 1
+fi
+for fuzzer in "${fuzzers[@]}"; do
   name=$(basename "$fuzzer")
   work=$(mktemp -d)
   seeds=(tests/data)

@@ -1,9 +1,44 @@
-// morvane-cli: the editor's core from the command line.
-#include <CLI/CLI.hpp>
+// morvane-cli: the editor's core from the command line, for build scripts
+// and checks.
+#include <iostream>
+#include <string>
+
+#include "cli_command.h"
+
+namespace morvane::cli {
+
+std::span<const CliCommand> Commands() {
+  static const CliCommand commands[] = {
+      {"dump", "Print a shape file's objects as region definition lines", DefineDump},
+      {"convert", "Read a shape file and write it as another kind, as Save would", DefineConvert},
+  };
+  return commands;
+}
+
+int ReportError(std::string_view message) {
+  std::cerr << "morvane-cli: " << message << "\n";
+  return 1;
+}
+
+}  // namespace morvane::cli
 
 int main(int argc, char** argv) {
-  CLI::App app{"morvane-cli: shape files from the command line"};
-  app.require_subcommand(0, 1);
-  CLI11_PARSE(app, argc, argv);
-  return 0;
+  using namespace morvane::cli;
+  CLI::App app{"morvane-cli: Morvane's shape files from the command line"};
+  app.require_subcommand(1);
+  CommandAction chosen;
+  for (const CliCommand& command : Commands()) {
+    CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.help));
+    CommandAction action = command.define(*sub);
+    sub->callback([&chosen, action] { chosen = action; });
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);
+    return ReportError(error.what());
+  }
+  return chosen ? chosen() : 1;
 }

@@ -1,0 +1,15 @@
+// OpenShapeFile: replaces the document with the shape stored in a file.
+#pragma once
+
+#include <string>
+
+#include "shapefiles/shape_file_context.h"
+
+namespace morvane {
+
+// True when the file was opened. A refused file, or the user's No to the
+// corrupt-region question, leaves the document, caption and CurrentFile as
+// they were (the kind chosen from the name stays).
+bool OpenShapeFile(ShapeFileContext& context, const std::string& path);
+
+}  // namespace morvane

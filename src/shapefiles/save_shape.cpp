@@ -1,0 +1,128 @@
+#include "shapefiles/save_shape.h"
+
+#include <optional>
+#include <string>
+
+#include "document/document_commands.h"
+#include "shapefiles/file_kind_rule.h"
+#include "shapefiles/path_helpers.h"
+#include "shapefiles/shape_file_writer.h"
+#include "support/file_io.h"
+
+namespace morvane {
+namespace {
+
+constexpr long kSaveDialogFlags = 2099204;  // hide read-only, path must exist, long names
+
+bool IsFileKind(int value) { return value >= FileKinds::VisualBasic5 && value <= FileKinds::Cpp; }
+
+enum class ExistingFileAnswer { Replace, Modify, ChooseAgain };
+
+std::optional<FileDialogResult> AskForName(ShapeFileContext& context) {
+  FileDialogRequest request{"Save Form",           std::string(kSaveDialogFilter),
+                            context.document.FileKind, ".frm",
+                            context.document.CurrentFile, kSaveDialogFlags};
+  return context.dialogs.ShowSaveDialog(request);
+}
+
+// A name typed without an extension takes the selected file type's.
+std::string WithDefaultExtension(const std::string& name, int fileKind) {
+  if (FileNameOf(name).find('.') != std::string::npos) return name;
+  return name + std::string(ExtensionOfFileKind(fileKind));
+}
+
+ExistingFileAnswer AskAboutExistingFile(ShapeFileContext& context, const std::string& name) {
+  const int kind = context.document.FileKind;
+  if (kind == FileKinds::VisualBasic5 || kind == FileKinds::VisualBasic4) {
+    MessageRequest question{
+        name + " already exists.\r\nDo you want to replace it, or modify it?  Click Yes to "
+               "replace it, No to modify it, or Cancel to choose a different file.",
+        "Save Form", MessageIcon::Warning, MessageButtons::YesNoCancel, 3};
+    switch (context.dialogs.ShowMessage(question)) {
+      case MessageAnswer::Yes:
+        return ExistingFileAnswer::Replace;
+      case MessageAnswer::No:
+        return ExistingFileAnswer::Modify;
+      default:
+        return ExistingFileAnswer::ChooseAgain;
+    }
+  }
+  MessageRequest question{name + " already exists.\r\nDo you want to replace it?",
+                          "Save Data File", MessageIcon::Question, MessageButtons::YesNo, 2};
+  return context.dialogs.ShowMessage(question) == MessageAnswer::Yes
+             ? ExistingFileAnswer::Replace
+             : ExistingFileAnswer::ChooseAgain;
+}
+
+// Clears SaveInProgress however the write ends.
+class SaveInProgressGuard {
+ public:
+  explicit SaveInProgressGuard(ShapeDocument& document) : document_(document) {
+    document_.SaveInProgress = true;
+  }
+  ~SaveInProgressGuard() { document_.SaveInProgress = false; }
+  SaveInProgressGuard(const SaveInProgressGuard&) = delete;
+  SaveInProgressGuard& operator=(const SaveInProgressGuard&) = delete;
+
+ private:
+  ShapeDocument& document_;
+};
+
+Status WriteShape(ShapeFileContext& context, const std::string& name) {
+  ShapeDocument& document = context.document;
+  ShapeFileHost& host = context.host;
+  SaveInProgressGuard guard(document);
+
+  host.ShowSaveProgress(static_cast<int>(document.DrawingObjects.size()));
+  host.SetSaveProgress(0);
+  host.SetStatusText("Saving...");
+  auto progress = [&](int objectsDone) {
+    host.SetSaveProgress(objectsDone);
+    context.events.ProcessPendingEvents();
+  };
+  Expected<std::vector<OutputFile>> files =
+      BuildShapeFiles(document, document.FileKind, name, host.ScreenFacts(), progress);
+  host.HideSaveProgress();
+  host.SetStatusText("");
+  if (!files) return files.failure();
+  return WriteFilesAtomically(*files);
+}
+
+}  // namespace
+
+bool SaveShape(ShapeFileContext& context) {
+  ShapeDocument& document = context.document;
+  if (document.DrawingObjects.empty()) {
+    context.dialogs.ShowMessage({"There are no drawing objects in the current file to save.",
+                                 "Nothing to Save", MessageIcon::Warning, MessageButtons::Ok, 1});
+    return false;
+  }
+
+  std::string name;
+  for (;;) {
+    std::optional<FileDialogResult> chosen = AskForName(context);
+    if (!chosen) return false;
+    document.FileKind = IsFileKind(chosen->filterIndex) ? chosen->filterIndex
+                                                        : FileKinds::VisualBasic5;
+    name = WithDefaultExtension(chosen->path, document.FileKind);
+    if (!FileExists(name)) break;
+    ExistingFileAnswer answer = AskAboutExistingFile(context, name);
+    if (answer == ExistingFileAnswer::Modify) return context.host.ModifyForm(name);
+    if (answer == ExistingFileAnswer::Replace) break;
+  }
+
+  context.host.AddRecentFile(name);
+  document.ComputeShapeExtent();
+  Status written = WriteShape(context, name);
+  if (!written) {
+    context.dialogs.ShowMessage(
+        {written.message(), std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});
+    return false;
+  }
+  document.Saved = true;
+  context.host.SetCaption(FileNameOf(name) + " - Morvane");
+  document.CurrentFile = name;
+  return true;
+}
+
+}  // namespace morvane

@@ -1,0 +1,115 @@
+// morvane-cli run as a user would: convert a shape into every kind and dump
+// each result.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace morvane {
+namespace {
+
+struct CommandResult {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+CommandResult RunCli(const std::string& arguments) {
+  std::string command = std::string(MORVANE_CLI_PATH) + " " + arguments + " 2>&1";
+  CommandResult result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer{};
+  size_t count = 0;
+  while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    result.output.append(buffer.data(), count);
+  }
+  int status = ::pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+const std::string kShapeLines =
+    "'!0,20,10,110,70,0,0,1\n"
+    "'!2,-5,-10,40,30,6,7,3\n"
+    "'!1,2,0,0,0,0,0,2\n"
+    "'!:5,5,60,5,30,40,End\n"
+    "'!3,0,0,50,40,0,0,0\n";
+
+TEST(MorvaneCliTest, ConvertWritesEveryKindAndDumpShowsTheSameObjects) {
+  testing::TempFolder folder;
+  folder.Write("start.pas",
+               "unit start;\r\n//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n"
+               "//!2,-5,-10,40,30,6,7,3\r\n//!1,2,0,0,0,0,0,2\r\n//!:5,5,60,5,30,40,End\r\n"
+               "//!3,0,0,50,40,0,0,0\r\nend.\r\n");
+  CommandResult start = RunCli("dump " + folder.Path("start.pas"));
+  ASSERT_EQ(start.exitCode, 0) << start.output;
+  EXPECT_EQ(start.output, kShapeLines);
+
+  struct Kind {
+    const char* name;
+    const char* file;
+    const char* companion;
+  };
+  const Kind kinds[] = {{"vb5", "a.frm", nullptr},       {"vb4", "b.frm", nullptr},
+                        {"dat", "c.dat", nullptr},       {"delphi", "d.pas", "d.dfm"},
+                        {"cpp", "e.cpp", "e.h"}};
+  for (const Kind& kind : kinds) {
+    CommandResult converted = RunCli("convert " + folder.Path("start.pas") + " " +
+                                     folder.Path(kind.file) + " --kind " + kind.name);
+    ASSERT_EQ(converted.exitCode, 0) << kind.name << ": " << converted.output;
+    EXPECT_EQ(converted.output, "");
+    if (kind.companion) {
+      EXPECT_FALSE(folder.Read(kind.companion).empty()) << kind.companion;
+    }
+    CommandResult dumped = RunCli("dump " + folder.Path(kind.file));
+    EXPECT_EQ(dumped.exitCode, 0) << kind.name << ": " << dumped.output;
+    EXPECT_EQ(dumped.output, kShapeLines) << kind.name;
+  }
+  EXPECT_NE(folder.Read("a.frm").find("   ClientWidth = 1650\r\n"), std::string::npos);
+  EXPECT_NE(folder.Read("b.frm").find("Version 4.00\r\n"), std::string::npos);
+}
+
+TEST(MorvaneCliTest, TwipsPerPixelReachTheGeneratedForm) {
+  testing::TempFolder folder;
+  folder.Write("s.cpp", "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n");
+  CommandResult converted = RunCli("convert " + folder.Path("s.cpp") + " " + folder.Path("s.frm") +
+                                   " --kind vb5 --twips-per-pixel 12");
+  ASSERT_EQ(converted.exitCode, 0) << converted.output;
+  EXPECT_NE(folder.Read("s.frm").find("   ClientWidth = 1320\r\n"), std::string::npos);
+  EXPECT_NE(folder.Read("s.frm").find("CreateRectRgn(10 * ScaleX *12 / Screen.TwipsPerPixelX"),
+            std::string::npos);
+}
+
+TEST(MorvaneCliTest, ErrorsAreOneLineOnStderrAndWriteNothing) {
+  testing::TempFolder folder;
+  folder.Write("bad.dat", "NOTZEPRA");
+  folder.Write("empty.dat", std::string("ZEPRA\x06\x01\x00\x00", 9));
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"dump " + folder.Path("missing.frm"),
+       "morvane-cli: " + folder.Path("missing.frm") + " does not exist.\n"},
+      {"dump " + folder.Path("bad.dat"),
+       "morvane-cli: " + folder.Path("bad.dat") + " is not a valid data file.\n"},
+      {"convert " + folder.Path("empty.dat") + " " + folder.Path("out.frm") + " --kind vb5",
+       "morvane-cli: " + folder.Path("empty.dat") +
+           ": There are no drawing objects in the current file to save.\n"},
+  };
+  for (const Case& c : cases) {
+    CommandResult result = RunCli(c.arguments);
+    EXPECT_NE(result.exitCode, 0) << c.arguments;
+    EXPECT_EQ(result.output, c.message);
+  }
+  CommandResult badKind = RunCli("convert " + folder.Path("bad.dat") + " " + folder.Path("x") +
+                                 " --kind pascal");
+  EXPECT_NE(badKind.exitCode, 0);
+  EXPECT_EQ(folder.Listing(), "bad.dat empty.dat");
+}
+
+}  // namespace
+}  // namespace morvane

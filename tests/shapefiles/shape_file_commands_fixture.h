@@ -1,0 +1,29 @@
+// A document with recording ports and a temporary folder, for the Open and
+// Save command tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "shapefiles/shape_file_context.h"
+#include "support/fake_document_host.h"
+#include "support/fake_event_pump.h"
+#include "support/fake_user_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace morvane::testing {
+
+class ShapeFileCommandsTest : public ::testing::Test {
+ protected:
+  ShapeDocument document;
+  FakeShapeFileHost host;
+  FakeUserDialogs dialogs;
+  FakeEventPump events;
+  TempFolder folder;
+  ShapeFileContext context{document, host, dialogs, events};
+
+  void ChooseInSaveDialog(const std::string& name, int filterIndex) {
+    dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path(name), filterIndex});
+  }
+};
+
+}  // namespace morvane::testing
