@@ -2,30 +2,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "fixed_answer_dialogs.h"
 #include <vector>
 
 #include "shapefiles/region_block_reader.h"
 #include "support/text_lines.h"
 
-namespace {
-
-// Answers every question the same way; the fuzzer picks which.
-class FixedAnswerDialogs : public morvane::UserDialogs {
- public:
-  explicit FixedAnswerDialogs(morvane::MessageAnswer answer) : answer_(answer) {}
-  morvane::MessageAnswer ShowMessage(const morvane::MessageRequest&) override { return answer_; }
-  std::optional<morvane::FileDialogResult> ShowSaveDialog(const morvane::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<morvane::FileDialogResult> ShowOpenDialog(const morvane::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-
- private:
-  morvane::MessageAnswer answer_;
-};
-
-}  // namespace
+using morvane::fuzzing::FixedAnswerDialogs;
 
 // The first byte chooses the answer, the language and where the block ends;
 // the rest is the text, read from its first line.

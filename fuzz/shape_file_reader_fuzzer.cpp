@@ -3,27 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fixed_answer_dialogs.h"
 #include "shapefiles/shape_file_reader.h"
 
-namespace {
-
-// Answers every question the same way; the fuzzer picks which.
-class FixedAnswerDialogs : public morvane::UserDialogs {
- public:
-  explicit FixedAnswerDialogs(morvane::MessageAnswer answer) : answer_(answer) {}
-  morvane::MessageAnswer ShowMessage(const morvane::MessageRequest&) override { return answer_; }
-  std::optional<morvane::FileDialogResult> ShowSaveDialog(const morvane::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<morvane::FileDialogResult> ShowOpenDialog(const morvane::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-
- private:
-  morvane::MessageAnswer answer_;
-};
-
-}  // namespace
+using morvane::fuzzing::FixedAnswerDialogs;
 
 // The first byte chooses the file kind (1 to 5), the answer and the twips
 // per pixel (0 or 15); the rest is the file.

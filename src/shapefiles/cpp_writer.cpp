@@ -5,6 +5,7 @@
 
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_block_writer.h"
+#include "shapefiles/region_function_objects.h"
 #include "support/text_writer.h"
 
 namespace morvane {
@@ -74,28 +75,9 @@ void WriteCppRegionFunction(TextWriter& source, TextWriter& pointTables,
   source.Line("   HolderRegion = CreateRectRgn(0, 0, 0, 0);");
   WriteRegionBlockHead(source, BlockLanguage::Cpp);
 
-  int polygonNumber = 0;
-  int position = 0;
-  for (const DrawingObjectRef& object : document.DrawingObjects) {
-    WriteObjectDefinition(source, BlockLanguage::Cpp, *object);
-    WriteObjectStatements(source, *object, polygonNumber);
-    if (object->IsPolygon()) {
-      WritePointTable(pointTables, *object, polygonNumber, 'X');
-      WritePointTable(pointTables, *object, polygonNumber, 'Y');
-      ++polygonNumber;
-    }
-    // The first object is copied, whatever its method.
-    if (position == 0) {
-      source.Line("    CombineRgn(hWindowRgn, ObjectRegion, ObjectRegion, RGN_COPY);");
-    } else {
-      source.Line("    CombineRgn(HolderRegion, hWindowRgn, hWindowRgn, RGN_COPY);");
-      source.Line("    CombineRgn(hWindowRgn, HolderRegion, ObjectRegion, ",
-                  int64_t{object->Method} + 1, ");");
-    }
-    source.Line("    DeleteObject(ObjectRegion);");
-    ++position;
-    if (progress) progress(position);
-  }
+  WriteRegionObjects(source, pointTables, BlockLanguage::Cpp, document.DrawingObjects,
+                     kDelphiAndCppCombineLines, {WriteObjectStatements, WritePointTable},
+                     progress);
   source.Line("    DeleteObject(HolderRegion);");
   source.Line("    return hWindowRgn;");
   source.Line("}");

@@ -5,6 +5,7 @@
 
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_block_writer.h"
+#include "shapefiles/region_function_objects.h"
 #include "support/text_writer.h"
 
 namespace morvane {
@@ -135,28 +136,9 @@ void WriteDelphiRegionFunction(TextWriter& writer, const ShapeDocument& document
 
   std::string pointFunctions;
   TextWriter trailing(pointFunctions);
-  int polygonNumber = 0;
-  int position = 0;
-  for (const DrawingObjectRef& object : document.DrawingObjects) {
-    WriteObjectDefinition(writer, BlockLanguage::Delphi, *object);
-    WriteObjectStatements(writer, *object, polygonNumber);
-    if (object->IsPolygon()) {
-      WritePointFunction(trailing, *object, polygonNumber, 'X');
-      WritePointFunction(trailing, *object, polygonNumber, 'Y');
-      ++polygonNumber;
-    }
-    // The first object is copied, whatever its method.
-    if (position == 0) {
-      writer.Line("    CombineRgn(hWindowRgn, ObjectRegion, ObjectRegion, RGN_COPY);");
-    } else {
-      writer.Line("    CombineRgn(HolderRegion, hWindowRgn, hWindowRgn, RGN_COPY);");
-      writer.Line("    CombineRgn(hWindowRgn, HolderRegion, ObjectRegion, ",
-                  int64_t{object->Method} + 1, ");");
-    }
-    writer.Line("    DeleteObject(ObjectRegion);");
-    ++position;
-    if (progress) progress(position);
-  }
+  WriteRegionObjects(writer, trailing, BlockLanguage::Delphi, document.DrawingObjects,
+                     kDelphiAndCppCombineLines, {WriteObjectStatements, WritePointFunction},
+                     progress);
   writer.Line("    DeleteObject(HolderRegion);");
   writer.Line("    CreateFormRegion := hWindowRgn;");
   writer.Line("end;");

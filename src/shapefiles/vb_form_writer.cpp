@@ -8,6 +8,7 @@
 
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_block_writer.h"
+#include "shapefiles/region_function_objects.h"
 
 namespace morvane {
 namespace {
@@ -192,28 +193,12 @@ void WriteVisualBasicRegionFunction(TextWriter& writer, const DrawingObjectList&
   // The point functions follow the region function; they are gathered on the way.
   std::string pointFunctions;
   TextWriter trailing(pointFunctions);
-  int polygonNumber = 0;
-  int position = 0;
-  for (const DrawingObjectRef& object : objects) {
-    WriteObjectDefinition(writer, BlockLanguage::VisualBasic, *object);
-    WriteObjectStatements(writer, *object, polygonNumber, settings);
-    if (object->IsPolygon()) {
-      WritePointFunction(trailing, *object, polygonNumber, 'X');
-      WritePointFunction(trailing, *object, polygonNumber, 'Y');
-      ++polygonNumber;
-    }
-    // The first object is copied, whatever its method.
-    if (position == 0) {
-      writer.Line("    nRet = CombineRgn(ResultRegion, ObjectRegion, ObjectRegion, RGN_COPY)");
-    } else {
-      writer.Line("    nRet = CombineRgn(HolderRegion, ResultRegion, ResultRegion, RGN_COPY)");
-      writer.Line("    nRet = CombineRgn(ResultRegion, HolderRegion, ObjectRegion, ",
-                  int64_t{object->Method} + 1, ")");
-    }
-    writer.Line("    DeleteObject ObjectRegion");
-    ++position;
-    if (progress) progress(position);
-  }
+  auto objectStatements = [&settings](TextWriter& function, const DrawingObject& object,
+                                      int polygonNumber) {
+    WriteObjectStatements(function, object, polygonNumber, settings);
+  };
+  WriteRegionObjects(writer, trailing, BlockLanguage::VisualBasic, objects,
+                     kVisualBasicCombineLines, {objectStatements, WritePointFunction}, progress);
   writer.Line("    DeleteObject HolderRegion");
   writer.Line("    CreateFormRegion = ResultRegion");
   writer.Line("End Function");

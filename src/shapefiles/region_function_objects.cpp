@@ -1,0 +1,36 @@
+#include "shapefiles/region_function_objects.h"
+
+#include <cstdint>
+
+#include "shapefiles/region_block_writer.h"
+
+namespace morvane {
+
+void WriteRegionObjects(TextWriter& function, TextWriter& trailing, BlockLanguage language,
+                        const DrawingObjectList& objects, const RegionCombineLines& combineLines,
+                        const RegionObjectWriters& writers,
+                        const std::function<void(int)>& progress) {
+  int polygonNumber = 0;
+  int position = 0;
+  for (const DrawingObjectRef& object : objects) {
+    WriteObjectDefinition(function, language, *object);
+    writers.objectStatements(function, *object, polygonNumber);
+    if (object->IsPolygon()) {
+      writers.pointCode(trailing, *object, polygonNumber, 'X');
+      writers.pointCode(trailing, *object, polygonNumber, 'Y');
+      ++polygonNumber;
+    }
+    if (position == 0) {
+      function.Line(combineLines.copyFirst);
+    } else {
+      function.Line(combineLines.copyToHolder);
+      function.Line(combineLines.combineStart, int64_t{object->Method} + 1,
+                    combineLines.combineEnd);
+    }
+    function.Line(combineLines.deleteObject);
+    ++position;
+    if (progress) progress(position);
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,54 @@
+// The object-by-object middle of every generated region function: each
+// object's definition lines, the statements that build its region, the
+// statements that combine it with the shape so far, and the point code
+// gathered for after the function.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "document/drawing_object.h"
+#include "shapefiles/region_block_format.h"
+#include "support/text_writer.h"
+
+namespace morvane {
+
+// The combine statements of one language.
+struct RegionCombineLines {
+  std::string_view copyFirst;     // the first object becomes the shape, whatever its method
+  std::string_view copyToHolder;  // the shape so far goes to the holder region
+  std::string_view combineStart;  // then (Method + 1) and combineEnd
+  std::string_view combineEnd;
+  std::string_view deleteObject;
+};
+
+inline constexpr RegionCombineLines kVisualBasicCombineLines{
+    "    nRet = CombineRgn(ResultRegion, ObjectRegion, ObjectRegion, RGN_COPY)",
+    "    nRet = CombineRgn(HolderRegion, ResultRegion, ResultRegion, RGN_COPY)",
+    "    nRet = CombineRgn(ResultRegion, HolderRegion, ObjectRegion, ", ")",
+    "    DeleteObject ObjectRegion"};
+
+// Delphi and C++ call the API with the same statements.
+inline constexpr RegionCombineLines kDelphiAndCppCombineLines{
+    "    CombineRgn(hWindowRgn, ObjectRegion, ObjectRegion, RGN_COPY);",
+    "    CombineRgn(HolderRegion, hWindowRgn, hWindowRgn, RGN_COPY);",
+    "    CombineRgn(hWindowRgn, HolderRegion, ObjectRegion, ", ");",
+    "    DeleteObject(ObjectRegion);"};
+
+struct RegionObjectWriters {
+  // The statements that build the object's region (polygonNumber counts
+  // polygons only, from 0).
+  std::function<void(TextWriter&, const DrawingObject&, int polygonNumber)> objectStatements;
+  // A polygon's point function or table for one axis ('X' or 'Y').
+  std::function<void(TextWriter&, const DrawingObject&, int polygonNumber, char axis)> pointCode;
+};
+
+// Writes every object into function and each polygon's point code, X then Y,
+// into trailing; calls progress (when set) after each object with its
+// 1-based position.
+void WriteRegionObjects(TextWriter& function, TextWriter& trailing, BlockLanguage language,
+                        const DrawingObjectList& objects, const RegionCombineLines& combineLines,
+                        const RegionObjectWriters& writers,
+                        const std::function<void(int)>& progress);
+
+}  // namespace morvane
