@@ -113,6 +113,23 @@ TEST_F(OpenShapeFileTest, RefusedFilesLeaveTheDocumentAsItWas) {
   }
 }
 
+TEST_F(OpenShapeFileTest, AFileWithoutMarkerOpensAsAnEmptyShape) {
+  folder.Write("plain.pas", "unit plain;\r\n//!0,20,10,110,70,0,0,1\r\nend.\r\n");
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.pas")));
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_EQ(host.backgroundClears, 1);
+  EXPECT_EQ(host.caption, "plain.pas - Morvane");
+
+  // A form keeps its drawn outline.
+  folder.Write("plain.frm", "VERSION 5.00\r\nBegin VB.Form F\r\n   ClientHeight = 150\r\n"
+                            "   ClientWidth = 300\r\nEnd\r\n'!0,20,10,110,70,0,0,1\r\n");
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.frm")));
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  ASSERT_EQ(host.formBackgrounds.size(), 1u);
+  EXPECT_EQ(host.formBackgrounds[0].steps.size(), 1u);
+  EXPECT_EQ(document.CurrentFile, folder.Path("plain.frm"));
+}
+
 TEST_F(OpenShapeFileTest, AMissingFileIsReportedWithItsFullPath) {
   EXPECT_FALSE(OpenShapeFile(context, folder.Path("missing.frm")));
   ASSERT_EQ(dialogs.messages.size(), 1u);
