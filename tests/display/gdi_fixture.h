@@ -1,0 +1,26 @@
+// The reference regions of tests/data/gdi-regions.txt: small documents and
+// the region the window system composed for each.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/region.h"
+#include "document/drawing_object.h"
+
+namespace morvane::testing {
+
+struct GdiCase {
+  std::string name;
+  DrawingObjectList objects;
+  std::vector<RegionRect> expected;
+};
+
+// Every case of the fixture file.
+const std::vector<GdiCase>& GdiCases();
+
+// The region's rectangles as the fixture writes them, for messages.
+std::string DescribeRectangles(const std::vector<RegionRect>& rectangles);
+
+}  // namespace morvane::testing
