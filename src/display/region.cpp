@@ -78,6 +78,7 @@ Region Region::Combine(const Region& a, const Region& b, CombineMode mode) {
       pixman_region32_subtract(&result.region_, first, second);
       break;
     case CombineMode::Copy:
+    default:  // an unknown mode fails and leaves the shape as it was
       result = a;
       break;
   }

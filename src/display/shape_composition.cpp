@@ -1,6 +1,65 @@
 #include "display/shape_composition.h"
 
+#include <utility>
+#include <vector>
+
 namespace morvane {
+namespace {
+
+// A run of consecutive drawable objects combined by the same method.
+struct MethodRun {
+  int32_t method = 0;
+  std::vector<Region> regions;
+};
+
+// The union of many regions in one step: pixman sorts all their rectangles
+// once instead of merging the growing shape again for every object.
+Region UniteAll(const std::vector<Region>& regions) {
+  std::vector<RegionRect> rectangles;
+  for (const Region& region : regions) {
+    std::vector<RegionRect> own = region.Rectangles();
+    rectangles.insert(rectangles.end(), own.begin(), own.end());
+  }
+  return Region::FromRectangles(rectangles);
+}
+
+// Symmetric difference is associative: combine pairwise, halving the list
+// each round, so every pixel row is merged O(log n) times, not n times.
+Region XorAll(std::vector<Region> regions) {
+  while (regions.size() > 1) {
+    std::vector<Region> halved;
+    halved.reserve((regions.size() + 1) / 2);
+    for (size_t index = 0; index + 1 < regions.size(); index += 2) {
+      halved.push_back(Region::Combine(regions[index], regions[index + 1], CombineMode::Xor));
+    }
+    if (regions.size() % 2 == 1) halved.push_back(std::move(regions.back()));
+    regions = std::move(halved);
+  }
+  return regions.empty() ? Region() : std::move(regions.front());
+}
+
+Region ApplyRun(const Region& shape, MethodRun& run) {
+  switch (run.method + 1) {
+    case static_cast<int>(CombineMode::And): {
+      Region result = shape;
+      for (const Region& region : run.regions) {
+        result = Region::Combine(result, region, CombineMode::And);
+      }
+      return result;
+    }
+    case static_cast<int>(CombineMode::Or):
+      return Region::Combine(shape, UniteAll(run.regions), CombineMode::Or);
+    case static_cast<int>(CombineMode::Xor):
+      return Region::Combine(shape, XorAll(std::move(run.regions)), CombineMode::Xor);
+    case static_cast<int>(CombineMode::Diff):
+      return Region::Combine(shape, UniteAll(run.regions), CombineMode::Diff);
+  }
+  // A method the window system does not know leaves the shape as it was,
+  // one object at a time.
+  return shape;
+}
+
+}  // namespace
 
 Region ObjectRegion(const DrawingObject& object, bool& drawable) {
   drawable = true;
@@ -43,7 +102,27 @@ Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
 }
 
 Region ComposeShapeRegion(const DrawingObjectList& objects) {
-  return ComposeShapeRegionSequentially(objects);
+  Region shape;
+  bool first = true;
+  MethodRun run;
+  for (const DrawingObjectRef& object : objects) {
+    bool drawable = false;
+    Region region = ObjectRegion(*object, drawable);
+    if (!drawable) continue;
+    if (first) {
+      shape = std::move(region);
+      first = false;
+      continue;
+    }
+    if (!run.regions.empty() && run.method != object->Method) {
+      shape = ApplyRun(shape, run);
+      run.regions.clear();
+    }
+    run.method = object->Method;
+    run.regions.push_back(std::move(region));
+  }
+  if (!run.regions.empty()) shape = ApplyRun(shape, run);
+  return shape;
 }
 
 }  // namespace morvane
