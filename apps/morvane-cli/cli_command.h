@@ -24,6 +24,8 @@ std::span<const CliCommand> Commands();
 // The commands, one function each.
 CommandAction DefineDump(CLI::App& command);
 CommandAction DefineConvert(CLI::App& command);
+CommandAction DefineRects(CLI::App& command);
+CommandAction DefineRender(CLI::App& command);
 
 // One readable line on stderr; returns the failing exit code.
 int ReportError(std::string_view message);

@@ -1,10 +1,10 @@
 // morvane-cli convert IN OUT --kind K: writes a shape file as another kind,
 // companions included, exactly as the editor's Save would.
-#include <cstdio>
 #include <map>
 #include <string>
 
 #include "cli_command.h"
+#include "cli_options.h"
 #include "shape_loading.h"
 #include "shapefiles/shape_file_writer.h"
 #include "support/file_io.h"
@@ -23,8 +23,7 @@ struct ConvertOptions {
   std::string output;
   int fileKind = FileKinds::VisualBasic5;
   int twipsPerPixel = 15;
-  int screenWidth = 1920;
-  int screenHeight = 1080;
+  PixelSize screen{1920, 1080};
 };
 
 int Convert(const ConvertOptions& options) {
@@ -39,8 +38,8 @@ int Convert(const ConvertOptions& options) {
   document.ComputeShapeExtent();
   WriterSettings settings;
   settings.TwipsPerPixelX = settings.TwipsPerPixelY = static_cast<int16_t>(options.twipsPerPixel);
-  settings.ScreenWidthTwips = options.screenWidth * options.twipsPerPixel;
-  settings.ScreenHeightTwips = options.screenHeight * options.twipsPerPixel;
+  settings.ScreenWidthTwips = options.screen.width * options.twipsPerPixel;
+  settings.ScreenHeightTwips = options.screen.height * options.twipsPerPixel;
   Expected<std::vector<OutputFile>> files =
       BuildShapeFiles(document, options.fileKind, options.output, settings, nullptr);
   if (!files) return ReportError(files.message());
@@ -62,19 +61,8 @@ CommandAction DefineConvert(CLI::App& command) {
                      "Twips per pixel of the designing screen")
       ->capture_default_str()
       ->check(CLI::Range(1, 1440));
-  command
-      .add_option_function<std::string>(
-          "--screen",
-          [options](const std::string& size) {
-            int consumed = 0;
-            if (std::sscanf(size.c_str(), "%dx%d%n", &options->screenWidth,
-                            &options->screenHeight, &consumed) != 2 ||
-                static_cast<size_t>(consumed) != size.size() ||
-                options->screenWidth < 1 || options->screenHeight < 1) {
-              throw CLI::ValidationError("--screen", "expected WxH, e.g. 1920x1080");
-            }
-          },
-          "The screen size in pixels the form is centred on, as WxH")
+  AddSizeOption(command, "--screen", options->screen,
+                "The screen size in pixels the form is centred on, as WxH")
       ->default_str("1920x1080");
   return [options] { return Convert(*options); };
 }

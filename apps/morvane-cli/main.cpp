@@ -11,6 +11,8 @@ std::span<const CliCommand> Commands() {
   static const CliCommand commands[] = {
       {"dump", "Print a shape file's objects as region definition lines", DefineDump},
       {"convert", "Read a shape file and write it as another kind, as Save would", DefineConvert},
+      {"rects", "Print the composed region as y-x banded rectangles", DefineRects},
+      {"render", "Paint the shape as the editor does and save it as PNG or BMP", DefineRender},
   };
   return commands;
 }

@@ -34,8 +34,10 @@ Region Region::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return region;
-  pixman_region32_init_rect(&region.region_, x1, y1, static_cast<uint32_t>(x2 - x1),
-                            static_cast<uint32_t>(y2 - y1));
+  // Given as corners, so no width can overflow.
+  const pixman_box32_t box{x1, y1, x2, y2};
+  pixman_region32_fini(&region.region_);
+  pixman_region32_init_rects(&region.region_, &box, 1);
   return region;
 }
 

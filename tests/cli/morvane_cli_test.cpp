@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "display/drawing_area.h"
+#include "display/qt/raster_image.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -109,6 +111,42 @@ TEST(MorvaneCliTest, ErrorsAreOneLineOnStderrAndWriteNothing) {
                                  " --kind pascal");
   EXPECT_NE(badKind.exitCode, 0);
   EXPECT_EQ(folder.Listing(), "bad.dat empty.dat");
+}
+
+TEST(MorvaneCliTest, RectsPrintsTheComposedRegionBanded) {
+  testing::TempFolder folder;
+  folder.Write("two.cpp",
+               "//!Shaped Form Region Definition\r\n//!0,0,0,4,2,0,0,1\r\n//!0,0,2,6,2,0,0,2\r\n");
+  CommandResult result = RunCli("rects " + folder.Path("two.cpp"));
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output, "rects 2 0,0,2,2 4,0,6,2\n");
+}
+
+TEST(MorvaneCliTest, RenderPaintsTheShapeAsTheEditorDoes) {
+  testing::TempFolder folder;
+  folder.Write("box.cpp", "//!Shaped Form Region Definition\r\n//!0,10,10,50,30,0,0,1\r\n");
+  CommandResult result = RunCli("render " + folder.Path("box.cpp") + " " + folder.Path("box.png") +
+                                " --grid 20 --colour 0x00FF00");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  Expected<Raster> picture = LoadRasterImage(folder.Path("box.png"));
+  ASSERT_TRUE(picture.ok()) << picture.message();
+  ASSERT_EQ(picture->Width(), 50);
+  ASSERT_EQ(picture->Height(), 30);
+  EXPECT_EQ(picture->Pixel(10, 10), 0x00FF00u);
+  EXPECT_EQ(picture->Pixel(49, 29), 0x00FF00u);
+  EXPECT_EQ(picture->Pixel(9, 10), kButtonFaceColour);
+  EXPECT_EQ(picture->Pixel(20, 20), 8421504u);  // a grid dot over the shape
+  EXPECT_EQ(picture->Pixel(0, 0), 8421504u);
+
+  result = RunCli("render " + folder.Path("box.cpp") + " " + folder.Path("outline.bmp") +
+                  " --outline --size 60x40");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  picture = LoadRasterImage(folder.Path("outline.bmp"));
+  ASSERT_TRUE(picture.ok()) << picture.message();
+  EXPECT_EQ(picture->Width(), 60);
+  EXPECT_EQ(picture->Pixel(10, 10), 255u);
+  EXPECT_EQ(picture->Pixel(20, 20), kButtonFaceColour);  // inside, not on the outline
+  EXPECT_EQ(picture->Pixel(49, 20), 255u);
 }
 
 }  // namespace

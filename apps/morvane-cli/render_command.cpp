@@ -1,0 +1,73 @@
+// morvane-cli render FILE OUT: paints the shape as the editor's Redraw does
+// and saves the picture as PNG or BMP.
+#include <string>
+
+#include "cli_command.h"
+#include "cli_options.h"
+#include "display/qt/raster_image.h"
+#include "display/redraw.h"
+#include "shape_loading.h"
+
+namespace morvane::cli {
+namespace {
+
+// Larger pictures are refused rather than allocated.
+constexpr int64_t kMaxRenderPixels = 100'000'000;
+
+struct RenderOptions {
+  std::string input;
+  std::string output;
+  bool outline = false;
+  int gridSpacing = 0;
+  DisplayPreferences preferences;
+  PixelSize size;  // 0 x 0: the shape's extent
+};
+
+int Render(RenderOptions& options) {
+  Expected<DrawingObjectList> objects = LoadShapeObjects(options.input);
+  if (!objects) return ReportError(objects.message());
+  ShapeDocument document;
+  document.DrawingObjects = std::move(*objects);
+  document.ComputeShapeExtent();
+  PixelSize size = options.size;
+  if (size.width == 0) size = {document.ShapeExtentX, document.ShapeExtentY};
+  if (size.width < 1 || size.height < 1) {
+    return ReportError(options.input + ": the shape's extent is empty; there is nothing to render.");
+  }
+  if (int64_t{size.width} * size.height > kMaxRenderPixels) {
+    return ReportError(options.output + ": a " + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + " picture is too large to render (at most " +
+                       std::to_string(kMaxRenderPixels) + " pixels).");
+  }
+  DisplayPreferences& preferences = options.preferences;
+  preferences.FilledShapes = !options.outline;
+  preferences.GridOn = options.gridSpacing > 0;
+  preferences.SnapSpacing = static_cast<int16_t>(options.gridSpacing);
+
+  DrawingArea area;
+  area.InnerWidth = size.width;
+  area.InnerHeight = size.height;
+  bool resizeLock = false;
+  Redraw(document.DrawingObjects, preferences, area, resizeLock);
+  Status saved = SaveRasterImage(area.PersistentImage, options.output);
+  if (!saved) return ReportError(saved.message());
+  return 0;
+}
+
+}  // namespace
+
+CommandAction DefineRender(CLI::App& command) {
+  auto options = std::make_shared<RenderOptions>();
+  command.add_option("FILE", options->input, "The shape file to read")->required();
+  command.add_option("OUT", options->output, "The picture to write, .png or .bmp")->required();
+  command.add_flag("--outline", options->outline, "Paint the shape's one-pixel outline");
+  command.add_option("--grid", options->gridSpacing, "Grid dots every N pixels")
+      ->check(CLI::Range(1, 32767));
+  AddColourOption(command, "--colour", options->preferences.ShapeColour,
+                  "The shape's colour as 0xBBGGRR (default 0x0000FF, red)");
+  AddSizeOption(command, "--size", options->size,
+                "The picture's size as WxH (default: the shape's extent)");
+  return [options] { return Render(*options); };
+}
+
+}  // namespace morvane::cli

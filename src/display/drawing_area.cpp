@@ -1,0 +1,10 @@
+#include "display/drawing_area.h"
+
+namespace morvane {
+
+void DrawingArea::ClearImage() {
+  PersistentImage.Resize(InnerWidth, InnerHeight, BackgroundColour);
+  if (BackgroundPicture) PersistentImage.DrawPicture(*BackgroundPicture);
+}
+
+}  // namespace morvane
