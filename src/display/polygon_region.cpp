@@ -201,6 +201,12 @@ void AdvanceToRow(int32_t y, std::vector<PolygonEdge>& active) {
   SortByX(active);
 }
 
+// A polygon of 32,767 points zig-zagging over the full 16-bit height would
+// need about a billion rectangles (tens of gigabytes); past this many the
+// polygon is refused and gives no pixels, as the window system's call fails
+// when it cannot allocate the region.
+constexpr size_t kMaxPolygonRectangles = size_t{1} << 24;
+
 }  // namespace
 
 // Rows are sampled at integer y; an edge crosses the rows from its upper end
@@ -221,6 +227,7 @@ Region Region::Polygon(std::span<const RegionPoint> points, int fillMode) {
     RowSpans(active, fillMode, spans);
     const int32_t rowsEnd = EndOfEqualRows(edges, nextEdge, active, y);
     bands.AddRows(y, rowsEnd, spans);
+    if (bands.Rectangles().size() > kMaxPolygonRectangles) return Region();
     y = rowsEnd;
     AdvanceToRow(y, active);
   }

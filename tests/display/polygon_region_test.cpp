@@ -192,5 +192,17 @@ TEST(PolygonRegionTest, LargestPolygonsStayCompact) {
   EXPECT_EQ(teeth.back(), (RegionRect{16380, 0, 16381, 1000}));
 }
 
+TEST(PolygonRegionTest, APolygonTooComplexToHoldGivesNothingInsteadOfExhaustingMemory) {
+  // 32,766 slanted teeth over the full 16-bit height: every row holds
+  // thousands of spans, about a billion rectangles in all.
+  std::vector<RegionPoint> zigzag;
+  for (int32_t tooth = 0; tooth < 16383; ++tooth) {
+    zigzag.push_back({2 * tooth, tooth % 2 == 0 ? -32768 : 32767});
+    zigzag.push_back({2 * tooth + 1, tooth % 2 == 0 ? 32767 : -32768});
+  }
+  zigzag.push_back({32767, 32767});
+  EXPECT_TRUE(Region::Polygon(zigzag, kAlternate).IsEmpty());
+}
+
 }  // namespace
 }  // namespace morvane
