@@ -3,6 +3,8 @@
 // 50x faster.
 #include <benchmark/benchmark.h>
 
+#include "ratio_reporter.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -78,14 +80,6 @@ void BM_ComposeBatched(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComposeShapeRegion(Document()));
 }
 
-class TimeReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> timePerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 }  // namespace morvane
@@ -95,7 +89,7 @@ BENCHMARK(morvane::BM_ComposeBatched)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  morvane::TimeReporter reporter;
+  morvane::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double ratio = reporter.timePerIteration["morvane::BM_ComposeSequentially/iterations:1"] /
                        reporter.timePerIteration["morvane::BM_ComposeBatched"];

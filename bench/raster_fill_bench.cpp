@@ -4,6 +4,8 @@
 //   FillRegion of the shape / Fill of the raster   at most 2x
 #include <benchmark/benchmark.h>
 
+#include "ratio_reporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -55,16 +57,6 @@ void BM_FillRegion(benchmark::State& state) {
   state.counters["rectangles"] = static_cast<double>(shape.Rectangles().size());
 }
 
-// Collects every run's time per iteration, to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> timePerIteration;
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 }  // namespace morvane

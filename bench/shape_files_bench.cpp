@@ -4,6 +4,8 @@
 //   save+open / plain I/O      at most 4x (data file) and 8x (text kinds)
 //   per-object time at 32,767 objects / per-object time at 1,000: at most 1.5x
 #include <benchmark/benchmark.h>
+
+#include "ratio_reporter.h"
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -101,8 +103,6 @@ size_t SaveAndOpen(const ShapeDocument& document, const KindRow& kind) {
   return bytes;
 }
 
-std::map<std::string, size_t> gBytesWritten;
-
 void BM_SaveOpen(benchmark::State& state, const KindRow kind, bool polygon) {
   const int count = static_cast<int>(state.range(0));
   ShapeDocument document = polygon ? OneLargePolygon(count) : ManyObjects(count);
@@ -126,21 +126,6 @@ void BM_PlainStreamIO(benchmark::State& state) {
   }
 }
 
-// Collects every run's time per iteration, to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> timePerIteration;  // in each run's own unit (ms here)
-  std::map<std::string, double> bytes;
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-      auto counter = run.counters.find("bytes");
-      if (counter != run.counters.end()) bytes[run.benchmark_name()] = counter->second;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 }  // namespace
 }  // namespace morvane
@@ -164,7 +149,8 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::map<std::string, std::string> plainNameOf;
-  for (const auto& [name, size] : reporter.bytes) {
+  for (const auto& [name, counters] : reporter.counters) {
+    const double size = counters.at("bytes");
     auto* plain = benchmark::RegisterBenchmark("PlainStreamIO", BM_PlainStreamIO);
     plain->Arg(static_cast<int64_t>(size))->Unit(benchmark::kMillisecond);
     plainNameOf[name] = "PlainStreamIO/" + std::to_string(static_cast<int64_t>(size));
@@ -179,7 +165,7 @@ int main(int argc, char** argv) {
       std::string name = std::string("SaveOpen/") + shape + "/" + kind.name + "/32767";
       double ratio = reporter.timePerIteration[name] / plainReporter.timePerIteration[plainNameOf[name]];
       allMet = allMet && ratio <= kind.goal;
-      std::printf("%-34s %12.0f %7.1fx %7.1fx\n", name.c_str(), reporter.bytes[name], ratio, kind.goal);
+      std::printf("%-34s %12.0f %7.1fx %7.1fx\n", name.c_str(), reporter.counters[name]["bytes"], ratio, kind.goal);
     }
   }
   std::printf("\n%-34s %8s %8s\n", "per-object time 32767 / 1000", "ratio", "goal");

@@ -84,7 +84,13 @@ Region ObjectRegion(const DrawingObject& object, bool& drawable) {
   return Region();
 }
 
-Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
+namespace {
+
+// Calls combine(region, method) for every drawable object after the first,
+// in list order, and returns the shape it leaves: the first drawable object
+// is copied whatever its method.
+template <typename Combine>
+Region ComposeDrawableObjects(const DrawingObjectList& objects, Combine&& combine) {
   Region shape;
   bool first = true;
   for (const DrawingObjectRef& object : objects) {
@@ -96,31 +102,30 @@ Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
       first = false;
       continue;
     }
-    shape = Region::Combine(shape, region, static_cast<CombineMode>(object->Method + 1));
+    combine(shape, std::move(region), object->Method);
   }
   return shape;
 }
 
+}  // namespace
+
+Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
+  return ComposeDrawableObjects(objects, [](Region& shape, Region region, int32_t method) {
+    shape = Region::Combine(shape, region, static_cast<CombineMode>(method + 1));
+  });
+}
+
 Region ComposeShapeRegion(const DrawingObjectList& objects) {
-  Region shape;
-  bool first = true;
   MethodRun run;
-  for (const DrawingObjectRef& object : objects) {
-    bool drawable = false;
-    Region region = ObjectRegion(*object, drawable);
-    if (!drawable) continue;
-    if (first) {
-      shape = std::move(region);
-      first = false;
-      continue;
-    }
-    if (!run.regions.empty() && run.method != object->Method) {
+  Region shape = ComposeDrawableObjects(objects, [&run](Region& shape, Region region,
+                                                        int32_t method) {
+    if (!run.regions.empty() && run.method != method) {
       shape = ApplyRun(shape, run);
       run.regions.clear();
     }
-    run.method = object->Method;
+    run.method = method;
     run.regions.push_back(std::move(region));
-  }
+  });
   if (!run.regions.empty()) shape = ApplyRun(shape, run);
   return shape;
 }
