@@ -1,0 +1,404 @@
+#include "editing/drawing_tools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+
+namespace morvane {
+
+DrawingTools::DrawingTools(ShapeDocument& document, const DrawingToolSettings& settings,
+                           const DrawingArea& area, DrawingToolsHost& host,
+                           UserDialogs& dialogs, EventPump& events)
+    : document_(document),
+      settings_(settings),
+      area_(area),
+      host_(host),
+      dialogs_(dialogs),
+      events_(events) {}
+
+// ---- press ----
+
+void DrawingTools::MouseDown(const PointerEvent& event) {
+  // Nothing may change the shape while it is being written.
+  if (document_.SaveInProgress) return;
+  document_.Saved = false;
+  MouseDownSeen = true;
+  double x = event.X;
+  double y = event.Y;
+  Snap(x, y);
+  // A press while armed starts nothing; only its release acts.
+  if (event.Button != MouseButtons::Left || DrawingInProgress) return;
+  StartGesture(x, y);
+}
+
+void DrawingTools::StartGesture(double x, double y) {
+  const int16_t type = settings_.CurrentObjectType;
+  if (type < ObjectTypes::Rectangle || type > ObjectTypes::Ellipse) return;
+  StartX = RoundToInt16(x);
+  StartY = RoundToInt16(y);
+  overlay_.PreviewColour = settings_.LineColour;
+  if (type == ObjectTypes::Polygon) {
+    overlay_.Preview.Visible = false;
+    overlay_.PolyPreview = {true, x, y, x, y};
+    PendingPolygonPoints.clear();
+    PendingPolygonPoints.push_back({RoundToInt16(x), RoundToInt16(y)});
+  } else {
+    SetPreviewBox(x, y, 0, 0);
+    overlay_.Preview.Form = type == ObjectTypes::Ellipse ? PreviewForm::Oval
+                                                         : PreviewForm::Rectangle;
+    overlay_.Preview.Visible = true;
+  }
+  if (settings_.Style == DrawingStyle::ClickDrag) Arm();
+  host_.OverlayChanged();
+}
+
+void DrawingTools::Arm() {
+  DrawingInProgress = true;
+  MouseCaptured = true;
+  host_.CaptureMouse(true);
+}
+
+// ---- move ----
+
+void DrawingTools::MouseMove(const PointerEvent& event) {
+  if (document_.SaveInProgress) return;
+  double x = event.X;
+  double y = event.Y;
+  Snap(x, y);
+  if (!DrawingInProgress) {
+    ShowHover(x, y);
+    return;
+  }
+  // The gesture keeps the mouse wherever the pointer goes.
+  x = std::max(x, 0.0);
+  y = std::max(y, 0.0);
+  if (CornerPhase) {
+    ConstrainCornerPoint(x, y, PendingBox(), event.ShiftHeld());
+    MoveCornerGuides(x, y);
+  } else {
+    if (event.ShiftHeld()) ConstrainByShift(x, y);
+    UpdatePreview(x, y);
+  }
+  ShowGestureTexts(x, y);
+  host_.UpdateZoomWindow();
+}
+
+void DrawingTools::UpdatePreview(double x, double y) {
+  const bool fromCentre = IsType(ObjectTypes::Ellipse) && settings_.CenterCircles;
+  if (IsType(ObjectTypes::Polygon)) {
+    overlay_.PolyPreview.X2 = x;
+    overlay_.PolyPreview.Y2 = y;
+  } else if (fromCentre) {
+    SetPreviewBox(StartX > x ? x : 2.0 * StartX - x, StartY > y ? y : 2.0 * StartY - y,
+                  2 * std::abs(x - StartX), 2 * std::abs(y - StartY));
+  } else {
+    SetPreviewBox(std::min<double>(x, StartX), std::min<double>(y, StartY),
+                  std::abs(StartX - x), std::abs(StartY - y));
+  }
+  host_.OverlayChanged();
+}
+
+void DrawingTools::SetPreviewBox(double left, double top, double width, double height) {
+  overlay_.Preview.Left = left;
+  overlay_.Preview.Top = top;
+  overlay_.Preview.Width = std::max(width, 1.0);
+  overlay_.Preview.Height = std::max(height, 1.0);
+}
+
+void DrawingTools::ShowGestureTexts(double x, double y) {
+  if (CornerPhase) {
+    host_.SetReadout(FormatPosition(x - StartX, y - StartY), ReadoutImage::Radius);
+    host_.SetStatusText(DrawingTexts::kSquareHint);
+    return;
+  }
+  host_.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
+  switch (settings_.CurrentObjectType) {
+    case ObjectTypes::Rectangle:
+    case ObjectTypes::RoundedRectangle:
+      host_.SetStatusText(DrawingTexts::kSquareHint);
+      break;
+    case ObjectTypes::Polygon:
+      host_.SetStatusText(DrawingTexts::kAxisHint);
+      break;
+    case ObjectTypes::Ellipse:
+      host_.SetStatusText(DrawingTexts::kCircleHint);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawingTools::ShowHover(double x, double y) {
+  MouseCaptured = true;
+  host_.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
+  host_.SetStatusText(settings_.Style == DrawingStyle::ClickDrag ? DrawingTexts::kClickDragHint
+                                                                 : DrawingTexts::kTwoClickHint);
+  const bool outside = x < 0 || y < 0 || x > area_.InnerWidth || y > area_.InnerHeight;
+  if (outside || host_.PointerOverFloatingWindow()) {
+    ShowPointerLeft();
+    return;
+  }
+  host_.UpdateZoomWindow();
+}
+
+void DrawingTools::PointerLeft() {
+  // An armed gesture holds the mouse until it ends.
+  if (DrawingInProgress) return;
+  ShowPointerLeft();
+}
+
+void DrawingTools::ShowPointerLeft() {
+  MouseCaptured = false;
+  host_.SetReadout("", ReadoutImage::CoOrdinates);
+  host_.SetStatusText("");
+  if (!settings_.NoZoom) host_.ClearZoomWindow();
+}
+
+// Inverting figures: the previous guides are drawn once more (which removes
+// them) only when the rounded-down corner point has changed.
+void DrawingTools::MoveCornerGuides(double x, double y) {
+  const int16_t cornerX = RoundToInt16(x);
+  const int16_t cornerY = RoundToInt16(y);
+  if (GuidesShown && cornerX == LastGuideX && cornerY == LastGuideY) return;
+  auto& layer = overlay_.GestureLayer;
+  if (GuidesShown) layer.resize(layer.size() - guideFigureCount_);
+  const size_t before = layer.size();
+  const Colour pen = settings_.LineColour;
+  layer.push_back({FigureKind::Line, StartX, cornerY, StartX, StartY, pen, true});
+  layer.push_back({FigureKind::Line, StartX, StartY, cornerX, StartY, pen, true});
+  // A corner of radius 0 has no arc.
+  if (cornerX > StartX && cornerY > StartY) {
+    layer.push_back({FigureKind::CornerArc, StartX, StartY, 2 * cornerX - StartX,
+                     2 * cornerY - StartY, pen, true});
+  }
+  guideFigureCount_ = layer.size() - before;
+  LastGuideX = cornerX;
+  LastGuideY = cornerY;
+  GuidesShown = true;
+  host_.OverlayChanged();
+}
+
+// ---- release ----
+
+void DrawingTools::MouseUp(const PointerEvent& event) {
+  if (document_.SaveInProgress || !MouseDownSeen) return;
+  MouseDownSeen = false;
+  document_.CurrentObject = std::make_shared<DrawingObject>();
+  double x = event.X;
+  double y = event.Y;
+  Snap(x, y);
+  x = std::max(x, 0.0);
+  y = std::max(y, 0.0);
+  const bool right = event.Button == MouseButtons::Right;
+
+  if (CornerPhase) {
+    ConstrainCornerPoint(x, y, PendingBox(), event.ShiftHeld());
+    if (right) {
+      EndGesture();
+      ClearGestureLayer();
+      host_.Redraw();
+      return;
+    }
+    FinishRoundedRectangle(x, y);
+    return;
+  }
+  if (IsType(ObjectTypes::Polygon) && PendingPolygonPoints.empty() && right) {
+    // A gesture armed under another type must still be cancellable here.
+    if (DrawingInProgress) Cancel();
+    return;
+  }
+  if (event.ShiftHeld()) ConstrainByShift(x, y);
+  if (IsType(ObjectTypes::Polygon) && !PendingPolygonPoints.empty() && right) {
+    FinishPolygon();
+    return;
+  }
+  if (!DrawingInProgress) {
+    // Only the left button arms a two-click gesture.
+    if (settings_.Style == DrawingStyle::TwoClick && event.Button == MouseButtons::Left) Arm();
+    return;
+  }
+  switch (settings_.CurrentObjectType) {
+    case ObjectTypes::Polygon:
+      if (!PendingPolygonPoints.empty()) PlacePolygonPoint(x, y);
+      break;
+    case ObjectTypes::Rectangle:
+    case ObjectTypes::Ellipse:
+      ReleaseArmedBox(event);
+      break;
+    case ObjectTypes::RoundedRectangle:
+      ReleaseArmedRoundedBox(event, x, y);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawingTools::ReleaseArmedBox(const PointerEvent& event) {
+  if (event.Button == MouseButtons::Right) {
+    Cancel();
+    return;
+  }
+  // In click-and-drag style a press and release without a drag makes nothing.
+  const bool noDrag = overlay_.Preview.Width == 1 && overlay_.Preview.Height == 1;
+  if (settings_.Style == DrawingStyle::ClickDrag && noDrag) {
+    Cancel();
+    return;
+  }
+  FinishBoxFromPreview();
+}
+
+void DrawingTools::ReleaseArmedRoundedBox(const PointerEvent& event, double x, double y) {
+  if (event.Button == MouseButtons::Right) {
+    Cancel();
+    return;
+  }
+  if (settings_.Style == DrawingStyle::ClickDrag && x == StartX && y == StartY) {
+    Cancel();
+    return;
+  }
+  overlay_.Preview.Visible = false;
+  BeginCornerPhase(x, y);
+}
+
+void DrawingTools::BeginCornerPhase(double x, double y) {
+  PendingRight = RoundToInt16(std::max<double>(x, StartX));
+  PendingBottom = RoundToInt16(std::max<double>(y, StartY));
+  StartX = RoundToInt16(std::min<double>(x, StartX));
+  StartY = RoundToInt16(std::min<double>(y, StartY));
+  CornerPhase = true;
+  DrawingInProgress = true;
+  MouseCaptured = true;
+  GuidesShown = false;
+  LastGuideX = 0;
+  overlay_.GestureLayer.push_back({FigureKind::Box, StartX, StartY, PendingRight, PendingBottom,
+                                   settings_.LineColour, true});
+  host_.OverlayChanged();
+}
+
+void DrawingTools::PlacePolygonPoint(double x, double y) {
+  if (PendingPolygonPoints.size() >= static_cast<size_t>(kMaxPolygonPoints)) {
+    dialogs_.ShowMessage({std::string(DrawingTexts::kTooManyPoints),
+                          std::string(DrawingTexts::kMessageTitle), MessageIcon::Warning});
+    return;
+  }
+  const int16_t pointX = RoundToInt16(x);
+  const int16_t pointY = RoundToInt16(y);
+  overlay_.GestureLayer.push_back(
+      {FigureKind::Line, StartX, StartY, pointX, pointY, settings_.LineColour, false});
+  StartX = pointX;
+  StartY = pointY;
+  overlay_.PolyPreview = {true, x, y, x, y};
+  PendingPolygonPoints.push_back({pointX, pointY});
+  host_.OverlayChanged();
+}
+
+// ---- finishing and cancelling ----
+
+void DrawingTools::FinishPolygon() {
+  EndGesture();
+  DrawingObject& object = *document_.CurrentObject;
+  object.ObjectType = ObjectTypes::Polygon;
+  object.Top = settings_.PolyAlternate ? FillModes::Alternate : FillModes::Winding;
+  object.PolyPoints = std::move(PendingPolygonPoints);
+  PendingPolygonPoints.clear();
+  AppendCurrentObject();
+}
+
+void DrawingTools::FinishBoxFromPreview() {
+  const PreviewBox preview = overlay_.Preview;
+  EndGesture();
+  DrawingObject& object = *document_.CurrentObject;
+  object.ObjectType = settings_.CurrentObjectType;
+  object.Left = RoundToInt16(preview.Left);
+  object.Top = RoundToInt16(preview.Top);
+  object.Right = RoundToInt16(preview.Left + preview.Width);
+  object.Bottom = RoundToInt16(preview.Top + preview.Height);
+  AppendCurrentObject();
+}
+
+void DrawingTools::FinishRoundedRectangle(double x, double y) {
+  EndGesture();
+  DrawingObject& object = *document_.CurrentObject;
+  object.ObjectType = ObjectTypes::RoundedRectangle;
+  object.Left = StartX;
+  object.Top = StartY;
+  object.Right = PendingRight;
+  object.Bottom = PendingBottom;
+  object.RoundedRectX = RoundToInt16(x - StartX);
+  object.RoundedRectY = RoundToInt16(y - StartY);
+  AppendCurrentObject();
+}
+
+void DrawingTools::EndGesture() {
+  DrawingInProgress = false;
+  MouseCaptured = false;
+  CornerPhase = false;
+  GuidesShown = false;
+  overlay_.Preview.Visible = false;
+  overlay_.PolyPreview.Visible = false;
+  host_.CaptureMouse(false);
+  host_.OverlayChanged();
+}
+
+void DrawingTools::Cancel() {
+  EndGesture();
+  // A gesture that drew nothing onto the area needs no repaint.
+  if (overlay_.GestureLayer.empty()) return;
+  ClearGestureLayer();
+  host_.Redraw();
+}
+
+void DrawingTools::AppendCurrentObject() {
+  ClearGestureLayer();
+  if (document_.DrawingObjects.size() >= static_cast<size_t>(kMaxObjects)) {
+    host_.Redraw();
+    dialogs_.ShowMessage({std::string(DrawingTexts::kTooManyObjects),
+                          std::string(DrawingTexts::kMessageTitle), MessageIcon::Warning});
+    return;
+  }
+  document_.CurrentObject->Method = settings_.CurrentMethod;
+  document_.DrawingObjects.push_back(document_.CurrentObject);
+  host_.Redraw();
+  host_.SetToolEnabled(DrawingTexts::kUndoTool, true);
+}
+
+// ---- Escape ----
+
+void DrawingTools::EscapePressed() {
+  if (document_.SaveInProgress || !DrawingInProgress) return;
+  const PointerEvent rightClick{MouseButtons::Right, 0, 0, 0};
+  MouseDown(rightClick);
+  events_.ProcessPendingEvents();
+  MouseUp(rightClick);
+}
+
+// ---- rules ----
+
+void DrawingTools::Snap(double& x, double& y) const {
+  if (!settings_.SnapOn) return;
+  x = SnapToGrid(x, settings_.SnapSpacing);
+  y = SnapToGrid(y, settings_.SnapSpacing);
+}
+
+void DrawingTools::ConstrainByShift(double& x, double& y) const {
+  switch (settings_.CurrentObjectType) {
+    case ObjectTypes::Polygon:
+      ConstrainToAxis(x, y, StartX, StartY);
+      break;
+    case ObjectTypes::Rectangle:
+    case ObjectTypes::RoundedRectangle:
+    case ObjectTypes::Ellipse:
+      ConstrainToSquare(x, y, StartX, StartY);
+      break;
+    default:
+      break;
+  }
+}
+
+CornerBox DrawingTools::PendingBox() const {
+  return {StartX, StartY, PendingRight, PendingBottom};
+}
+
+}  // namespace morvane

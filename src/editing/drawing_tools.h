@@ -1,0 +1,122 @@
+// DrawingTools: the state machine that turns presses, moves and releases of
+// the drawing area into new drawing objects, with their previews and hints.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "display/drawing_area.h"
+#include "document/shape_document.h"
+#include "editing/drawing_geometry.h"
+#include "editing/drawing_tools_host.h"
+#include "editing/overlay.h"
+#include "editing/pointer_event.h"
+#include "ports/event_pump.h"
+#include "ports/user_dialogs.h"
+
+namespace morvane {
+
+enum class DrawingStyle { TwoClick, ClickDrag };
+
+// The tool states and preferences the drawing tools read; the main window
+// owns and updates them.
+struct DrawingToolSettings {
+  int16_t CurrentObjectType = ObjectTypes::Rectangle;
+  int16_t CurrentMethod = Methods::Or;
+  DrawingStyle Style = DrawingStyle::TwoClick;
+  bool CenterCircles = false;  // ellipses from the centre; false: from the edges
+  bool PolyAlternate = true;   // new polygons' fill mode; false: winding
+  bool SnapOn = false;
+  int16_t SnapSpacing = 0;
+  Colour LineColour = 0;
+  bool NoZoom = false;
+};
+
+namespace DrawingTexts {
+inline constexpr std::string_view kClickDragHint = "Click and drag to draw, release to finish";
+inline constexpr std::string_view kTwoClickHint =
+    "Click to start drawing, then click again to finish";
+inline constexpr std::string_view kSquareHint = "Hold down shift for square";
+inline constexpr std::string_view kAxisHint = "Hold down shift for vertical and horizontal lines";
+inline constexpr std::string_view kCircleHint = "Hold down shift for circle";
+inline constexpr std::string_view kUndoTool = "Undo";
+inline constexpr std::string_view kMessageTitle = "Morvane";
+inline constexpr std::string_view kTooManyObjects =
+    "The shape already holds 32767 objects, the most it can hold. The new object was not "
+    "added.";
+inline constexpr std::string_view kTooManyPoints =
+    "A polygon can hold at most 32767 points. This point was not added; right-click to "
+    "finish the polygon.";
+}  // namespace DrawingTexts
+
+class DrawingTools {
+ public:
+  DrawingTools(ShapeDocument& document, const DrawingToolSettings& settings,
+               const DrawingArea& area, DrawingToolsHost& host, UserDialogs& dialogs,
+               EventPump& events);
+
+  void MouseDown(const PointerEvent& event);
+  void MouseMove(const PointerEvent& event);
+  void MouseUp(const PointerEvent& event);
+  // Escape ends the gesture under way as a right click at (0, 0) would.
+  void EscapePressed();
+  // The view saw the pointer leave the drawing area.
+  void PointerLeft();
+  // Another Redraw repainted the area: what the gesture drew is gone.
+  void ClearGestureLayer() { overlay_.GestureLayer.clear(); }
+
+  const DrawingOverlay& Overlay() const { return overlay_; }
+
+  bool DrawingInProgress = false;
+  bool MouseDownSeen = false;
+  bool MouseCaptured = false;
+  int16_t StartX = 0;
+  int16_t StartY = 0;
+  int16_t PendingRight = 0;
+  int16_t PendingBottom = 0;
+  std::vector<PolyPoint> PendingPolygonPoints;
+  bool CornerPhase = false;
+  int16_t LastGuideX = 0;
+  int16_t LastGuideY = 0;
+  bool GuidesShown = false;  // the corner guides of (LastGuideX, LastGuideY) are drawn
+
+ private:
+  void Snap(double& x, double& y) const;
+  void ConstrainByShift(double& x, double& y) const;
+  CornerBox PendingBox() const;
+  bool IsType(int32_t type) const { return settings_.CurrentObjectType == type; }
+
+  void StartGesture(double x, double y);
+  void Arm();
+  void UpdatePreview(double x, double y);
+  void ShowGestureTexts(double x, double y);
+  void ShowHover(double x, double y);
+  void ShowPointerLeft();
+  void MoveCornerGuides(double x, double y);
+
+  void ReleaseArmedBox(const PointerEvent& event);
+  void ReleaseArmedRoundedBox(const PointerEvent& event, double x, double y);
+  void BeginCornerPhase(double x, double y);
+  void PlacePolygonPoint(double x, double y);
+  void FinishPolygon();
+  void FinishBoxFromPreview();
+  void FinishRoundedRectangle(double x, double y);
+  // Ends the gesture: previews hidden, the mouse let go.
+  void EndGesture();
+  void Cancel();
+  // Appends the finished CurrentObject and repaints.
+  void AppendCurrentObject();
+  void SetPreviewBox(double left, double top, double width, double height);
+
+  ShapeDocument& document_;
+  const DrawingToolSettings& settings_;
+  const DrawingArea& area_;
+  DrawingToolsHost& host_;
+  UserDialogs& dialogs_;
+  EventPump& events_;
+  DrawingOverlay overlay_;
+  size_t guideFigureCount_ = 0;  // the corner guides: the last figures of the gesture layer
+};
+
+}  // namespace morvane

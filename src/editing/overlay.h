@@ -1,0 +1,61 @@
+// DrawingOverlay: the transient figures the drawing area's view paints over
+// the persistent image while a gesture is under way.
+#pragma once
+
+#include <vector>
+
+#include "display/raster.h"
+
+namespace morvane {
+
+enum class FigureKind {
+  Line,        // (X1, Y1) to (X2, Y2)
+  Box,         // outline of the box (X1, Y1)-(X2, Y2)
+  CornerArc,   // top-left quarter of the ellipse inscribed in the box (X1, Y1)-(X2, Y2),
+               // from its top point to its left point
+};
+
+struct OverlayFigure {
+  FigureKind Kind = FigureKind::Line;
+  int X1 = 0;
+  int Y1 = 0;
+  int X2 = 0;
+  int Y2 = 0;
+  Colour PenColour = 0;
+  // Inverting figures XOR the pixels under them, so painting one twice removes it.
+  bool Inverting = false;
+  bool operator==(const OverlayFigure&) const = default;
+};
+
+enum class PreviewForm { Rectangle, Oval };
+
+// The rubber-band outline of a box gesture, in pixels.
+struct PreviewBox {
+  bool Visible = false;
+  PreviewForm Form = PreviewForm::Rectangle;
+  double Left = 0;
+  double Top = 0;
+  double Width = 1;   // never below 1
+  double Height = 1;  // never below 1
+};
+
+// The rubber-band segment from the last polygon point to the pointer.
+struct PreviewLine {
+  bool Visible = false;
+  double X1 = 0;
+  double Y1 = 0;
+  double X2 = 0;
+  double Y2 = 0;
+};
+
+struct DrawingOverlay {
+  PreviewBox Preview;
+  PreviewLine PolyPreview;
+  Colour PreviewColour = 0;  // the pen colour of both previews
+  // What a gesture drew as if onto the persistent image (polygon segments,
+  // the rounded rectangle's box and corner guides), painted in order over it
+  // and kept through repaints until the next Redraw.
+  std::vector<OverlayFigure> GestureLayer;
+};
+
+}  // namespace morvane

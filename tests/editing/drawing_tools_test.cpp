@@ -1,0 +1,526 @@
+#include "editing/drawing_tools.h"
+
+#include <gtest/gtest.h>
+
+#include "support/drawing_objects.h"
+#include "support/fake_drawing_tools_host.h"
+#include "support/fake_event_pump.h"
+#include "support/fake_user_dialogs.h"
+
+namespace morvane {
+namespace {
+
+using testing::FakeDrawingToolsHost;
+using testing::FakeEventPump;
+using testing::FakeUserDialogs;
+using testing::MakeBox;
+
+constexpr int kLeft = MouseButtons::Left;
+constexpr int kRight = MouseButtons::Right;
+constexpr int kMiddle = MouseButtons::Middle;
+constexpr int kShift = ShiftMasks::Shift;
+
+class DrawingToolsTest : public ::testing::Test {
+ protected:
+  DrawingToolsTest() {
+    area.InnerWidth = 200;
+    area.InnerHeight = 150;
+    settings.LineColour = 0x00FF00;
+  }
+
+  void Press(double x, double y, int button = kLeft, int shift = 0) {
+    tools.MouseDown({button, shift, x, y});
+  }
+  void Move(double x, double y, int shift = 0) { tools.MouseMove({0, shift, x, y}); }
+  void Release(double x, double y, int button = kLeft, int shift = 0) {
+    tools.MouseUp({button, shift, x, y});
+  }
+  void Click(double x, double y, int button = kLeft, int shift = 0) {
+    Press(x, y, button, shift);
+    Release(x, y, button, shift);
+  }
+  // A two-click gesture: a click, the pointer moved, a second click.
+  void TwoClicks(double x1, double y1, double x2, double y2, int shift = 0) {
+    Click(x1, y1);
+    Move(x2, y2, shift);
+    Click(x2, y2, kLeft, shift);
+  }
+  void Drag(double x1, double y1, double x2, double y2, int shift = 0) {
+    Press(x1, y1);
+    Move(x2, y2, shift);
+    Release(x2, y2, kLeft, shift);
+  }
+  const DrawingObject& Last() const { return *document.DrawingObjects.back(); }
+
+  ShapeDocument document;
+  DrawingToolSettings settings;
+  DrawingArea area;
+  FakeDrawingToolsHost host;
+  FakeUserDialogs dialogs;
+  FakeEventPump events;
+  DrawingTools tools{document, settings, area, host, dialogs, events};
+};
+
+// ---- boxes ----
+
+TEST_F(DrawingToolsTest, TwoClickRectangleIsAppendedRedrawnAndUndoable) {
+  settings.CurrentMethod = Methods::Xor;
+  Click(10, 10);
+  EXPECT_TRUE(tools.DrawingInProgress);
+  EXPECT_EQ(host.captures, std::vector<bool>{true});
+  Move(40, 30);
+  Click(40, 30);
+
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 10, 10, 40, 30, Methods::Xor));
+  EXPECT_EQ(document.DrawingObjects.back(), document.CurrentObject);
+  EXPECT_EQ(host.redraws, 1);
+  EXPECT_TRUE(host.toolEnabled["Undo"]);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_FALSE(tools.Overlay().Preview.Visible);
+  EXPECT_EQ(host.captures, (std::vector<bool>{true, false}));
+}
+
+struct BoxCase {
+  const char* name;
+  int16_t type;
+  DrawingStyle style;
+  bool centerCircles;
+  double x1, y1, x2, y2;
+  int shift;
+  bool made;
+  int16_t left, top, right, bottom;
+};
+
+TEST_F(DrawingToolsTest, BoxesComeFromThePreview) {
+  using enum DrawingStyle;
+  const int16_t rect = ObjectTypes::Rectangle;
+  const int16_t oval = ObjectTypes::Ellipse;
+  const BoxCase cases[] = {
+      {"two-click rectangle", rect, TwoClick, false, 10, 10, 40, 30, 0, true, 10, 10, 40, 30},
+      {"drag rectangle", rect, ClickDrag, false, 10, 10, 40, 30, 0, true, 10, 10, 40, 30},
+      {"dragged up and left", rect, ClickDrag, false, 40, 30, 10, 10, 0, true, 10, 10, 40, 30},
+      {"two clicks at one point", rect, TwoClick, false, 10, 10, 10, 10, 0, true, 10, 10, 11, 11},
+      {"drag without a drag", rect, ClickDrag, false, 10, 10, 10, 10, 0, false, 0, 0, 0, 0},
+      {"one-pixel drag", oval, ClickDrag, false, 10, 10, 11, 11, 0, false, 0, 0, 0, 0},
+      {"ellipse from edges", oval, TwoClick, false, 10, 10, 40, 30, 0, true, 10, 10, 40, 30},
+      {"ellipse from centre", oval, ClickDrag, true, 50, 50, 60, 70, 0, true, 40, 30, 60, 70},
+      {"centre, up and left", oval, ClickDrag, true, 50, 50, 40, 45, 0, true, 40, 45, 60, 55},
+      {"square", rect, ClickDrag, false, 10, 10, 30, 15, kShift, true, 10, 10, 30, 30},
+      {"square up and left", rect, ClickDrag, false, 10, 10, 0, 5, kShift, true, 5, 5, 10, 10},
+      {"circle", oval, TwoClick, false, 10, 10, 30, 15, kShift, true, 10, 10, 30, 30},
+      {"shift with ctrl is no shift", rect, ClickDrag, false, 10, 10, 30, 15, kShift | 2, true,
+       10, 10, 30, 15},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    document.DrawingObjects.clear();
+    host.redraws = 0;
+    settings.CurrentObjectType = c.type;
+    settings.Style = c.style;
+    settings.CenterCircles = c.centerCircles;
+    if (c.style == TwoClick) {
+      TwoClicks(c.x1, c.y1, c.x2, c.y2, c.shift);
+    } else {
+      Drag(c.x1, c.y1, c.x2, c.y2, c.shift);
+    }
+    EXPECT_FALSE(tools.DrawingInProgress);
+    EXPECT_FALSE(tools.Overlay().Preview.Visible);
+    if (!c.made) {
+      EXPECT_TRUE(document.DrawingObjects.empty());
+      EXPECT_EQ(host.redraws, 0);
+      continue;
+    }
+    ASSERT_EQ(document.DrawingObjects.size(), 1u);
+    EXPECT_EQ(Last(), *MakeBox(c.type, c.left, c.top, c.right, c.bottom));
+  }
+}
+
+TEST_F(DrawingToolsTest, PreviewFollowsMovesAsRectangleOrOval) {
+  settings.CurrentObjectType = ObjectTypes::Ellipse;
+  settings.CenterCircles = true;
+  Click(50, 50);
+  const PreviewBox& preview = tools.Overlay().Preview;
+  EXPECT_TRUE(preview.Visible);
+  EXPECT_EQ(preview.Form, PreviewForm::Oval);
+  EXPECT_EQ(preview.Width, 1);  // 0 shows as 1
+  Move(60, 70);
+  EXPECT_EQ(preview.Left, 40);
+  EXPECT_EQ(preview.Top, 30);
+  EXPECT_EQ(preview.Width, 20);
+  EXPECT_EQ(preview.Height, 40);
+  EXPECT_EQ(tools.Overlay().PreviewColour, settings.LineColour);
+}
+
+TEST_F(DrawingToolsTest, RightButtonCancelsAnArmedBoxInBothStyles) {
+  Click(10, 10);
+  Move(40, 30);
+  Click(40, 30, kRight);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_FALSE(tools.Overlay().Preview.Visible);
+  EXPECT_TRUE(document.DrawingObjects.empty());
+
+  settings.Style = DrawingStyle::ClickDrag;
+  Press(10, 10);
+  Move(40, 30);
+  Click(40, 30, kRight);  // while the left button is still held
+  EXPECT_FALSE(tools.DrawingInProgress);
+  Release(40, 30);  // answers no press: ignored
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_EQ(host.redraws, 0);
+}
+
+TEST_F(DrawingToolsTest, RightOrMiddleClickWithNothingStartedDoesNothing) {
+  Click(30, 30, kRight);
+  Click(30, 30, kMiddle);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  TwoClicks(5, 6, 25, 16);  // a fresh object from the next left click
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 5, 6, 25, 16));
+}
+
+TEST_F(DrawingToolsTest, MiddleButtonFinishesAnArmedBoxButNeverArms) {
+  Press(10, 10, kMiddle);
+  Release(10, 10, kMiddle);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  Click(10, 10);
+  Move(20, 20);
+  Click(20, 20, kMiddle);
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 10, 10, 20, 20));
+}
+
+// ---- rounded rectangles ----
+
+TEST_F(DrawingToolsTest, RoundedRectangleChoosesItsCornerAfterTheBox) {
+  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  TwoClicks(21, 40, 0, 0);  // corners in any order
+  EXPECT_TRUE(tools.CornerPhase);
+  EXPECT_TRUE(tools.DrawingInProgress);
+  EXPECT_FALSE(tools.Overlay().Preview.Visible);
+  EXPECT_EQ(tools.StartX, 0);
+  EXPECT_EQ(tools.StartY, 0);
+  EXPECT_EQ(tools.PendingRight, 21);
+  EXPECT_EQ(tools.PendingBottom, 40);
+  const auto& layer = tools.Overlay().GestureLayer;
+  const Colour pen = settings.LineColour;
+  EXPECT_EQ(layer, (std::vector<OverlayFigure>{{FigureKind::Box, 0, 0, 21, 40, pen, true}}));
+
+  Move(30, 30);
+  EXPECT_EQ(host.readout, "10,20");
+  EXPECT_EQ(host.readoutImage, ReadoutImage::Radius);
+  EXPECT_EQ(host.statusText, "Hold down shift for square");
+  EXPECT_EQ(layer, (std::vector<OverlayFigure>{
+                       {FigureKind::Box, 0, 0, 21, 40, pen, true},
+                       {FigureKind::Line, 0, 20, 0, 0, pen, true},
+                       {FigureKind::Line, 0, 0, 10, 0, pen, true},
+                       {FigureKind::CornerArc, 0, 0, 20, 40, pen, true},
+                   }));
+  Click(30, 30);
+  EXPECT_FALSE(tools.CornerPhase);
+  EXPECT_TRUE(layer.empty());
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::RoundedRectangle, 0, 0, 21, 40, Methods::Or, 10, 20));
+  EXPECT_EQ(host.redraws, 1);
+}
+
+TEST_F(DrawingToolsTest, CornerGuidesChangeOnlyWhenTheCornerPointDoes) {
+  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  settings.Style = DrawingStyle::ClickDrag;
+  Drag(0, 0, 21, 40);
+  ASSERT_TRUE(tools.CornerPhase);
+  Move(30, 30, kShift);
+  const auto& layer = tools.Overlay().GestureLayer;
+  ASSERT_EQ(layer.size(), 4u);
+  EXPECT_EQ(layer[3].X2, 20);  // circular corner of radius 10
+  EXPECT_EQ(layer[3].Y2, 20);
+  const int changes = host.overlayChanges;
+  Move(31, 29, kShift);  // the same corner point
+  EXPECT_EQ(host.overlayChanges, changes);
+  Move(4, 5);
+  EXPECT_EQ(layer.size(), 4u);  // the old guides went with the new ones drawn
+  EXPECT_EQ(layer[2], (OverlayFigure{FigureKind::Line, 0, 0, 4, 0, settings.LineColour, true}));
+  EXPECT_EQ(host.redraws, 0);
+  Click(3, 7, kLeft, kShift);
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last().RoundedRectX, 3);
+  EXPECT_EQ(Last().RoundedRectY, 3);
+}
+
+TEST_F(DrawingToolsTest, CornerOfRadiusZeroHasNoArc) {
+  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  TwoClicks(4, 4, 5, 5);
+  Move(9, 9);
+  EXPECT_EQ(tools.Overlay().GestureLayer.size(), 3u);  // box and two guide lines
+  EXPECT_EQ(host.readout, "0,0");
+}
+
+TEST_F(DrawingToolsTest, RoundedRectangleCancels) {
+  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  settings.Style = DrawingStyle::ClickDrag;
+  Click(10, 10);  // no drag: no box
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_FALSE(tools.CornerPhase);
+
+  Press(10, 10);
+  Move(30, 30);
+  Click(30, 30, kRight);  // box armed
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_EQ(host.redraws, 0);
+
+  Drag(10, 10, 30, 30);
+  Move(15, 15);
+  Click(15, 15, kRight);  // corner phase: the inverted box and guides go
+  EXPECT_FALSE(tools.CornerPhase);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
+  EXPECT_EQ(host.redraws, 1);
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_EQ(host.captures.back(), false);
+}
+
+// ---- polygons ----
+
+TEST_F(DrawingToolsTest, TwoClickPolygonPlacesPointsAndRightClickFinishes) {
+  settings.CurrentObjectType = ObjectTypes::Polygon;
+  settings.PolyAlternate = false;
+  Click(10, 10);
+  EXPECT_TRUE(tools.Overlay().PolyPreview.Visible);
+  EXPECT_FALSE(tools.Overlay().Preview.Visible);
+  Move(50, 12);
+  EXPECT_EQ(tools.Overlay().PolyPreview.X2, 50);
+  Click(50, 12);
+  const Colour pen = settings.LineColour;
+  EXPECT_EQ(tools.Overlay().GestureLayer,
+            (std::vector<OverlayFigure>{{FigureKind::Line, 10, 10, 50, 12, pen, false}}));
+  EXPECT_EQ(tools.Overlay().PolyPreview.X1, 50);
+  Click(50, 50);
+  Click(99, 99, kRight);  // finishes without a point of its own
+
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last(), *testing::MakePolygon({{10, 10}, {50, 12}, {50, 50}}, Methods::Or,
+                                          FillModes::Winding));
+  EXPECT_TRUE(tools.PendingPolygonPoints.empty());
+  EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
+  EXPECT_FALSE(tools.Overlay().PolyPreview.Visible);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_EQ(host.redraws, 1);
+  EXPECT_TRUE(host.toolEnabled["Undo"]);
+}
+
+TEST_F(DrawingToolsTest, ClickDragPolygonTakesTwoPointsFromItsFirstClick) {
+  settings.CurrentObjectType = ObjectTypes::Polygon;
+  settings.Style = DrawingStyle::ClickDrag;
+  Click(10, 10);
+  Click(40, 10);
+  Click(0, 0, kRight);
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last(), *testing::MakePolygon({{10, 10}, {10, 10}, {40, 10}}));
+}
+
+TEST_F(DrawingToolsTest, ShiftKeepsPolygonSegmentsOnTheAxes) {
+  settings.CurrentObjectType = ObjectTypes::Polygon;
+  Click(10, 10);
+  Move(30, 45, kShift);
+  EXPECT_EQ(host.readout, "10,45");
+  EXPECT_EQ(host.statusText, "Hold down shift for vertical and horizontal lines");
+  Click(30, 45, kLeft, kShift);
+  Click(60, 50, kLeft, kShift);
+  Click(0, 0, kRight);
+  EXPECT_EQ(Last().PolyPoints, (std::vector<PolyPoint>{{10, 10}, {10, 45}, {60, 45}}));
+}
+
+TEST_F(DrawingToolsTest, RightClickBeforeAnyPolygonPointDoesNothing) {
+  settings.CurrentObjectType = ObjectTypes::Polygon;
+  Click(30, 30, kRight);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_EQ(host.redraws, 0);
+}
+
+TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancelsAsPolygon) {
+  Click(10, 10);
+  settings.CurrentObjectType = ObjectTypes::Polygon;  // changed mid-gesture
+  Click(20, 20, kRight);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_FALSE(tools.Overlay().Preview.Visible);
+  EXPECT_TRUE(document.DrawingObjects.empty());
+}
+
+// ---- Escape ----
+
+TEST_F(DrawingToolsTest, EscapeFinishesAPolygonAndCancelsBoxes) {
+  tools.EscapePressed();  // nothing under way
+  EXPECT_EQ(events.pumps, 0);
+  EXPECT_TRUE(document.Saved);
+
+  settings.CurrentObjectType = ObjectTypes::Polygon;
+  Click(10, 10);
+  Click(40, 10);
+  tools.EscapePressed();
+  EXPECT_EQ(events.pumps, 1);
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last().PolyPoints, (std::vector<PolyPoint>{{10, 10}, {40, 10}}));
+
+  settings.CurrentObjectType = ObjectTypes::Ellipse;
+  Click(10, 10);
+  Move(40, 40);
+  tools.EscapePressed();
+  EXPECT_FALSE(tools.DrawingInProgress);
+
+  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  TwoClicks(10, 10, 40, 40);
+  Move(20, 20);
+  tools.EscapePressed();
+  EXPECT_FALSE(tools.CornerPhase);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_EQ(document.DrawingObjects.size(), 1u);
+}
+
+// ---- snapping ----
+
+TEST_F(DrawingToolsTest, SnappingMovesEveryEventToTheGrid) {
+  settings.SnapOn = true;
+  settings.SnapSpacing = 10;
+  Press(14, 25);
+  EXPECT_EQ(tools.StartX, 10);
+  EXPECT_EQ(tools.StartY, 20);
+  Release(14, 25);
+  Move(36, 44);
+  EXPECT_EQ(host.readout, "40,40");
+  Click(36, 44);
+  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 10, 20, 40, 40));
+
+  settings.SnapSpacing = 0;  // no grid: positions as given
+  Move(17, 23);
+  EXPECT_EQ(host.readout, "17,23");
+}
+
+// ---- texts, zoom and the pointer ----
+
+TEST_F(DrawingToolsTest, HoverShowsPositionAndTheStyleHint) {
+  Move(120, 45);
+  EXPECT_EQ(host.readout, "120,45");
+  EXPECT_EQ(host.readoutImage, ReadoutImage::CoOrdinates);
+  EXPECT_EQ(host.statusText, "Click to start drawing, then click again to finish");
+  EXPECT_TRUE(tools.MouseCaptured);
+  EXPECT_EQ(host.zoomUpdates, 1);
+  settings.Style = DrawingStyle::ClickDrag;
+  Move(121, 45);
+  EXPECT_EQ(host.statusText, "Click and drag to draw, release to finish");
+}
+
+TEST_F(DrawingToolsTest, GestureHintsFollowTheObjectType) {
+  struct Case { int16_t type; const char* hint; };
+  const Case cases[] = {
+      {ObjectTypes::Rectangle, "Hold down shift for square"},
+      {ObjectTypes::RoundedRectangle, "Hold down shift for square"},
+      {ObjectTypes::Ellipse, "Hold down shift for circle"},
+      {ObjectTypes::Polygon, "Hold down shift for vertical and horizontal lines"},
+  };
+  for (const Case& c : cases) {
+    settings.CurrentObjectType = c.type;
+    Click(10, 10);
+    Move(20, 30);
+    EXPECT_EQ(host.statusText, c.hint);
+    EXPECT_EQ(host.readout, "20,30");
+    tools.EscapePressed();
+  }
+}
+
+TEST_F(DrawingToolsTest, PointerLeavingTheAreaClearsTexts) {
+  struct Case { double x, y; bool overFloating; };
+  const Case cases[] = {{-1, 10, false}, {10, -1, false}, {201, 10, false},
+                        {10, 151, false}, {100, 100, true}};
+  for (const Case& c : cases) {
+    host.pointerOverFloatingWindow = c.overFloating;
+    const int clears = host.zoomClears;
+    Move(c.x, c.y);
+    EXPECT_EQ(host.readout, "");
+    EXPECT_EQ(host.statusText, "");
+    EXPECT_FALSE(tools.MouseCaptured);
+    EXPECT_EQ(host.zoomClears, clears + 1);
+  }
+  host.pointerOverFloatingWindow = false;
+  Move(200, 150);  // the far edge is still inside
+  EXPECT_EQ(host.readout, "200,150");
+  settings.NoZoom = true;
+  tools.PointerLeft();
+  EXPECT_EQ(host.statusText, "");
+  EXPECT_EQ(host.zoomClears, 5);
+}
+
+TEST_F(DrawingToolsTest, GestureKeepsTheMouseOutsideTheAreaAndNeverRedrawsOnMoves) {
+  Click(50, 50);
+  Move(-20, -30);
+  EXPECT_EQ(host.readout, "0,0");
+  EXPECT_EQ(tools.Overlay().Preview.Left, 0);
+  Move(500, 500);
+  tools.PointerLeft();
+  EXPECT_TRUE(tools.DrawingInProgress);
+  EXPECT_EQ(host.readout, "500,500");
+  EXPECT_EQ(host.zoomClears, 0);
+  EXPECT_EQ(host.zoomUpdates, 2);
+  EXPECT_EQ(host.redraws, 0);
+  Move(-5, 70);
+  Click(-5, 70);  // a release also holds positions at 0
+  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 0, 50, 50, 70));
+}
+
+// ---- the document ----
+
+TEST_F(DrawingToolsTest, EveryPressMarksTheDocumentChanged) {
+  for (int button : {kLeft, kRight, kMiddle}) {
+    document.Saved = true;
+    Press(5, 5, button);
+    EXPECT_FALSE(document.Saved);
+    tools.EscapePressed();
+    Release(5, 5, button);
+  }
+  EXPECT_TRUE(document.RedoObjects.empty());
+}
+
+TEST_F(DrawingToolsTest, InputIsIgnoredWhileSaving) {
+  document.SaveInProgress = true;
+  Click(10, 10);
+  Move(40, 30);
+  Click(40, 30);
+  tools.EscapePressed();
+  EXPECT_TRUE(document.Saved);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_EQ(host.readout, "(never set)");
+}
+
+TEST_F(DrawingToolsTest, RedoListStaysAsItWas) {
+  document.RedoObjects.push_back(MakeBox(ObjectTypes::Ellipse, 1, 2, 3, 4));
+  TwoClicks(10, 10, 20, 20);
+  EXPECT_EQ(document.RedoObjects.size(), 1u);
+}
+
+TEST_F(DrawingToolsTest, FullDocumentRefusesAnotherObject) {
+  document.DrawingObjects.assign(kMaxObjects, MakeBox(ObjectTypes::Rectangle, 0, 0, 1, 1));
+  TwoClicks(10, 10, 20, 20);
+  EXPECT_EQ(document.DrawingObjects.size(), static_cast<size_t>(kMaxObjects));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "Morvane");
+  EXPECT_NE(dialogs.messages[0].text.find("32767 objects"), std::string::npos);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_FALSE(host.toolEnabled.contains("Undo"));
+}
+
+TEST_F(DrawingToolsTest, FullPolygonRefusesAnotherPoint) {
+  settings.CurrentObjectType = ObjectTypes::Polygon;
+  Click(10, 10);
+  tools.PendingPolygonPoints.assign(kMaxPolygonPoints, PolyPoint{10, 10});
+  Click(20, 20);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "Morvane");
+  EXPECT_TRUE(tools.DrawingInProgress);  // the polygon can still be finished
+  Click(0, 0, kRight);
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Last().PolyPoints.size(), static_cast<size_t>(kMaxPolygonPoints));
+}
+
+}  // namespace
+}  // namespace morvane

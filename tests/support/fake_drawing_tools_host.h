@@ -1,0 +1,42 @@
+// A DrawingToolsHost that records what the drawing tools asked of the window.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editing/drawing_tools_host.h"
+
+namespace morvane::testing {
+
+class FakeDrawingToolsHost : public DrawingToolsHost {
+ public:
+  int redraws = 0;
+  std::map<std::string, bool, std::less<>> toolEnabled;
+  std::string statusText = "(never set)";
+  std::string readout = "(never set)";
+  ReadoutImage readoutImage = ReadoutImage::CoOrdinates;
+  std::vector<bool> captures;  // every CaptureMouse call in order
+  int overlayChanges = 0;
+  int zoomUpdates = 0;
+  int zoomClears = 0;
+  bool pointerOverFloatingWindow = false;
+
+  void Redraw() override { ++redraws; }
+  void SetToolEnabled(std::string_view key, bool enabled) override {
+    toolEnabled[std::string(key)] = enabled;
+  }
+  void SetStatusText(std::string_view text) override { statusText = text; }
+  void SetReadout(std::string_view caption, ReadoutImage image) override {
+    readout = caption;
+    readoutImage = image;
+  }
+  void CaptureMouse(bool captured) override { captures.push_back(captured); }
+  void OverlayChanged() override { ++overlayChanges; }
+  void UpdateZoomWindow() override { ++zoomUpdates; }
+  void ClearZoomWindow() override { ++zoomClears; }
+  bool PointerOverFloatingWindow() override { return pointerOverFloatingWindow; }
+};
+
+}  // namespace morvane::testing
