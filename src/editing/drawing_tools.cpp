@@ -280,7 +280,7 @@ void DrawingTools::BeginCornerPhase(double x, double y) {
 void DrawingTools::PlacePolygonPoint(double x, double y) {
   if (PendingPolygonPoints.size() >= static_cast<size_t>(kMaxPolygonPoints)) {
     dialogs_.ShowMessage({std::string(DrawingTexts::kTooManyPoints),
-                          std::string(DrawingTexts::kMessageTitle), MessageIcon::Warning});
+                          std::string(kProgramTitle), MessageIcon::Warning});
     return;
   }
   const int16_t pointX = RoundToInt16(x);
@@ -355,7 +355,7 @@ void DrawingTools::AppendCurrentObject() {
   if (document_.DrawingObjects.size() >= static_cast<size_t>(kMaxObjects)) {
     host_.Redraw();
     dialogs_.ShowMessage({std::string(DrawingTexts::kTooManyObjects),
-                          std::string(DrawingTexts::kMessageTitle), MessageIcon::Warning});
+                          std::string(kProgramTitle), MessageIcon::Warning});
     return;
   }
   document_.CurrentObject->Method = settings_.CurrentMethod;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/drawing_area.h"
+#include "document/document_commands.h"
 #include "document/shape_document.h"
 #include "editing/drawing_geometry.h"
 #include "editing/drawing_tools_host.h"
@@ -41,7 +42,6 @@ inline constexpr std::string_view kSquareHint = "Hold down shift for square";
 inline constexpr std::string_view kAxisHint = "Hold down shift for vertical and horizontal lines";
 inline constexpr std::string_view kCircleHint = "Hold down shift for circle";
 inline constexpr std::string_view kUndoTool = "Undo";
-inline constexpr std::string_view kMessageTitle = "Morvane";
 inline constexpr std::string_view kTooManyObjects =
     "The shape already holds 32767 objects, the most it can hold. The new object was not "
     "added.";

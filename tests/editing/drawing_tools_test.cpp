@@ -338,12 +338,23 @@ TEST_F(DrawingToolsTest, RightClickBeforeAnyPolygonPointDoesNothing) {
   EXPECT_EQ(host.redraws, 0);
 }
 
-TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancelsAsPolygon) {
+TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
   Click(10, 10);
   settings.CurrentObjectType = ObjectTypes::Polygon;  // changed mid-gesture
   Click(20, 20, kRight);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_FALSE(tools.Overlay().Preview.Visible);
+  EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_EQ(host.redraws, 0);  // nothing was drawn onto the area
+
+  Click(10, 10);
+  Click(40, 10);  // a segment on the area
+  settings.CurrentObjectType = ObjectTypes::Ellipse;
+  Click(20, 20, kRight);
+  EXPECT_FALSE(tools.DrawingInProgress);
+  EXPECT_FALSE(tools.Overlay().PolyPreview.Visible);
+  EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
+  EXPECT_EQ(host.redraws, 1);
   EXPECT_TRUE(document.DrawingObjects.empty());
 }
 
