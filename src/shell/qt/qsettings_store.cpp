@@ -1,0 +1,46 @@
+#include "shell/qt/qsettings_store.h"
+
+#include <QString>
+
+namespace morvane {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString KeyPath(std::string_view section, std::string_view key) {
+  return ToQString(section) + QLatin1Char('/') + ToQString(key);
+}
+
+}  // namespace
+
+QSettingsStore::QSettingsStore()
+    : settings_(std::make_unique<QSettings>(ToQString(kSettingsApplication),
+                                            ToQString(kSettingsApplication))) {}
+
+QSettingsStore::QSettingsStore(const std::string& iniFilePath)
+    : settings_(std::make_unique<QSettings>(ToQString(iniFilePath), QSettings::IniFormat)) {}
+
+std::string QSettingsStore::ReadSetting(std::string_view section, std::string_view key,
+                                        std::string_view defaultValue) const {
+  const QVariant value = settings_->value(KeyPath(section, key));
+  if (!value.isValid()) return std::string(defaultValue);
+  return value.toString().toStdString();
+}
+
+void QSettingsStore::WriteSetting(std::string_view section, std::string_view key,
+                                  std::string_view value) {
+  settings_->setValue(KeyPath(section, key), ToQString(value));
+}
+
+void QSettingsStore::DeleteSection(std::string_view section) {
+  settings_->remove(ToQString(section));
+}
+
+void QSettingsStore::DeleteAllSettings() {
+  settings_->clear();
+  settings_->sync();
+}
+
+}  // namespace morvane
