@@ -17,7 +17,11 @@ QString KeyPath(std::string_view section, std::string_view key) {
 
 QSettingsStore::QSettingsStore()
     : settings_(std::make_unique<QSettings>(ToQString(kSettingsApplication),
-                                            ToQString(kSettingsApplication))) {}
+                                            ToQString(kSettingsApplication))) {
+  // Only the user's own values count: a system-wide or organisation-wide
+  // file must not bring settings back after "Reset all settings".
+  settings_->setFallbacksEnabled(false);
+}
 
 QSettingsStore::QSettingsStore(const std::string& iniFilePath)
     : settings_(std::make_unique<QSettings>(ToQString(iniFilePath), QSettings::IniFormat)) {}

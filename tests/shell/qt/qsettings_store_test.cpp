@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QString>
+#include <filesystem>
+
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -40,6 +44,27 @@ TEST(QSettingsStoreTest, ValuesSurviveReopeningAndDeletionsRemoveThem) {
   QSettingsStore store(path);
   EXPECT_EQ(store.ReadSetting("Settings", "Width", "none"), "none");
   EXPECT_EQ(store.ReadSetting("History", "1", "none"), "none");
+}
+
+TEST(QSettingsStoreTest, TheUsersStoreIsTheApplicationsOwnFileAlone) {
+  // Both scopes point into a test folder, so the real settings stay untouched.
+  testing::TempFolder folder;
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(folder.Path("user")));
+    QSettings::setPath(format, QSettings::SystemScope,
+                       QString::fromStdString(folder.Path("system")));
+  }
+  std::filesystem::create_directories(folder.Path("system/Morvane"));
+  folder.Write("system/Morvane/Morvane.conf", "[Settings]\nZLevel=5\nWidth=100\n");
+  {
+    QSettingsStore store;
+    store.WriteSetting("Settings", "Width", "19200");
+    EXPECT_EQ(store.ReadSetting("Settings", "ZLevel", "none"), "none");
+    store.DeleteAllSettings();
+    EXPECT_EQ(store.ReadSetting("Settings", "Width", "none"), "none");
+    store.WriteSetting("Settings", "Height", "10800");
+  }
+  EXPECT_EQ(folder.Read("user/Morvane/Morvane.conf"), "[Settings]\nHeight=10800\n");
 }
 
 }  // namespace
