@@ -1,0 +1,180 @@
+// The command dispatcher: every tool click and key of the main window runs
+// through here, by command key.
+#include "shell/main_win.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "document/document_commands.h"
+#include "shapefiles/open_shape_file.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kUnknownCommand = "Unknown Command: ";
+
+constexpr long kOpenDialogFlags = 2101252;  // hide read-only, file must exist, long names
+constexpr std::string_view kOpenDialogFilter =
+    "Form Files (*.frm)|*.frm;|Data Files (*.dat)|*.dat|Delphi Forms (*.pas)|*.pas;|C++ Source "
+    "Code (*.cpp)|*.cpp";
+
+constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polygon",
+                                                             "RoundedRectangle", "Ellipse"};
+constexpr std::array<std::string_view, 4> kMethodKeys = {"AND", "OR", "XOR", "NOT"};
+
+// Keys of commands whose windows and dialogs come later: a click does nothing yet.
+constexpr std::array<std::string_view, 34> kCommandsNotYetBuilt = {
+    "Modify",     "ExportBitmap", "EdgeTracer",   "Grid",         "PreviewClipped",
+    "HelpContents", "WhatsThisHelp", "Exit",      "SetBackBit",   "PasteBackBit",
+    "ClearBackBit", "SetColour",  "About",        "Reset",        "EditMode",
+    "CoOrdinates", "First",       "Previous",     "Next",         "Last",
+    "ResetB",     "DeleteB",      "ModeSwap",     "Customise",    "SaveLayout",
+    "LoadLayout", "ResetTBR",     "NewMenu",      "ShowZoom",     "ZoomGrid",
+    "CopyShape",  "PasteShape",   "TipOfDay",     "CopyBitmap"};
+
+constexpr int kShiftMaskCtrl = 2;
+constexpr int kEscapeKey = 27;
+
+}  // namespace
+
+void MainWin::RunCommand(std::string_view key) {
+  // While a file is written the user's clicks wait for nothing: they are dropped.
+  if (Document.SaveInProgress) return;
+  using Handler = std::function<void()>;
+  struct Row {
+    std::string_view key;
+    Handler run;
+  };
+  const Row table[] = {
+      {"New", [this] { NewShape(Document, *this, dialogs_, SaveFirstPrompt::Ask); }},
+      {"Open", [this] { OpenCommand(); }},
+      {"Save", [this] { SaveShape(); }},
+      {"Undo", [this] { UndoLast(Document, *this); }},
+      {"Redo", [this] { RedoLast(Document, *this); }},
+      {"TwoClick",
+       [this] {
+         ChooseCheckedPair("TwoClick", "ClickDrag");
+         ToolSettings.Style = DrawingStyle::TwoClick;
+       }},
+      {"ClickDrag",
+       [this] {
+         ChooseCheckedPair("ClickDrag", "TwoClick");
+         ToolSettings.Style = DrawingStyle::ClickDrag;
+       }},
+      {"CenterCircles",
+       [this] {
+         ChooseCheckedPair("CenterCircles", "NormalCircle");
+         ToolSettings.CenterCircles = true;
+       }},
+      {"NormalCircle",
+       [this] {
+         ChooseCheckedPair("NormalCircle", "CenterCircles");
+         ToolSettings.CenterCircles = false;
+       }},
+      {"FilledShapes",
+       [this] {
+         ChooseCheckedPair("FilledShapes", "OutlinedShapes");
+         Preferences.FilledShapes = true;
+         Redraw();
+       }},
+      {"OutlinedShapes",
+       [this] {
+         ChooseCheckedPair("OutlinedShapes", "FilledShapes");
+         Preferences.FilledShapes = false;
+         Redraw();
+       }},
+      {"PolyAlternate",
+       [this] {
+         ChooseCheckedPair("PolyAlternate", "PolyWinding");
+         ToolSettings.PolyAlternate = true;
+       }},
+      {"PolyWinding",
+       [this] {
+         ChooseCheckedPair("PolyWinding", "PolyAlternate");
+         ToolSettings.PolyAlternate = false;
+       }},
+      {"History1", [this] { OpenRecentFile(1); }},
+      {"History2", [this] { OpenRecentFile(2); }},
+      {"History3", [this] { OpenRecentFile(3); }},
+  };
+  for (const Row& row : table) {
+    if (row.key != key) continue;
+    row.run();
+    return;
+  }
+  for (size_t index = 0; index < kObjectTypeKeys.size(); ++index) {
+    if (kObjectTypeKeys[index] != key) continue;
+    ChooseObjectType(static_cast<int16_t>(index));
+    return;
+  }
+  for (size_t index = 0; index < kMethodKeys.size(); ++index) {
+    if (kMethodKeys[index] != key) continue;
+    ChooseMethod(static_cast<int16_t>(index));
+    return;
+  }
+  for (std::string_view later : kCommandsNotYetBuilt) {
+    if (later == key) return;
+  }
+  dialogs_.ShowMessage({std::string(kUnknownCommand) + std::string(key),
+                        std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});
+}
+
+void MainWin::KeyDown(int keyCode, int shift) {
+  if (Document.SaveInProgress) return;
+  if (shift == kShiftMaskCtrl) {
+    struct Shortcut {
+      char letter;
+      std::string_view key;
+    };
+    constexpr Shortcut shortcuts[] = {{'N', "New"},  {'O', "Open"}, {'S', "Save"},
+                                      {'Z', "Undo"}, {'Y', "Redo"}, {'G', "Grid"}};
+    for (const Shortcut& shortcut : shortcuts) {
+      // A shortcut runs only while its tool is enabled.
+      if (keyCode == shortcut.letter && Bar.Enabled(shortcut.key)) RunCommand(shortcut.key);
+    }
+    return;
+  }
+  if (keyCode == kEscapeKey && Tools().DrawingInProgress) {
+    MouseDown({MouseButtons::Right, 0, 0, 0});
+    events_.ProcessPendingEvents();
+    MouseUp({MouseButtons::Right, 0, 0, 0});
+  }
+}
+
+void MainWin::OpenCommand() {
+  FileDialogRequest request{"Open Form", std::string(kOpenDialogFilter), 1, ".frm", "",
+                            kOpenDialogFlags};
+  std::optional<FileDialogResult> chosen = dialogs_.ShowOpenDialog(request);
+  if (!chosen) return;
+  OpenFromCommand(chosen->path);
+}
+
+void MainWin::OpenRecentFile(int position) {
+  const std::string path = Recent.PathAt(position);
+  if (path.empty()) return;
+  if (OpenShapeFile(fileContext_, path)) ResetUndoAfterOpening();
+}
+
+void MainWin::ChooseCheckedPair(std::string_view chosen, std::string_view partner) {
+  Bar.SetChecked(chosen, true);
+  Bar.SetChecked(partner, false);
+}
+
+void MainWin::ChooseObjectType(int16_t type) {
+  if (InEditMode || Document.SaveInProgress) return;
+  ToolSettings.CurrentObjectType = type;
+  for (size_t index = 0; index < kObjectTypeKeys.size(); ++index) {
+    Bar.SetChecked(kObjectTypeKeys[index], static_cast<int16_t>(index) == type);
+  }
+}
+
+void MainWin::ChooseMethod(int16_t method) {
+  if (Document.SaveInProgress) return;
+  ToolSettings.CurrentMethod = method;
+  for (size_t index = 0; index < kMethodKeys.size(); ++index) {
+    Bar.SetChecked(kMethodKeys[index], static_cast<int16_t>(index) == method);
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,107 @@
+#include "shell/main_win.h"
+
+#include <algorithm>
+#include <string>
+
+#include "display/form_outline.h"
+#include "display/redraw.h"
+#include "document/document_commands.h"
+#include "shapefiles/open_shape_file.h"
+#include "shapefiles/save_shape.h"
+#include "shell/built_in_layout.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kReadoutKey = "CoOrdinates";
+constexpr std::string_view kModifyUnavailable =
+    "Writing a shape into an existing form is not available in this version.  Choose Yes at "
+    "the question to replace the form, or save under another name.";
+
+}  // namespace
+
+MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
+    : Bar(MakeBuiltInCommandBar()),
+      view_(view),
+      dialogs_(dialogs),
+      events_(events),
+      fileContext_{Document, *this, dialogs, events},
+      tools_(Document, ToolSettings, Area, *this, dialogs, events) {
+  ApplyHelpContextTable(Bar);
+}
+
+void MainWin::SetCaption(std::string_view caption) { view_.SetCaption(caption); }
+
+void MainWin::ClearBackground() {
+  Area.BackgroundPicture.reset();
+  Area.BackgroundColour = kButtonFaceColour;
+}
+
+void MainWin::Redraw() {
+  morvane::Redraw(Document.DrawingObjects, Preferences, Area, ResizeLock);
+  tools_.ClearGestureLayer();
+  view_.DrawingAreaChanged();
+}
+
+void MainWin::SetToolEnabled(std::string_view key, bool enabled) { Bar.SetEnabled(key, enabled); }
+
+bool MainWin::SaveShape() { return morvane::SaveShape(fileContext_); }
+
+void MainWin::ShowFormBackground(const FormHeader& header) {
+  Area.BackgroundPicture =
+      PaintFormOutline(header, Area.InnerWidth, Area.InnerHeight, Area.BackgroundColour);
+  Area.BackgroundColour = kApplicationWorkspaceColour;
+}
+
+void MainWin::AddRecentFile(const std::string& path) {
+  Recent.AddRecentFile(path);
+  ShowRecentFileTools();
+}
+
+void MainWin::ShowRecentFileTools() {
+  for (int position = 1; position <= RecentFiles::kMaxEntries; ++position) {
+    const RecentFileTool& tool = Recent.Tools()[static_cast<size_t>(position - 1)];
+    const std::string key = "History" + std::to_string(position);
+    Bar.SetCaption(key, tool.Caption);
+    Bar.SetDescription(key, tool.Description);
+    Bar.SetVisible(key, tool.Visible);
+  }
+}
+
+void MainWin::SetStatusText(std::string_view text) {
+  statusText_ = text;
+  view_.SetStatusText(text);
+}
+
+bool MainWin::ModifyForm(const std::string&) {
+  dialogs_.ShowMessage({std::string(kModifyUnavailable), std::string(kProgramTitle),
+                        MessageIcon::Information, MessageButtons::Ok, 1});
+  return false;
+}
+
+void MainWin::SetReadout(std::string_view caption, ReadoutImage) {
+  Bar.SetCaption(kReadoutKey, std::string(caption));
+}
+
+void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
+  Area.InnerWidth = std::max(innerWidth, 0);
+  Area.InnerHeight = std::max(innerHeight, 0);
+  if (!ResizeLock) Redraw();
+}
+
+bool MainWin::OpenFromCommand(const std::string& path) {
+  AddRecentFile(path);
+  // Only a file that was opened replaces the undo history; a cancelled or
+  // refused open changes nothing.
+  if (!OpenShapeFile(fileContext_, path)) return false;
+  ResetUndoAfterOpening();
+  return true;
+}
+
+void MainWin::ResetUndoAfterOpening() {
+  SetToolEnabled("Undo", false);
+  SetToolEnabled("Redo", false);
+  Document.RedoObjects.clear();
+}
+
+}  // namespace morvane

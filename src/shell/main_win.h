@@ -1,0 +1,93 @@
+// MainWin: the editor's state and operations behind its main window: the
+// document, the drawing area, the tools and bands, the recent files, the
+// drawing tools, and the commands that tie them together.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "display/display_preferences.h"
+#include "display/drawing_area.h"
+#include "document/shape_document.h"
+#include "editing/drawing_tools.h"
+#include "ports/event_pump.h"
+#include "ports/user_dialogs.h"
+#include "shapefiles/shape_file_context.h"
+#include "shapefiles/shape_file_host.h"
+#include "shell/command_bar.h"
+#include "shell/main_win_view.h"
+#include "shell/recent_files.h"
+
+namespace morvane {
+
+class MainWin : public ShapeFileHost, public DrawingToolsHost {
+ public:
+  MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events);
+  MainWin(const MainWin&) = delete;
+  MainWin& operator=(const MainWin&) = delete;
+
+  ShapeDocument Document;
+  DrawingArea Area;
+  DisplayPreferences Preferences;
+  DrawingToolSettings ToolSettings;
+  CommandBar Bar;
+  RecentFiles Recent;
+  bool ResizeLock = false;
+  bool InEditMode = false;
+
+  // Runs a command key as a click on its tool.
+  void RunCommand(std::string_view key);
+  // A key-down in the main window: key code and shift mask (1 Shift, 2 Ctrl, 4 Alt).
+  void KeyDown(int keyCode, int shift);
+  // Mouse events of the drawing area.
+  void MouseDown(const PointerEvent& event) { tools_.MouseDown(event); }
+  void MouseMove(const PointerEvent& event) { tools_.MouseMove(event); }
+  void MouseUp(const PointerEvent& event) { tools_.MouseUp(event); }
+  void PointerLeftArea() { tools_.PointerLeft(); }
+  // The drawing area's new inner size; redraws unless ResizeLock is set.
+  void ResizeDrawingArea(int innerWidth, int innerHeight);
+  // Opens path as the Open command does after its dialog.
+  bool OpenFromCommand(const std::string& path);
+
+  const DrawingTools& Tools() const { return tools_; }
+  const std::string& StatusText() const { return statusText_; }
+
+  // DocumentHost, ShapeFileHost and DrawingToolsHost.
+  void SetCaption(std::string_view caption) override;
+  void ClearBackground() override;
+  void Redraw() override;
+  void SetToolEnabled(std::string_view key, bool enabled) override;
+  bool SaveShape() override;
+  void ShowFormBackground(const FormHeader& header) override;
+  void AddRecentFile(const std::string& path) override;
+  void ShowSaveProgress(int maximum) override { view_.ShowSaveProgress(maximum); }
+  void SetSaveProgress(int value) override { view_.SetSaveProgress(value); }
+  void HideSaveProgress() override { view_.HideSaveProgress(); }
+  void SetStatusText(std::string_view text) override;
+  bool ModifyForm(const std::string& path) override;
+  WriterSettings ScreenFacts() override { return view_.ScreenFacts(); }
+  void SetReadout(std::string_view caption, ReadoutImage image) override;
+  void CaptureMouse(bool captured) override { view_.CaptureMouse(captured); }
+  void OverlayChanged() override { view_.OverlayChanged(); }
+  void UpdateZoomWindow() override {}
+  void ClearZoomWindow() override {}
+  bool PointerOverFloatingWindow() override { return false; }
+
+ private:
+  void OpenCommand();
+  void OpenRecentFile(int position);
+  void ResetUndoAfterOpening();
+  void ChooseCheckedPair(std::string_view chosen, std::string_view partner);
+  void ChooseObjectType(int16_t type);
+  void ChooseMethod(int16_t method);
+  void ShowRecentFileTools();
+
+  MainWinView& view_;
+  UserDialogs& dialogs_;
+  EventPump& events_;
+  ShapeFileContext fileContext_;
+  DrawingTools tools_;
+  std::string statusText_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,29 @@
+// MainWinView: what the editor's core asks of its window. The Qt main
+// window implements it; tests and the command-line player record the calls.
+#pragma once
+
+#include <string_view>
+
+#include "shapefiles/writer_settings.h"
+
+namespace morvane {
+
+class MainWinView {
+ public:
+  virtual ~MainWinView() = default;
+  virtual void SetCaption(std::string_view caption) = 0;
+  // The status bar's simple text.
+  virtual void SetStatusText(std::string_view text) = 0;
+  virtual void ShowSaveProgress(int maximum) = 0;
+  virtual void SetSaveProgress(int value) = 0;
+  virtual void HideSaveProgress() = 0;
+  // The drawing area's persistent image, background or window region changed.
+  virtual void DrawingAreaChanged() = 0;
+  // The previews or the gesture layer changed.
+  virtual void OverlayChanged() = 0;
+  virtual void CaptureMouse(bool captured) = 0;
+  // Twips per pixel and the screen's size and metrics.
+  virtual WriterSettings ScreenFacts() = 0;
+};
+
+}  // namespace morvane

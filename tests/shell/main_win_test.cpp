@@ -1,0 +1,169 @@
+// The editor's core driven as its window drives it: tool clicks, keys and
+// mouse events.
+#include "shell/main_win.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_event_pump.h"
+#include "support/fake_user_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace morvane {
+namespace {
+
+class RecordingMainWinView : public MainWinView {
+ public:
+  std::string caption;
+  std::string statusText;
+  int areaChanges = 0;
+  int overlayChanges = 0;
+  std::vector<bool> captures;
+
+  void SetCaption(std::string_view text) override { caption = text; }
+  void SetStatusText(std::string_view text) override { statusText = text; }
+  void ShowSaveProgress(int) override {}
+  void SetSaveProgress(int) override {}
+  void HideSaveProgress() override {}
+  void DrawingAreaChanged() override { ++areaChanges; }
+  void OverlayChanged() override { ++overlayChanges; }
+  void CaptureMouse(bool captured) override { captures.push_back(captured); }
+  WriterSettings ScreenFacts() override { return WriterSettings{}; }
+};
+
+constexpr int kLeft = MouseButtons::Left;
+constexpr int kCtrl = 2;
+
+class MainWinTest : public ::testing::Test {
+ protected:
+  RecordingMainWinView view;
+  testing::FakeUserDialogs dialogs;
+  testing::FakeEventPump events;
+  testing::TempFolder folder;
+  MainWin win{view, dialogs, events};
+
+  void SetUp() override { win.ResizeDrawingArea(200, 100); }
+
+  void Click(double x, double y, int button = kLeft) {
+    win.MouseDown({button, 0, x, y});
+    win.MouseUp({button, 0, x, y});
+  }
+  void DrawRectangle(double x1, double y1, double x2, double y2) {
+    Click(x1, y1);
+    win.MouseMove({0, 0, x2, y2});
+    Click(x2, y2);
+  }
+};
+
+TEST_F(MainWinTest, TwoClicksDrawARectanglePaintedInTheShapeColour) {
+  DrawRectangle(10, 10, 40, 30);
+  ASSERT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document.DrawingObjects[0]->Right, 40);
+  EXPECT_FALSE(win.Document.Saved);
+  EXPECT_TRUE(win.Bar.Enabled("Undo"));
+  EXPECT_EQ(win.Area.PersistentImage.Pixel(10, 10), 255u);
+  EXPECT_EQ(win.Area.PersistentImage.Pixel(40, 30), kButtonFaceColour);
+}
+
+TEST_F(MainWinTest, MovesDuringAGestureNeverRecomposeTheShape) {
+  const int before = view.areaChanges;
+  Click(10, 10);
+  for (int step = 0; step < 50; ++step) win.MouseMove({0, 0, 10.0 + step, 10.0 + step / 2.0});
+  EXPECT_EQ(view.areaChanges, before);
+  EXPECT_GT(view.overlayChanges, 0);
+}
+
+TEST_F(MainWinTest, ToolClicksChooseTheTypeMethodAndStyle) {
+  win.RunCommand("Ellipse");
+  win.RunCommand("XOR");
+  win.RunCommand("ClickDrag");
+  EXPECT_TRUE(win.Bar.Checked("Ellipse"));
+  EXPECT_FALSE(win.Bar.Checked("Rectangle"));
+  EXPECT_TRUE(win.Bar.Checked("XOR"));
+  EXPECT_FALSE(win.Bar.Checked("OR"));
+  EXPECT_TRUE(win.Bar.Checked("ClickDrag"));
+  EXPECT_FALSE(win.Bar.Checked("TwoClick"));
+
+  win.MouseDown({kLeft, 0, 10, 10});
+  win.MouseMove({kLeft, 0, 50, 40});
+  win.MouseUp({kLeft, 0, 50, 40});
+  ASSERT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document.DrawingObjects[0]->ObjectType, ObjectTypes::Ellipse);
+  EXPECT_EQ(win.Document.DrawingObjects[0]->Method, Methods::Xor);
+
+  // While a file is written, the type and method tools ignore the user.
+  win.Document.SaveInProgress = true;
+  win.RunCommand("OR");
+  EXPECT_TRUE(win.Bar.Checked("XOR"));
+}
+
+TEST_F(MainWinTest, CtrlZAndCtrlYUndoAndRedo) {
+  DrawRectangle(10, 10, 40, 30);
+  win.KeyDown('Z', kCtrl);
+  EXPECT_TRUE(win.Document.DrawingObjects.empty());
+  EXPECT_FALSE(win.Bar.Enabled("Undo"));
+  EXPECT_TRUE(win.Bar.Enabled("Redo"));
+  win.KeyDown('Y', kCtrl);
+  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+  // Ctrl with Shift is no shortcut.
+  win.KeyDown('Z', kCtrl | 1);
+  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+}
+
+TEST_F(MainWinTest, EscapeCancelsTheGestureUnderWay) {
+  Click(10, 10);
+  EXPECT_TRUE(win.Tools().DrawingInProgress);
+  win.KeyDown(27, 0);
+  EXPECT_FALSE(win.Tools().DrawingInProgress);
+  EXPECT_TRUE(win.Document.DrawingObjects.empty());
+}
+
+TEST_F(MainWinTest, AnUnknownKeyIsReported) {
+  win.RunCommand("Frobnicate");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Unknown Command: Frobnicate");
+  EXPECT_EQ(dialogs.messages[0].title, "Morvane");
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+  // A command whose window comes later does nothing yet.
+  win.RunCommand("About");
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(MainWinTest, SavedShapesReopenFromTheOpenDialogAndTheRecentFiles) {
+  DrawRectangle(10, 10, 40, 30);
+  dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("box.dat"), FileKinds::DataFile});
+  win.RunCommand("Save");
+  EXPECT_TRUE(win.Document.Saved);
+  EXPECT_EQ(view.caption, "box.dat - Morvane");
+  EXPECT_EQ(win.Bar.Caption("History1"), "&1 box.dat");
+  EXPECT_TRUE(win.Bar.Visible("History1"));
+
+  win.RunCommand("New");
+  EXPECT_TRUE(win.Document.DrawingObjects.empty());
+  EXPECT_EQ(view.caption, "Untitled - Morvane");
+
+  dialogs.openDialogResults.push_back(FileDialogResult{folder.Path("box.dat"), 2});
+  win.RunCommand("Open");
+  ASSERT_EQ(dialogs.openDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.openDialogs[0].title, "Open Form");
+  EXPECT_EQ(dialogs.openDialogs[0].flags, 2101252);
+  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_FALSE(win.Bar.Enabled("Undo"));
+  EXPECT_FALSE(win.Bar.Enabled("Redo"));
+
+  win.RunCommand("New");
+  win.RunCommand("History1");
+  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document.CurrentFile, folder.Path("box.dat"));
+}
+
+TEST_F(MainWinTest, OutlinedShapesRepaintOnlyTheBoundary) {
+  DrawRectangle(10, 10, 40, 30);
+  win.RunCommand("OutlinedShapes");
+  EXPECT_TRUE(win.Bar.Checked("OutlinedShapes"));
+  EXPECT_FALSE(win.Bar.Checked("FilledShapes"));
+  EXPECT_EQ(win.Area.PersistentImage.Pixel(10, 10), 255u);
+  EXPECT_EQ(win.Area.PersistentImage.Pixel(20, 20), kButtonFaceColour);
+}
+
+}  // namespace
+}  // namespace morvane
