@@ -199,7 +199,9 @@ class LayoutReader {
     int line = 1;
     int column = 1;
     for (size_t index = 0; index < position_ && index < text_.size(); ++index) {
-      if (text_[index] == '\n') {
+      // CR LF, LF and a lone CR each end a line.
+      bool crBeforeLf = text_[index] == '\r' && index + 1 < text_.size() && text_[index + 1] == '\n';
+      if ((text_[index] == '\n' || text_[index] == '\r') && !crBeforeLf) {
         ++line;
         column = 1;
       } else {

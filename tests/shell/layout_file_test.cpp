@@ -95,6 +95,8 @@ TEST(LayoutFileTest, RefusesBrokenTextWithTheCauseAndPlace) {
        "its version 2 is not one this program reads"},
       {ToolsAndBands("{\"key\": \"A\",\r\n \"id\": 1.5}", ""),
        "\"id\" must be a whole number from -2147483648 to 2147483647 at line 2, column 8"},
+      {ToolsAndBands("{\"key\": \"A\",\r\r\n\n \"id\": true}", ""),
+       "\"id\" must be a whole number from -2147483648 to 2147483647 at line 4, column 8"},
       {ToolsAndBands("{\"key\": \"A\", \"id\": 2147483648}", ""),
        "\"id\" must be a whole number from -2147483648 to 2147483647 at line 1, column 81"},
       {ToolsAndBands("{\"key\": \"A\", \"enabled\": 1}", ""),
