@@ -3,9 +3,8 @@
 #include <string>
 
 #include "cli_command.h"
+#include "dump_lines.h"
 #include "shape_loading.h"
-#include "shapefiles/region_block_writer.h"
-#include "support/text_lines.h"
 
 namespace morvane::cli {
 
@@ -15,15 +14,7 @@ CommandAction DefineDump(CLI::App& command) {
   return [path] {
     Expected<DrawingObjectList> objects = LoadShapeObjects(*path);
     if (!objects) return ReportError(objects.message());
-    std::string text;
-    TextWriter writer(text);
-    for (const DrawingObjectRef& object : *objects) {
-      WriteObjectDefinition(writer, BlockLanguage::VisualBasic, *object);
-    }
-    std::string output;
-    output.reserve(text.size());
-    for (std::string_view line : SplitLines(text)) output.append(line).push_back('\n');
-    std::cout << output;
+    std::cout << DumpLines(*objects);
     return 0;
   };
 }

@@ -13,6 +13,7 @@ std::span<const CliCommand> Commands() {
       {"convert", "Read a shape file and write it as another kind, as Save would", DefineConvert},
       {"rects", "Print the composed region as y-x banded rectangles", DefineRects},
       {"render", "Paint the shape as the editor does and save it as PNG or BMP", DefineRender},
+      {"play", "Play a script of user actions against the editor without a window", DefinePlay},
   };
   return commands;
 }

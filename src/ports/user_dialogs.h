@@ -33,6 +33,10 @@ struct FileDialogResult {
   int filterIndex = 1;  // 1-based entry selected when the dialog closed
 };
 
+// The answer a message box gives when the user just presses Enter: its
+// default button's.
+MessageAnswer DefaultAnswerOf(const MessageRequest& request);
+
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;

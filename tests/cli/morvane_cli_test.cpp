@@ -149,5 +149,42 @@ TEST(MorvaneCliTest, RenderPaintsTheShapeAsTheEditorDoes) {
   EXPECT_EQ(picture->Pixel(49, 20), 255u);
 }
 
+
+TEST(MorvaneCliTest, PlayReplaysGesturesAndPrintsWhatItIsAskedTo) {
+  testing::TempFolder folder;
+  folder.Write("draw.txt",
+               "# a rectangle by two clicks, then an ellipse by drag\n"
+               "press 1 0 10 10\nrelease 1 0 10 10\nmove 0 0 40 30\n"
+               "press 1 0 40 30\nrelease 1 0 40 30\n"
+               "command Ellipse\nset DrawMode ClickDrag\n"
+               "press 1 0 50 50\nmove 1 0 80 70\nrelease 1 0 80 70\n"
+               "print dump\nprint tool Ellipse\nprint saved\n"
+               "choose " + folder.Path("drawn.dat") + " 3\ncommand Save\nprint saved\n"
+               "command Nonsense\nprint messages\n");
+  CommandResult played = RunCli("play " + folder.Path("draw.txt"));
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_EQ(played.output,
+            "'!0,10,10,40,30,0,0,1\n'!3,50,50,80,70,0,0,1\n"
+            "tool Ellipse enabled=1 checked=1 visible=1\nsaved: False\nsaved: True\n"
+            "Morvane|Unknown Command: Nonsense\n");
+
+  // The saved shape is where the next run starts from; an opened file
+  // cannot be undone.
+  folder.Write("undo.txt", "key 90 2\nprint dump\nprint tool Undo\n");
+  played = RunCli("play " + folder.Path("undo.txt") + " " + folder.Path("drawn.dat"));
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_EQ(played.output, "'!0,10,10,40,30,0,0,1\n'!3,50,50,80,70,0,0,1\n"
+                           "tool Undo enabled=0 checked=0 visible=1\n");
+}
+
+TEST(MorvaneCliTest, PlayStopsAtALineItCannotPlay) {
+  testing::TempFolder folder;
+  folder.Write("bad.txt", "print saved\npress 1 0 ten 10\nprint saved\n");
+  CommandResult played = RunCli("play " + folder.Path("bad.txt"));
+  EXPECT_EQ(played.exitCode, 2);
+  EXPECT_EQ(played.output, "saved: True\nmorvane-cli: " + folder.Path("bad.txt") +
+                               ": line 2: cannot play \"press 1 0 ten 10\"\n");
+}
+
 }  // namespace
 }  // namespace morvane

@@ -3,21 +3,6 @@
 namespace morvane::testing {
 namespace {
 
-MessageAnswer DefaultAnswer(const MessageRequest& request) {
-  switch (request.buttons) {
-    case MessageButtons::Ok:
-      return MessageAnswer::Ok;
-    case MessageButtons::OkCancel:
-      return request.defaultButton == 2 ? MessageAnswer::Cancel : MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-      return request.defaultButton == 2 ? MessageAnswer::No : MessageAnswer::Yes;
-    case MessageButtons::YesNoCancel:
-      if (request.defaultButton == 3) return MessageAnswer::Cancel;
-      return request.defaultButton == 2 ? MessageAnswer::No : MessageAnswer::Yes;
-  }
-  return MessageAnswer::Ok;
-}
-
 std::optional<FileDialogResult> TakeResult(std::deque<std::optional<FileDialogResult>>& queue) {
   if (queue.empty()) return std::nullopt;
   auto result = queue.front();
@@ -29,7 +14,7 @@ std::optional<FileDialogResult> TakeResult(std::deque<std::optional<FileDialogRe
 
 MessageAnswer FakeUserDialogs::ShowMessage(const MessageRequest& request) {
   messages.push_back(request);
-  if (answers.empty()) return DefaultAnswer(request);
+  if (answers.empty()) return DefaultAnswerOf(request);
   MessageAnswer answer = answers.front();
   answers.pop_front();
   return answer;

@@ -1,0 +1,275 @@
+#include "script_player.h"
+
+#include <charconv>
+#include <deque>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "dump_lines.h"
+#include "shell/main_win.h"
+#include "support/text_lines.h"
+
+namespace morvane::cli {
+namespace {
+
+constexpr int kDefaultAreaWidth = 1024;
+constexpr int kDefaultAreaHeight = 768;
+
+// Message boxes answered from the script (or by their default button), file
+// dialogs from its queued choices; every message is kept for "print".
+class ScriptedDialogs : public UserDialogs {
+ public:
+  std::deque<MessageAnswer> answers;
+  std::deque<std::optional<FileDialogResult>> fileChoices;
+  std::vector<MessageRequest> shown;
+
+  MessageAnswer ShowMessage(const MessageRequest& request) override {
+    shown.push_back(request);
+    if (answers.empty()) return DefaultAnswerOf(request);
+    MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::optional<FileDialogResult> ShowSaveDialog(const FileDialogRequest&) override {
+    return NextChoice();
+  }
+  std::optional<FileDialogResult> ShowOpenDialog(const FileDialogRequest&) override {
+    return NextChoice();
+  }
+
+ private:
+  std::optional<FileDialogResult> NextChoice() {
+    if (fileChoices.empty()) return std::nullopt;
+    auto choice = fileChoices.front();
+    fileChoices.pop_front();
+    return choice;
+  }
+};
+
+class HeadlessView : public MainWinView {
+ public:
+  void SetCaption(std::string_view) override {}
+  void SetStatusText(std::string_view) override {}
+  void ShowSaveProgress(int) override {}
+  void SetSaveProgress(int) override {}
+  void HideSaveProgress() override {}
+  void DrawingAreaChanged() override {}
+  void OverlayChanged() override {}
+  void CaptureMouse(bool) override {}
+  WriterSettings ScreenFacts() override { return WriterSettings{}; }
+};
+
+class NoEvents : public EventPump {
+ public:
+  void ProcessPendingEvents() override {}
+};
+
+std::vector<std::string> Words(std::string_view line) {
+  std::istringstream stream{std::string(line)};
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+  Number value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> ParseTrueFalse(const std::string& text) {
+  if (text == "True") return true;
+  if (text == "False") return false;
+  return std::nullopt;
+}
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+class Player {
+ public:
+  Player(std::ostream& out) : out_(out) {
+    win_.ResizeDrawingArea(kDefaultAreaWidth, kDefaultAreaHeight);
+    win_.RunCommand("Rectangle");
+    win_.RunCommand("OR");
+  }
+
+  Status Open(const std::string& path) {
+    if (win_.OpenFromCommand(path)) return Status::Ok();
+    if (dialogs_.shown.empty()) return Failure{"unable to open " + path};
+    return Failure{dialogs_.shown.back().text};
+  }
+
+  // False when the line is malformed or names no action.
+  bool Run(const std::vector<std::string>& words) {
+    const std::string& action = words[0];
+    if (action == "set") return Set(words);
+    if (action == "command" && words.size() == 2) {
+      win_.RunCommand(words[1]);
+      return true;
+    }
+    if ((action == "press" || action == "move" || action == "release") && words.size() == 5) {
+      return Pointer(action, words);
+    }
+    if (action == "key" && words.size() == 3) return Key(words);
+    if (action == "answer" && words.size() == 2) return Answer(words[1]);
+    if (action == "choose" && words.size() == 3) {
+      std::optional<int> index = ParseNumber<int>(words[2]);
+      if (!index) return false;
+      dialogs_.fileChoices.push_back(FileDialogResult{words[1], *index});
+      return true;
+    }
+    if (action == "cancel-dialog" && words.size() == 1) {
+      dialogs_.fileChoices.push_back(std::nullopt);
+      return true;
+    }
+    if (action == "print" && words.size() >= 2) return Print(words);
+    return false;
+  }
+
+ private:
+  bool Set(const std::vector<std::string>& words) {
+    if (words.size() == 4 && words[1] == "AreaSize") {
+      std::optional<int> width = ParseNumber<int>(words[2]);
+      std::optional<int> height = ParseNumber<int>(words[3]);
+      if (!width || !height || *width < 0 || *height < 0) return false;
+      win_.ResizeDrawingArea(*width, *height);
+      return true;
+    }
+    if (words.size() != 3) return false;
+    const std::string& name = words[1];
+    const std::string& value = words[2];
+    if (name == "DrawMode" && (value == "TwoClick" || value == "ClickDrag")) {
+      win_.RunCommand(value);
+      return true;
+    }
+    if (name == "PolygonFill" && (value == "Alternate" || value == "Winding")) {
+      win_.RunCommand(value == "Alternate" ? "PolyAlternate" : "PolyWinding");
+      return true;
+    }
+    if (name == "SnapSpacing") {
+      std::optional<int16_t> spacing = ParseNumber<int16_t>(value);
+      if (!spacing) return false;
+      win_.ToolSettings.SnapSpacing = *spacing;
+      win_.Preferences.SnapSpacing = *spacing;
+      return true;
+    }
+    std::optional<bool> flag = ParseTrueFalse(value);
+    if (!flag) return false;
+    if (name == "CenterCircles") {
+      win_.RunCommand(*flag ? "CenterCircles" : "NormalCircle");
+    } else if (name == "FilledShapes") {
+      win_.RunCommand(*flag ? "FilledShapes" : "OutlinedShapes");
+    } else if (name == "SnapOn") {
+      win_.ToolSettings.SnapOn = *flag;
+    } else if (name == "GridOn") {
+      win_.Preferences.GridOn = *flag;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool Pointer(const std::string& action, const std::vector<std::string>& words) {
+    std::optional<int> button = ParseNumber<int>(words[1]);
+    std::optional<int> shift = ParseNumber<int>(words[2]);
+    std::optional<double> x = ParseNumber<double>(words[3]);
+    std::optional<double> y = ParseNumber<double>(words[4]);
+    if (!button || !shift || !x || !y) return false;
+    PointerEvent event{*button, *shift, *x, *y};
+    if (action == "press") win_.MouseDown(event);
+    if (action == "move") win_.MouseMove(event);
+    if (action == "release") win_.MouseUp(event);
+    return true;
+  }
+
+  bool Key(const std::vector<std::string>& words) {
+    std::optional<int> code = ParseNumber<int>(words[1]);
+    std::optional<int> shift = ParseNumber<int>(words[2]);
+    if (!code || !shift) return false;
+    win_.KeyDown(*code, *shift);
+    return true;
+  }
+
+  bool Answer(const std::string& answer) {
+    static const std::map<std::string, MessageAnswer> answers = {
+        {"Yes", MessageAnswer::Yes}, {"No", MessageAnswer::No},
+        {"Cancel", MessageAnswer::Cancel}, {"OK", MessageAnswer::Ok}};
+    auto found = answers.find(answer);
+    if (found == answers.end()) return false;
+    dialogs_.answers.push_back(found->second);
+    return true;
+  }
+
+  bool Print(const std::vector<std::string>& words) {
+    const std::string& what = words[1];
+    if (what == "status" && words.size() == 2) {
+      out_ << "status: " << win_.StatusText() << "\n";
+      out_ << "readout: " << win_.Bar.Caption("CoOrdinates") << "\n";
+      return true;
+    }
+    if (what == "tool" && words.size() == 3) {
+      const std::string& key = words[2];
+      out_ << "tool " << key << " enabled=" << win_.Bar.Enabled(key)
+           << " checked=" << win_.Bar.Checked(key) << " visible=" << win_.Bar.Visible(key)
+           << "\n";
+      return true;
+    }
+    if (what == "saved" && words.size() == 2) {
+      out_ << "saved: " << TrueFalse(win_.Document.Saved) << "\n";
+      return true;
+    }
+    if (what == "messages" && words.size() == 2) {
+      for (const MessageRequest& message : dialogs_.shown) {
+        // A message of several lines is printed on one, its lines joined by spaces.
+        std::string text;
+        for (std::string_view line : SplitLines(message.text)) {
+          text.append(text.empty() ? "" : " ").append(line);
+        }
+        out_ << message.title << "|" << text << "\n";
+      }
+      dialogs_.shown.clear();
+      return true;
+    }
+    if (what == "dump" && words.size() == 2) {
+      out_ << DumpLines(win_.Document.DrawingObjects);
+      return true;
+    }
+    return false;
+  }
+
+  std::ostream& out_;
+  HeadlessView view_;
+  ScriptedDialogs dialogs_;
+  NoEvents events_;
+  MainWin win_{view_, dialogs_, events_};
+};
+
+ScriptPlayer::ScriptPlayer(std::ostream& out) : player_(std::make_unique<Player>(out)) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+Status ScriptPlayer::OpenShape(const std::string& path) { return player_->Open(path); }
+
+Status ScriptPlayer::Play(std::string_view script) {
+  const std::vector<std::string_view> lines = SplitLines(script);
+  for (size_t index = 0; index < lines.size(); ++index) {
+    std::string_view line = lines[index];
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) continue;
+    if (!player_->Run(words)) {
+      return Failure{"line " + std::to_string(index + 1) + ": cannot play \"" +
+                     std::string(lines[index]) + "\""};
+    }
+  }
+  return Status::Ok();
+}
+
+}  // namespace morvane::cli
