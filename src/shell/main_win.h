@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/display_preferences.h"
 #include "display/drawing_area.h"
@@ -15,6 +16,8 @@
 #include "shapefiles/shape_file_context.h"
 #include "shapefiles/shape_file_host.h"
 #include "shell/command_bar.h"
+#include "ports/settings_store.h"
+#include "shell/editor_settings.h"
 #include "shell/main_win_view.h"
 #include "shell/recent_files.h"
 
@@ -34,6 +37,21 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   RecentFiles Recent;
   bool ResizeLock = false;
   bool InEditMode = false;
+  // The stored preferences and placements; the view applies the placement
+  // when it shows the window and keeps it current while it is normal.
+  EditorSettings Settings;
+  bool NoZoom = false;
+  bool DeleteSettings = false;
+  bool ESavedSets = true;
+  int16_t ZoomFactor = 2;
+  CommandBarLayout OriginalLayout;
+
+  // The load sequence: stored settings, recent files, the command line
+  // (already split into arguments), the first tools and the first Redraw.
+  void Load(SettingsStore& store, const std::vector<std::string>& arguments);
+  // The close request: asks to save unsaved changes and writes the settings
+  // back. False when the user chose to stay.
+  bool QueryClose();
 
   // Runs a command key as a click on its tool.
   void RunCommand(std::string_view key);
@@ -81,7 +99,11 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void ChooseObjectType(int16_t type);
   void ChooseMethod(int16_t method);
   void ShowRecentFileTools();
+  void ApplyStoredPreferences();
+  void CollectPreferencesForSaving();
+  void OpenCommandLineFile(const std::string& fileName);
 
+  SettingsStore* settingsStore_ = nullptr;
   MainWinView& view_;
   UserDialogs& dialogs_;
   EventPump& events_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/memory_settings_store.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/temp_folder.h"
@@ -163,6 +164,82 @@ TEST_F(MainWinTest, OutlinedShapesRepaintOnlyTheBoundary) {
   EXPECT_FALSE(win.Bar.Checked("FilledShapes"));
   EXPECT_EQ(win.Area.PersistentImage.Pixel(10, 10), 255u);
   EXPECT_EQ(win.Area.PersistentImage.Pixel(20, 20), kButtonFaceColour);
+}
+
+TEST_F(MainWinTest, AFirstRunStartsWithTheDefaultsAndTheRectangleAndOr) {
+  MemorySettingsStore store;
+  win.Load(store, {});
+  EXPECT_TRUE(win.Bar.Checked("TwoClick"));
+  EXPECT_TRUE(win.Bar.Checked("PolyAlternate"));
+  EXPECT_TRUE(win.Bar.Checked("CenterCircles"));
+  EXPECT_TRUE(win.Bar.Checked("FilledShapes"));
+  EXPECT_TRUE(win.Bar.Checked("Rectangle"));
+  EXPECT_TRUE(win.Bar.Checked("OR"));
+  EXPECT_EQ(win.Preferences.ShapeColour, 255u);
+  EXPECT_EQ(win.Preferences.GridColour, 8421504u);
+  EXPECT_EQ(win.Document.FileKind, FileKinds::VisualBasic5);
+  EXPECT_EQ(win.ZoomFactor, 2);
+  EXPECT_FALSE(win.ResizeLock);
+  // Two thirds of a 1920x1080 screen (at 15 twips a pixel), centred.
+  EXPECT_EQ(win.Settings.MainPlacement, (WindowPlacement{4800, 2700, 19200, 10800}));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWinTest, StoredPreferencesAndAFileOnTheCommandLineAreApplied) {
+  MemorySettingsStore store;
+  store.WriteSetting("Settings", "PolygonFill", "Winding");
+  store.WriteSetting("Settings", "DrawMode", "ClickDrag");
+  store.WriteSetting("Settings", "DefSaveVer", "3");
+  folder.Write("start shape.cpp", "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n");
+  win.Load(store, {folder.Path("start"), "/NoTipWindow", "shape.cpp"});
+  EXPECT_TRUE(win.Bar.Checked("PolyWinding"));
+  EXPECT_FALSE(win.Bar.Checked("PolyAlternate"));
+  EXPECT_TRUE(win.Bar.Checked("ClickDrag"));
+  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document.FileKind, FileKinds::Cpp);
+  EXPECT_EQ(view.caption, "start shape.cpp - Morvane");
+  EXPECT_EQ(win.Bar.Caption("History1"), "&1 start shape.cpp");
+}
+
+TEST_F(MainWinTest, CommandLineNamesThatOpenNothingAreReported) {
+  MemorySettingsStore store;
+  win.Load(store, {"/Foo"});
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
+  EXPECT_EQ(dialogs.messages[0].text.substr(0, 7), "'/Foo' ");
+
+  MainWin second{view, dialogs, events};
+  second.Load(store, {"gone.frm"});
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].text, "\"gone.frm\" does not exist.");
+  EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Warning);
+}
+
+TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
+  MemorySettingsStore store;
+  win.Load(store, {});
+  DrawRectangle(10, 10, 40, 30);
+  win.RunCommand("OutlinedShapes");
+  dialogs.answers = {MessageAnswer::Cancel};
+  EXPECT_FALSE(win.QueryClose());
+  EXPECT_EQ(dialogs.messages.back().text,
+            "You have modified the current shape since you last saved it.  Do you want to save "
+            "before exiting?");
+  EXPECT_FALSE(store.Contains("Settings", "FilledShapes"));
+  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+
+  dialogs.answers = {MessageAnswer::No};
+  EXPECT_TRUE(win.QueryClose());
+  EXPECT_EQ(store.ReadSetting("Settings", "FilledShapes", ""), "False");
+  EXPECT_EQ(store.ReadSetting("Settings", "DrawMode", ""), "TwoClick");
+
+  // After "Reset all settings" nothing is written.
+  MemorySettingsStore untouched;
+  MainWin reset{view, dialogs, events};
+  reset.Load(untouched, {});
+  reset.DeleteSettings = true;
+  EXPECT_TRUE(reset.QueryClose());
+  EXPECT_EQ(untouched.Listing(), "");
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+TEST(CommandLineTest, SwitchesComeOutWhereverTheyStandAndTheRestIsOneName) {
+  CommandLine line = ParseCommandLine({"/home/ann/My", "/NoTipWindow", "Shape.frm", "", "/Upgrade"});
+  EXPECT_TRUE(line.NoTipWindow);
+  EXPECT_TRUE(line.Upgrade);
+  EXPECT_FALSE(line.NoZoomWindow);
+  EXPECT_EQ(line.FileName, "/home/ann/My Shape.frm");
+
+  line = ParseCommandLine({"/NoTipWindow", "/NoZoomWindow"});
+  EXPECT_TRUE(line.NoTipWindow);
+  EXPECT_TRUE(line.NoZoomWindow);
+  EXPECT_EQ(line.FileName, "");
+
+  // Switches compare exactly.
+  line = ParseCommandLine({"/notipwindow"});
+  EXPECT_FALSE(line.NoTipWindow);
+  EXPECT_EQ(line.FileName, "/notipwindow");
+}
+
+TEST(CommandLineTest, AMissingNameIsAnInvalidSwitchOrAMissingFile) {
+  EXPECT_EQ(MissingFileMessage("/Foo"),
+            "'/Foo' is not a valid command line parameter.  Valid parameters are "
+            "'/RestoreOriginalLayout', '/NoZoomWindow', '/NoSubclassing', '/NoTipWindow' and "
+            "'/Upgrade'.");
+  EXPECT_EQ(MissingFileMessage("/home/ann/gone.frm"), "\"/home/ann/gone.frm\" does not exist.");
+  EXPECT_EQ(MissingFileMessage("gone.frm"), "\"gone.frm\" does not exist.");
+}
+
+}  // namespace
+}  // namespace morvane
