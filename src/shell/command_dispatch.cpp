@@ -24,10 +24,10 @@ constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polyg
 constexpr std::array<std::string_view, 4> kMethodKeys = {"AND", "OR", "XOR", "NOT"};
 
 // Keys of commands whose windows and dialogs come later: a click does nothing yet.
-constexpr std::array<std::string_view, 34> kCommandsNotYetBuilt = {
+constexpr std::array<std::string_view, 33> kCommandsNotYetBuilt = {
     "Modify",     "ExportBitmap", "EdgeTracer",   "Grid",         "PreviewClipped",
     "HelpContents", "WhatsThisHelp", "Exit",      "SetBackBit",   "PasteBackBit",
-    "ClearBackBit", "SetColour",  "About",        "Reset",        "EditMode",
+    "ClearBackBit", "SetColour",  "About",        "EditMode",
     "CoOrdinates", "First",       "Previous",     "Next",         "Last",
     "ResetB",     "DeleteB",      "ModeSwap",     "Customise",    "SaveLayout",
     "LoadLayout", "ResetTBR",     "NewMenu",      "ShowZoom",     "ZoomGrid",
@@ -93,6 +93,12 @@ void MainWin::RunCommand(std::string_view key) {
        [this] {
          ChooseCheckedPair("PolyWinding", "PolyAlternate");
          ToolSettings.PolyAlternate = false;
+       }},
+      {"Reset",
+       [this] {
+         if (settingsStore_ != nullptr) {
+           ResetAllSettings(*settingsStore_, dialogs_, LayoutFolder, DeleteSettings);
+         }
        }},
       {"History1", [this] { OpenRecentFile(1); }},
       {"History2", [this] { OpenRecentFile(2); }},

@@ -83,6 +83,10 @@ void MainWin::SetReadout(std::string_view caption, ReadoutImage) {
   Bar.SetCaption(kReadoutKey, std::string(caption));
 }
 
+void MainWin::ToolHover(std::string_view key) { SetStatusText(Bar.Description(key)); }
+
+void MainWin::ToolLeave() { SetStatusText(""); }
+
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   Area.InnerWidth = std::max(innerWidth, 0);
   Area.InnerHeight = std::max(innerHeight, 0);

@@ -3,6 +3,7 @@
 // drawing tools, and the commands that tie them together.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   bool ESavedSets = true;
   int16_t ZoomFactor = 2;
   CommandBarLayout OriginalLayout;
+  // Where the saved layouts ("Default.lyt") live; empty: none are loaded or saved.
+  std::filesystem::path LayoutFolder;
 
   // The load sequence: stored settings, recent files, the command line
   // (already split into arguments), the first tools and the first Redraw.
@@ -64,6 +67,10 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void PointerLeftArea() { tools_.PointerLeft(); }
   // The drawing area's new inner size; redraws unless ResizeLock is set.
   void ResizeDrawingArea(int innerWidth, int innerHeight);
+  // The pointer is over a tool (its description goes to the status bar) or
+  // has left it.
+  void ToolHover(std::string_view key);
+  void ToolLeave();
   // Opens path as the Open command does after its dialog.
   bool OpenFromCommand(const std::string& path);
 
@@ -102,6 +109,8 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void ApplyStoredPreferences();
   void CollectPreferencesForSaving();
   void OpenCommandLineFile(const std::string& fileName);
+  void LoadSavedLayout();
+  void SaveCurrentLayout();
 
   SettingsStore* settingsStore_ = nullptr;
   MainWinView& view_;

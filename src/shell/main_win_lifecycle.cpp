@@ -7,9 +7,20 @@
 #include "document/document_commands.h"
 #include "shapefiles/open_shape_file.h"
 #include "shell/command_line.h"
+#include "shell/layout_file.h"
 #include "support/file_io.h"
 
 namespace morvane {
+namespace {
+
+constexpr std::string_view kDefaultLayoutFile = "Default.lyt";
+constexpr std::string_view kLayoutLoadFailed =
+    "The normal saved layout file could not be loaded.  This may either be because the file has "
+    "been corrupted, or because your version of ActBar.ocx is not 1,0,6,4.  Please download it "
+    "from ";
+constexpr std::string_view kToolbarControlAddress = "https://morvane.example.org/toolbars/";
+
+}  // namespace
 
 void MainWin::Load(SettingsStore& store, const std::vector<std::string>& arguments) {
   settingsStore_ = &store;
@@ -29,6 +40,13 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   if (commandLine.NoZoomWindow) NoZoom = true;
   if (commandLine.Upgrade) ForgetUpgradeAnswers(store);
   if (!commandLine.FileName.empty()) OpenCommandLineFile(commandLine.FileName);
+
+  if (ESavedSets) LoadSavedLayout();
+  // Layouts saved before the zoom band existed get it back; and the band
+  // once called "Navigation Bar" is the "Edit Bar" now.
+  if (Bar.FindBand("Zoom") == nullptr) (void)Bar.RestoreBand(OriginalLayout, "Zoom");
+  if (Bar.FindBand("Navigation Bar") != nullptr) (void)Bar.RenameBand("Navigation Bar", "Edit Bar");
+  ShowRecentFileTools();
 
   ZoomFactor = static_cast<int16_t>(2 + Settings.ZoomLevel);
   RunCommand("Rectangle");
@@ -77,6 +95,26 @@ void MainWin::OpenCommandLineFile(const std::string& fileName) {
                         MessageButtons::Ok, 1});
 }
 
+void MainWin::LoadSavedLayout() {
+  if (LayoutFolder.empty()) return;
+  const std::filesystem::path path = LayoutFolder / kDefaultLayoutFile;
+  if (!FileExists(path.string())) return;
+  Expected<CommandBarLayout> layout = LoadLayoutFile(path.string());
+  if (layout && Bar.RestoreLayout(*layout)) return;
+  dialogs_.ShowMessage({std::string(kLayoutLoadFailed) + std::string(kToolbarControlAddress),
+                        std::string(kProgramTitle), MessageIcon::Warning, MessageButtons::Ok, 1});
+  (void)Bar.RestoreLayout(OriginalLayout);
+}
+
+void MainWin::SaveCurrentLayout() {
+  if (LayoutFolder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(LayoutFolder, ignored);
+  // A layout that cannot be written is only a lost arrangement of toolbars;
+  // the close goes on.
+  (void)SaveLayoutFile(Bar.CaptureLayout(), (LayoutFolder / kDefaultLayoutFile).string());
+}
+
 void MainWin::CollectPreferencesForSaving() {
   Settings.Drawing = Bar.Checked("TwoClick") ? DrawMode::TwoClick : DrawMode::ClickDrag;
   Settings.PolygonFillMode =
@@ -98,6 +136,7 @@ bool MainWin::QueryClose() {
   SaveMainWindowSettings(*settingsStore_, Settings,
                          NoZoom ? ZoomWindowUse::Disabled : ZoomWindowUse::Enabled);
   SaveRecentFiles(*settingsStore_, Recent);
+  SaveCurrentLayout();
   return true;
 }
 

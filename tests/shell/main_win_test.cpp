@@ -242,5 +242,34 @@ TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
   EXPECT_EQ(untouched.Listing(), "");
 }
 
+TEST_F(MainWinTest, TheToolbarLayoutIsKeptBetweenRunsAndADamagedOneIsReplaced) {
+  MemorySettingsStore store;
+  win.LayoutFolder = folder.Path("layouts");
+  win.Load(store, {});
+  win.Bar.SetBandVisible("Drawing Tools", false);
+  EXPECT_TRUE(win.QueryClose());
+
+  MainWin next{view, dialogs, events};
+  next.LayoutFolder = win.LayoutFolder;
+  next.Load(store, {});
+  EXPECT_FALSE(next.Bar.FindBand("Drawing Tools")->Visible);
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  folder.Write("layouts/Default.lyt", "{ not a layout");
+  MainWin damaged{view, dialogs, events};
+  damaged.LayoutFolder = win.LayoutFolder;
+  damaged.Load(store, {});
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text.substr(0, 49), "The normal saved layout file could not be loaded.");
+  EXPECT_TRUE(damaged.Bar.FindBand("Drawing Tools")->Visible);
+}
+
+TEST_F(MainWinTest, HoveringAToolShowsItsDescription) {
+  win.ToolHover("FilledShapes");
+  EXPECT_EQ(view.statusText, "Sets drawing filled shapes");
+  win.ToolLeave();
+  EXPECT_EQ(view.statusText, "");
+}
+
 }  // namespace
 }  // namespace morvane
