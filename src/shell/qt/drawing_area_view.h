@@ -1,0 +1,41 @@
+// DrawingAreaView: the widget that shows the drawing area (the core's
+// persistent image, its background and the drawing overlay) and hands the
+// pointer's presses, moves and releases to the editor.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace morvane {
+
+class MainWin;
+
+// Qt's keyboard modifiers as the editor's shift mask (1 Shift, 2 Ctrl, 4 Alt).
+int ShiftMaskOf(Qt::KeyboardModifiers modifiers);
+
+class DrawingAreaView : public QWidget {
+ public:
+  DrawingAreaView(MainWin& win, QWidget* parent = nullptr);
+
+  // The persistent image, the background or the window region changed.
+  void AreaChanged();
+  // The previews or the gesture layer changed.
+  void OverlayChanged() { update(); }
+  void CaptureMouse(bool captured);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ApplyWindowRegion();
+
+  MainWin& win_;
+  QImage image_;  // the persistent image as last changed
+};
+
+}  // namespace morvane

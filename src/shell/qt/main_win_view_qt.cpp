@@ -1,0 +1,290 @@
+#include "shell/qt/main_win_view_qt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "shell/qt/drawing_area_view.h"
+
+namespace morvane {
+namespace {
+
+// Tools that stand in a group where exactly one is chosen: they show as
+// checkable even while unchecked.
+constexpr std::array<std::string_view, 16> kGroupedToolKeys = {
+    "TwoClick",      "ClickDrag",      "CenterCircles", "NormalCircle",
+    "FilledShapes",  "OutlinedShapes", "PolyAlternate", "PolyWinding",
+    "Rectangle",     "RoundedRectangle", "Ellipse",     "Polygon",
+    "AND",           "OR",             "XOR",           "NOT"};
+
+constexpr int kTwipsPerInch = 1440;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The caption without its access-letter marks ("&&" stays one "&").
+QString WithoutAccessMarks(const std::string& caption) {
+  QString text = ToQString(caption);
+  text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+  text.remove(QLatin1Char('&'));
+  text.replace(QChar(0x1), QLatin1Char('&'));
+  return text;
+}
+
+bool InGroup(std::string_view key) {
+  return std::find(kGroupedToolKeys.begin(), kGroupedToolKeys.end(), key) !=
+         kGroupedToolKeys.end();
+}
+
+}  // namespace
+
+int WindowsKeyCode(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+  switch (qtKey) {
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Delete:
+      return 46;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_F1:
+      return 112;
+    default:
+      return 0;
+  }
+}
+
+MainWinViewQt::MainWinViewQt(UserDialogs& dialogs, EventPump& events)
+    : win_(std::make_unique<MainWin>(*this, dialogs, events)) {
+  areaView_ = new DrawingAreaView(*win_, this);
+  setCentralWidget(areaView_);
+  progress_ = new QProgressBar(this);
+  progress_->setVisible(false);
+  statusBar()->addWidget(progress_, 1);
+  BuildBands();
+  win_->Bar.SetObserver([this](const CommandBarChange& change) { OnBarChanged(change); });
+  resize(640, 480);
+}
+
+MainWinViewQt::~MainWinViewQt() {
+  // The area view and the actions call into the editor: they go before it.
+  win_->Bar.SetObserver(nullptr);
+  delete takeCentralWidget();
+}
+
+QAction* MainWinViewQt::ActionFor(std::string_view key) const {
+  const auto found = actions_.find(key);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+QAction* MainWinViewQt::Action(const Tool& tool) {
+  if (QAction* existing = ActionFor(tool.Key)) return existing;
+  auto* action = new QAction(this);
+  const std::string key = tool.Key;
+  connect(action, &QAction::triggered, this, [this, key] {
+    win_->RunCommand(key);
+    // Qt flips a checkable action by itself; the command bar has the say.
+    if (const Tool* current = win_->Bar.FindTool(key)) RefreshTool(*current);
+  });
+  actions_.emplace(key, action);
+  RefreshTool(tool);
+  return action;
+}
+
+void MainWinViewQt::RefreshTool(const Tool& tool) {
+  if (QAction* action = ActionFor(tool.Key)) {
+    // The shortcut is shown, not bound: the editor's key handling runs it.
+    QString text = ToQString(tool.Caption);
+    if (!tool.ShortcutText.empty()) text += QLatin1Char('\t') + ToQString(tool.ShortcutText);
+    action->setText(text);
+    action->setIconText(WithoutAccessMarks(tool.Caption));
+    action->setToolTip(ToQString(tool.ToolTipText));
+    action->setStatusTip(ToQString(tool.Description));
+    action->setCheckable(InGroup(tool.Key) || tool.Checked);
+    action->setChecked(tool.Checked);
+    action->setEnabled(tool.Enabled);
+    action->setVisible(tool.Visible);
+  }
+  const auto [first, last] = fields_.equal_range(tool.Key);
+  for (auto field = first; field != last; ++field) {
+    if (!field->second.action || !field->second.widget) continue;
+    field->second.action->setVisible(tool.Visible);
+    field->second.widget->setEnabled(tool.Enabled);
+    field->second.widget->setToolTip(ToQString(tool.ToolTipText));
+    field->second.widget->setStatusTip(ToQString(tool.Description));
+    if (auto* label = qobject_cast<QLabel*>(field->second.widget.data())) {
+      label->setText(ToQString(tool.Caption));
+    } else if (auto* list = qobject_cast<QComboBox*>(field->second.widget.data())) {
+      list->clear();
+      for (const std::string& item : tool.Items) list->addItem(ToQString(item));
+      list->setCurrentIndex(tool.SelectedIndex);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(field->second.widget.data())) {
+      edit->setText(ToQString(tool.Text));
+    }
+  }
+}
+
+void MainWinViewQt::BuildBands() {
+  // A band may be rebuilt from inside one of its own actions: old menus and
+  // toolbars go once control is back in the event loop.
+  menuBar()->clear();
+  for (QPointer<QObject>& object : bandObjects_) {
+    if (auto* toolbar = qobject_cast<QToolBar*>(object.data())) removeToolBar(toolbar);
+    if (object) object->deleteLater();
+  }
+  bandObjects_.clear();
+  fields_.clear();
+
+  const CommandBar& bar = win_->Bar;
+  for (const Band& band : bar.Bands()) {
+    if (band.Kind == BandKind::Toolbar) AddToolbar(band);
+  }
+  const auto menuBand = std::find_if(bar.Bands().begin(), bar.Bands().end(),
+                                     [](const Band& band) { return band.Kind == BandKind::MenuBar; });
+  if (menuBand == bar.Bands().end()) return;
+  for (const std::string& key : menuBand->ToolKeys) {
+    const Tool* tool = bar.FindTool(key);
+    if (!tool) continue;
+    if (tool->Style == ToolStyle::MenuTitle) {
+      auto* menu = new QMenu(ToQString(tool->Caption), this);
+      menu->menuAction()->setStatusTip(ToQString(tool->Description));
+      menu->menuAction()->setVisible(tool->Visible);
+      bandObjects_.emplace_back(menu);
+      std::vector<std::string> opening;
+      FillMenu(*menu, tool->OpensBand, opening);
+      menuBar()->addMenu(menu);
+    } else if (tool->Style == ToolStyle::Button) {
+      menuBar()->addAction(Action(*tool));
+    }
+  }
+}
+
+void MainWinViewQt::FillMenu(QMenu& menu, const std::string& bandName,
+                             std::vector<std::string>& opening) {
+  const Band* band = win_->Bar.FindBand(bandName);
+  // A layout may make a menu open itself: each band opens once on the way down.
+  if (!band || std::find(opening.begin(), opening.end(), band->Name) != opening.end()) return;
+  opening.push_back(band->Name);
+  for (const std::string& key : band->ToolKeys) {
+    const Tool* tool = win_->Bar.FindTool(key);
+    if (!tool) continue;
+    if (tool->Style == ToolStyle::MenuTitle) {
+      QMenu* submenu = menu.addMenu(ToQString(tool->Caption));
+      submenu->menuAction()->setStatusTip(ToQString(tool->Description));
+      submenu->menuAction()->setVisible(tool->Visible);
+      FillMenu(*submenu, tool->OpensBand, opening);
+    } else if (tool->Style == ToolStyle::Button) {
+      menu.addAction(Action(*tool));
+    }
+  }
+  opening.pop_back();
+}
+
+void MainWinViewQt::AddToolbar(const Band& band) {
+  auto* toolbar = new QToolBar(ToQString(band.Caption), this);
+  toolbar->setObjectName(ToQString(band.Name));
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bandObjects_.emplace_back(toolbar);
+  addToolBar(toolbar);
+  for (const std::string& key : band.ToolKeys) {
+    const Tool* tool = win_->Bar.FindTool(key);
+    if (!tool) continue;
+    QWidget* field = nullptr;
+    switch (tool->Style) {
+      case ToolStyle::Button:
+        toolbar->addAction(Action(*tool));
+        continue;
+      case ToolStyle::MenuTitle: {
+        auto* menu = new QMenu(ToQString(tool->Caption), toolbar);
+        std::vector<std::string> opening;
+        FillMenu(*menu, tool->OpensBand, opening);
+        toolbar->addAction(menu->menuAction());
+        continue;
+      }
+      case ToolStyle::Label:
+        field = new QLabel(toolbar);
+        break;
+      case ToolStyle::DropDownList:
+        field = new QComboBox(toolbar);
+        break;
+      case ToolStyle::EditBox:
+        field = new QLineEdit(toolbar);
+        break;
+    }
+    fields_.emplace(key, FieldWidget{toolbar->addWidget(field), field});
+    RefreshTool(*tool);
+  }
+  toolbar->setVisible(band.Visible);
+}
+
+void MainWinViewQt::OnBarChanged(const CommandBarChange& change) {
+  const Tool* tool = change.Key.empty() ? nullptr : win_->Bar.FindTool(change.Key);
+  if (!tool || tool->Style == ToolStyle::MenuTitle) {
+    BuildBands();
+    return;
+  }
+  RefreshTool(*tool);
+}
+
+void MainWinViewQt::SetCaption(std::string_view caption) { setWindowTitle(ToQString(caption)); }
+
+void MainWinViewQt::SetStatusText(std::string_view text) {
+  statusBar()->showMessage(ToQString(text));
+}
+
+void MainWinViewQt::ShowSaveProgress(int maximum) {
+  progress_->setRange(0, std::max(maximum, 0));
+  progress_->setValue(0);
+  progress_->setVisible(true);
+}
+
+void MainWinViewQt::SetSaveProgress(int value) { progress_->setValue(value); }
+
+void MainWinViewQt::HideSaveProgress() { progress_->setVisible(false); }
+
+void MainWinViewQt::DrawingAreaChanged() { areaView_->AreaChanged(); }
+
+void MainWinViewQt::OverlayChanged() { areaView_->OverlayChanged(); }
+
+void MainWinViewQt::CaptureMouse(bool captured) { areaView_->CaptureMouse(captured); }
+
+WriterSettings MainWinViewQt::ScreenFacts() {
+  WriterSettings facts;
+  const auto twipsPerPixel = [](int dotsPerInch) {
+    if (dotsPerInch <= 0) return int16_t{15};
+    return static_cast<int16_t>(std::max(1L, std::lround(double(kTwipsPerInch) / dotsPerInch)));
+  };
+  facts.TwipsPerPixelX = twipsPerPixel(logicalDpiX());
+  facts.TwipsPerPixelY = twipsPerPixel(logicalDpiY());
+  if (const QScreen* current = screen()) {
+    facts.ScreenWidthTwips = current->geometry().width() * facts.TwipsPerPixelX;
+    facts.ScreenHeightTwips = current->geometry().height() * facts.TwipsPerPixelY;
+  }
+  facts.FrameX = 4;
+  facts.FrameY = 4;
+  facts.CaptionY = 19;
+  return facts;
+}
+
+void MainWinViewQt::keyPressEvent(QKeyEvent* event) {
+  const int keyCode = WindowsKeyCode(event->key());
+  if (keyCode == 0) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  win_->KeyDown(keyCode, ShiftMaskOf(event->modifiers()));
+}
+
+}  // namespace morvane

@@ -1,0 +1,74 @@
+// MainWinViewQt: the editor's main window: the menus and toolbars drawn from
+// the command bar, the drawing area, the status bar and the save progress.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/main_win.h"
+#include "shell/main_win_view.h"
+
+class QAction;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+
+namespace morvane {
+
+class DrawingAreaView;
+
+// A Qt key as the editor's key code (letters 'A'..'Z', Escape 27, Delete 46,
+// Backspace 8, F1 112); 0 for keys the editor does not handle.
+int WindowsKeyCode(int qtKey);
+
+class MainWinViewQt : public QMainWindow, public MainWinView {
+ public:
+  MainWinViewQt(UserDialogs& dialogs, EventPump& events);
+  ~MainWinViewQt() override;
+
+  MainWin& Win() { return *win_; }
+  DrawingAreaView& AreaView() { return *areaView_; }
+  // The one action that every band shows for key; null for a key no band has shown.
+  QAction* ActionFor(std::string_view key) const;
+
+  // MainWinView.
+  void SetCaption(std::string_view caption) override;
+  void SetStatusText(std::string_view text) override;
+  void ShowSaveProgress(int maximum) override;
+  void SetSaveProgress(int value) override;
+  void HideSaveProgress() override;
+  void DrawingAreaChanged() override;
+  void OverlayChanged() override;
+  void CaptureMouse(bool captured) override;
+  WriterSettings ScreenFacts() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildBands();
+  void FillMenu(QMenu& menu, const std::string& bandName, std::vector<std::string>& opening);
+  void AddToolbar(const Band& band);
+  QAction* Action(const Tool& tool);
+  void RefreshTool(const Tool& tool);
+  void OnBarChanged(const CommandBarChange& change);
+
+  std::unique_ptr<MainWin> win_;
+  DrawingAreaView* areaView_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  std::map<std::string, QAction*, std::less<>> actions_;
+  // The label and input-field widgets of the toolbars, by tool key.
+  struct FieldWidget {
+    QPointer<QAction> action;
+    QPointer<QWidget> widget;
+  };
+  std::multimap<std::string, FieldWidget, std::less<>> fields_;
+  std::vector<QPointer<QObject>> bandObjects_;  // menus and toolbars of the current bands
+};
+
+}  // namespace morvane

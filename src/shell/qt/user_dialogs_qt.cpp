@@ -1,0 +1,147 @@
+#include "shell/qt/user_dialogs_qt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct ButtonAnswer {
+  QMessageBox::StandardButton button;
+  MessageAnswer answer;
+};
+
+std::vector<ButtonAnswer> ButtonsOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return {{QMessageBox::Ok, MessageAnswer::Ok}};
+    case MessageButtons::OkCancel:
+      return {{QMessageBox::Ok, MessageAnswer::Ok}, {QMessageBox::Cancel, MessageAnswer::Cancel}};
+    case MessageButtons::YesNo:
+      return {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};
+    case MessageButtons::YesNoCancel:
+      return {{QMessageBox::Yes, MessageAnswer::Yes},
+              {QMessageBox::No, MessageAnswer::No},
+              {QMessageBox::Cancel, MessageAnswer::Cancel}};
+  }
+  return {{QMessageBox::Ok, MessageAnswer::Ok}};
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::None:
+      return QMessageBox::NoIcon;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The extension of an entry's first "*.ext" pattern, without its dot; empty
+// when that pattern names no single extension ("*.*", "*").
+QString SuffixOfFilter(const QString& nameFilter) {
+  const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = nameFilter.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close < open) return {};
+  const QString first = nameFilter.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0);
+  if (!first.startsWith(QLatin1String("*."))) return {};
+  const QString suffix = first.mid(2);
+  if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?'))) {
+    return {};
+  }
+  return suffix;
+}
+
+std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, bool saving) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
+  const QStringList filters = QtNameFilters(request.filter);
+  // The names may already show their patterns; the dialog shows each name once.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  const int index = request.filterIndex;
+  const bool indexFits = index >= 1 && index <= filters.size();
+  if (indexFits) dialog.selectNameFilter(filters[index - 1]);
+  if (saving) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The core asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  QString suffix = indexFits ? SuffixOfFilter(filters[index - 1]) : QString();
+  if (suffix.isEmpty()) {
+    std::string_view extension = request.defaultExtension;
+    if (extension.starts_with('.')) extension.remove_prefix(1);
+    suffix = ToQString(extension);
+  }
+  dialog.setDefaultSuffix(suffix);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+    const QString chosenSuffix = SuffixOfFilter(chosen);
+    if (!chosenSuffix.isEmpty()) dialog.setDefaultSuffix(chosenSuffix);
+  });
+  if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+
+  FileDialogResult result;
+  result.path = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+  const qsizetype selected = filters.indexOf(dialog.selectedNameFilter());
+  result.filterIndex = selected >= 0 ? static_cast<int>(selected) + 1 : 1;
+  return result;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(std::string_view filter) {
+  const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype at = 0; at + 1 < parts.size(); at += 2) {
+    QStringList patterns = parts[at + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) pattern = pattern.trimmed();
+    filters.append(parts[at] + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) +
+                   QLatin1Char(')'));
+  }
+  return filters;
+}
+
+MessageAnswer QtUserDialogs::ShowMessage(const MessageRequest& request) {
+  QMessageBox box(IconOf(request.icon), ToQString(request.title), ToQString(request.text),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  const std::vector<ButtonAnswer> buttons = ButtonsOf(request.buttons);
+  for (const ButtonAnswer& entry : buttons) box.addButton(entry.button);
+  const size_t defaultPosition = static_cast<size_t>(std::max(request.defaultButton, 1)) - 1;
+  if (defaultPosition < buttons.size()) box.setDefaultButton(buttons[defaultPosition].button);
+  box.exec();
+  const QAbstractButton* clicked = box.clickedButton();
+  for (const ButtonAnswer& entry : buttons) {
+    if (clicked == box.button(entry.button)) return entry.answer;
+  }
+  // Closed without a button (Escape with no Cancel, the window's close box).
+  return DefaultAnswerOf(request);
+}
+
+std::optional<FileDialogResult> QtUserDialogs::ShowSaveDialog(const FileDialogRequest& request) {
+  return RunFileDialog(request, true);
+}
+
+std::optional<FileDialogResult> QtUserDialogs::ShowOpenDialog(const FileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+}  // namespace morvane

@@ -1,0 +1,165 @@
+// The editor's main window on the offscreen platform: its bands, tool
+// actions, drawing area and the save command through its dialogs port.
+#include "shell/qt/main_win_view_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <filesystem>
+
+#include "shell/qt/drawing_area_view.h"
+#include "shell/qt/user_dialogs_qt.h"
+#include "support/fake_event_pump.h"
+#include "support/fake_user_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace morvane {
+namespace {
+
+// One application for every test of the binary, made on first use.
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "morvane_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  (void)application;
+}
+
+QStringList TextsOf(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (const QAction* action : actions) texts.append(action->text());
+  return texts;
+}
+
+class MainWinViewQtTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureApplication(); }
+
+  void SetUp() override {
+    window = std::make_unique<MainWinViewQt>(dialogs, events);
+    window->show();
+  }
+
+  MainWin& Win() { return window->Win(); }
+
+  void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    QWidget& area = window->AreaView();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(at), area.mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&area, &event);
+  }
+  void Click(QPoint at) {
+    SendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  }
+  void DrawRectangle(QPoint from, QPoint to) {
+    Click(from);
+    SendMouse(QEvent::MouseMove, to, Qt::NoButton);
+    Click(to);
+  }
+
+  testing::FakeUserDialogs dialogs;
+  testing::FakeEventPump events;
+  testing::TempFolder folder;
+  std::unique_ptr<MainWinViewQt> window;
+};
+
+TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
+  const QList<QAction*> titles = window->menuBar()->actions();
+  EXPECT_EQ(TextsOf(titles), QStringList({"&File", "&Tools", "&Draw", "&Help"}));
+  ASSERT_EQ(titles.size(), 4);
+
+  const QList<QAction*> fileEntries = titles[0]->menu()->actions();
+  ASSERT_EQ(fileEntries.size(), 9);
+  EXPECT_EQ(fileEntries[0]->text(), "&New\tCtrl+N");
+  EXPECT_EQ(fileEntries[0]->statusTip(), "Clears drawing area");
+  EXPECT_EQ(fileEntries[0]->toolTip(), "Clear Drawing Area");
+  EXPECT_FALSE(fileEntries[5]->isVisible()) << "an empty recent-file place stays hidden";
+  EXPECT_EQ(fileEntries[8]->text(), "E&xit");
+
+  // The Toolbars menu opens inside the Tools menu.
+  const QList<QAction*> toolsEntries = titles[1]->menu()->actions();
+  ASSERT_EQ(toolsEntries.size(), 10);
+  ASSERT_NE(toolsEntries[5]->menu(), nullptr);
+  EXPECT_EQ(toolsEntries[5]->text(), "&Toolbars");
+  EXPECT_EQ(TextsOf(toolsEntries[5]->menu()->actions()),
+            QStringList({"Add &New Menu...", "&Customise...", "&Load Layout...",
+                         "&Save Layout...", "&Reset Layout"}));
+  EXPECT_FALSE(window->ActionFor("Undo")->isEnabled());
+
+  // A key on several bands is one action.
+  auto* toolbar = window->findChild<QToolBar*>("Toolbar");
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_EQ(toolbar->actions().front(), fileEntries[0]);
+  auto* editBar = window->findChild<QToolBar*>("Edit Bar");
+  ASSERT_NE(editBar, nullptr);
+  EXPECT_FALSE(editBar->isVisible());
+}
+
+TEST_F(MainWinViewQtTest, ChoosingAnObjectTypeChecksItAloneInItsGroup) {
+  QAction* ellipse = window->ActionFor("Ellipse");
+  QAction* rectangle = window->ActionFor("Rectangle");
+  ASSERT_TRUE(ellipse && rectangle);
+  EXPECT_TRUE(ellipse->isCheckable());
+  EXPECT_TRUE(rectangle->isChecked());
+
+  ellipse->trigger();
+  EXPECT_TRUE(ellipse->isChecked());
+  EXPECT_FALSE(rectangle->isChecked());
+  EXPECT_EQ(Win().ToolSettings.CurrentObjectType, ObjectTypes::Ellipse);
+
+  // Choosing it again keeps it chosen, though Qt would flip it.
+  ellipse->trigger();
+  EXPECT_TRUE(ellipse->isChecked());
+  EXPECT_TRUE(Win().Bar.Checked("Ellipse"));
+}
+
+TEST_F(MainWinViewQtTest, TwoClicksOnTheAreaDrawARectangleAndCtrlZTakesItBack) {
+  DrawRectangle({10, 10}, {40, 30});
+  ASSERT_EQ(Win().Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(Win().Document.DrawingObjects[0]->Right, 40);
+  EXPECT_TRUE(window->ActionFor("Undo")->isEnabled());
+
+  // The screen shows the core's pixels, red and blue in their places.
+  const QImage shown = window->AreaView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const Colour inside = Win().Area.PersistentImage.Pixel(20, 20);
+  EXPECT_NE(inside, Win().Area.BackgroundColour);
+  EXPECT_EQ(shown.pixel(20, 20), qRgb(static_cast<int>(inside & 0xFF),
+                                      static_cast<int>((inside >> 8) & 0xFF),
+                                      static_cast<int>((inside >> 16) & 0xFF)));
+
+  QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+  QApplication::sendEvent(window.get(), &undo);
+  EXPECT_TRUE(Win().Document.DrawingObjects.empty());
+}
+
+TEST_F(MainWinViewQtTest, SaveWritesTheFileTheDialogNames) {
+  DrawRectangle({10, 10}, {40, 30});
+  const std::string path = folder.Path("box.dat");
+  dialogs.saveDialogResults.push_back(FileDialogResult{path, FileKinds::DataFile});
+  window->ActionFor("Save")->trigger();
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(window->windowTitle(), "box.dat - Morvane");
+  EXPECT_TRUE(window->ActionFor("History1")->isVisible());
+}
+
+TEST(QtNameFiltersTest, EntriesBecomeQtFiltersWithTheirPatterns) {
+  EXPECT_EQ(QtNameFilters("Form Files (*.frm)|*.frm;|Pictures|*.bmp;*.png"),
+            QStringList({"Form Files (*.frm) (*.frm)", "Pictures (*.bmp *.png)"}));
+  // A name without patterns is no entry.
+  EXPECT_EQ(QtNameFilters("All|*.*|Dangling"), QStringList({"All (*.*)"}));
+  EXPECT_TRUE(QtNameFilters("").isEmpty());
+}
+
+}  // namespace
+}  // namespace morvane
