@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polyg
 constexpr std::array<std::string_view, 4> kMethodKeys = {"AND", "OR", "XOR", "NOT"};
 
 // Keys of commands whose windows and dialogs come later: a click does nothing yet.
-constexpr std::array<std::string_view, 33> kCommandsNotYetBuilt = {
-    "Modify",     "ExportBitmap", "EdgeTracer",   "Grid",         "PreviewClipped",
+constexpr std::array<std::string_view, 32> kCommandsNotYetBuilt = {
+    "Modify",     "ExportBitmap", "EdgeTracer",   "Grid",
     "HelpContents", "WhatsThisHelp", "Exit",      "SetBackBit",   "PasteBackBit",
     "ClearBackBit", "SetColour",  "About",        "EditMode",
     "CoOrdinates", "First",       "Previous",     "Next",         "Last",
@@ -34,6 +34,28 @@ constexpr std::array<std::string_view, 33> kCommandsNotYetBuilt = {
     "CopyShape",  "PasteShape",   "TipOfDay",     "CopyBitmap"};
 
 constexpr int kShiftMaskCtrl = 2;
+
+// Text that reads as a number: optional spaces and sign, digits, an optional
+// fraction, in the C locale.
+bool IsNumericText(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return false;
+  text.remove_prefix(start);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  bool digits = false;
+  bool point = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
 constexpr int kEscapeKey = 27;
 
 }  // namespace
@@ -94,6 +116,15 @@ void MainWin::RunCommand(std::string_view key) {
          ChooseCheckedPair("PolyWinding", "PolyAlternate");
          ToolSettings.PolyAlternate = false;
        }},
+      {"PreviewClipped",
+       [this] {
+         const bool clipped = !Bar.Checked("PreviewClipped");
+         Bar.SetChecked("PreviewClipped", clipped);
+         Preferences.PreviewClipped = clipped;
+         // Back from the clipped preview the whole area shows again.
+         if (!clipped) Area.WindowRegion.reset();
+         Redraw();
+       }},
       {"Reset",
        [this] {
          if (settingsStore_ != nullptr) {
@@ -122,6 +153,10 @@ void MainWin::RunCommand(std::string_view key) {
   for (std::string_view later : kCommandsNotYetBuilt) {
     if (later == key) return;
   }
+  ReportUnknownCommand(key);
+}
+
+void MainWin::ReportUnknownCommand(std::string_view key) {
   dialogs_.ShowMessage({std::string(kUnknownCommand) + std::string(key),
                         std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});
 }
@@ -146,6 +181,41 @@ void MainWin::KeyDown(int keyCode, int shift) {
     events_.ProcessPendingEvents();
     MouseUp({MouseButtons::Right, 0, 0, 0});
   }
+}
+
+void MainWin::ToolTextChanged(std::string_view key) {
+  const std::string text = Bar.FindTool(key) ? Bar.FindTool(key)->Text : std::string();
+  if (!IsNumericText(text)) return;
+  // The current-object box belongs to edit mode, which comes later.
+  if (key == "CurrentRecordBox") return;
+  ReportUnknownCommand(key);
+}
+
+void MainWin::FillZoomLevelCombo() {
+  std::vector<std::string> items;
+  for (int factor = 2; factor <= 9; ++factor) items.push_back("1:" + std::to_string(factor));
+  Bar.SetItems("ZLevel", std::move(items));
+  Bar.SetCaption("ZLevel", "Zoom Level");
+  Bar.SetSelectedIndex("ZLevel", ZoomFactor - 2);
+}
+
+void MainWin::ZoomLevelChanged() {
+  const Tool* combo = Bar.FindTool("ZLevel");
+  if (combo == nullptr || combo->Items.empty()) return;
+  if (combo->SelectedIndex < 0) Bar.SetSelectedIndex("ZLevel", 0);
+  const std::string& item = combo->Items[static_cast<size_t>(combo->SelectedIndex)];
+  const char last = item.empty() ? '2' : item.back();
+  if (last >= '2' && last <= '9') ZoomFactor = static_cast<int16_t>(last - '0');
+}
+
+void MainWin::BandReset(std::string_view name) {
+  (void)Bar.RestoreBand(OriginalLayout, name);
+  if (!NoZoom) FillZoomLevelCombo();
+}
+
+void MainWin::BandClosed(std::string_view name) {
+  // The menu bar cannot be closed.
+  if (name == "MenuBar") Bar.SetBandVisible(name, true);
 }
 
 void MainWin::OpenCommand() {

@@ -71,6 +71,13 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   // has left it.
   void ToolHover(std::string_view key);
   void ToolLeave();
+  // Events of the bands' input tools and of the bands themselves.
+  void ToolTextChanged(std::string_view key);
+  void ZoomLevelChanged();
+  void BandReset(std::string_view name);
+  void BandClosed(std::string_view name);
+  // Fills "ZLevel" with the zoom factors 1:2 to 1:9 and selects ZoomFactor.
+  void FillZoomLevelCombo();
   // Opens path as the Open command does after its dialog.
   bool OpenFromCommand(const std::string& path);
 
@@ -102,6 +109,7 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void OpenCommand();
   void OpenRecentFile(int position);
   void ResetUndoAfterOpening();
+  void ReportUnknownCommand(std::string_view key);
   void ChooseCheckedPair(std::string_view chosen, std::string_view partner);
   void ChooseObjectType(int16_t type);
   void ChooseMethod(int16_t method);

@@ -49,6 +49,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   ShowRecentFileTools();
 
   ZoomFactor = static_cast<int16_t>(2 + Settings.ZoomLevel);
+  if (!NoZoom) FillZoomLevelCombo();
   RunCommand("Rectangle");
   RunCommand("OR");
   ResizeLock = false;

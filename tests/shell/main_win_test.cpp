@@ -264,6 +264,45 @@ TEST_F(MainWinTest, TheToolbarLayoutIsKeptBetweenRunsAndADamagedOneIsReplaced) {
   EXPECT_TRUE(damaged.Bar.FindBand("Drawing Tools")->Visible);
 }
 
+TEST_F(MainWinTest, ClippedPreviewHandsTheShapeToTheAreaAndBack) {
+  DrawRectangle(10, 10, 40, 30);
+  win.RunCommand("PreviewClipped");
+  EXPECT_TRUE(win.Bar.Checked("PreviewClipped"));
+  ASSERT_TRUE(win.Area.WindowRegion.has_value());
+  EXPECT_EQ(win.Area.WindowRegion->Rectangles(), (std::vector<RegionRect>{{10, 10, 40, 30}}));
+  EXPECT_EQ(win.Area.PersistentImage.Pixel(20, 20), kButtonFaceColour);
+  win.RunCommand("PreviewClipped");
+  EXPECT_FALSE(win.Area.WindowRegion.has_value());
+  EXPECT_EQ(win.Area.PersistentImage.Pixel(20, 20), 255u);
+}
+
+TEST_F(MainWinTest, TheZoomLevelComboAndTheBandsFollowTheirEvents) {
+  MemorySettingsStore store;
+  store.WriteSetting("Settings", "ZLevel", "3");
+  win.Load(store, {});
+  const Tool* combo = win.Bar.FindTool("ZLevel");
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->Items, (std::vector<std::string>{"1:2", "1:3", "1:4", "1:5", "1:6", "1:7",
+                                                    "1:8", "1:9"}));
+  EXPECT_EQ(combo->SelectedIndex, 3);
+  win.Bar.SetSelectedIndex("ZLevel", 7);
+  win.ZoomLevelChanged();
+  EXPECT_EQ(win.ZoomFactor, 9);
+
+  win.Bar.SetBandVisible("MenuBar", false);
+  win.BandClosed("MenuBar");
+  EXPECT_TRUE(win.Bar.FindBand("MenuBar")->Visible);
+
+  // Only the current-object box takes numbers.
+  win.Bar.SetText("ZLevel", "12");
+  win.ToolTextChanged("ZLevel");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Unknown Command: ZLevel");
+  win.Bar.SetText("ZLevel", "abc");
+  win.ToolTextChanged("ZLevel");
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
 TEST_F(MainWinTest, HoveringAToolShowsItsDescription) {
   win.ToolHover("FilledShapes");
   EXPECT_EQ(view.statusText, "Sets drawing filled shapes");
