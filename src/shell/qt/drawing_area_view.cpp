@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "shell/main_win.h"
 
@@ -44,50 +46,41 @@ PointerEvent PointerEventOf(const QMouseEvent& event, int button) {
           std::floor(event.position().y())};
 }
 
-// A one-pixel pen without end pixels, so figures that meet at a point draw it
-// once and an inverting pair of segments leaves no hole.
-QPen FigurePen(QColor colour) {
-  QPen pen(colour, 0);
-  pen.setCapStyle(Qt::FlatCap);
-  return pen;
+Pen PenOf(const OverlayFigure& figure) {
+  return {figure.PenColour, figure.Inverting ? PenMode::Invert : PenMode::Copy, PenStyle::Solid};
 }
 
-// The outline of the box's pixels left..right-1, top..bottom-1 as
-// non-overlapping fills, so an inverting box touches each pixel once.
-void FillBoxOutline(QPainter& painter, const OverlayFigure& figure, QColor colour) {
-  const int left = std::min(figure.X1, figure.X2);
-  const int right = std::max(figure.X1, figure.X2);
-  const int top = std::min(figure.Y1, figure.Y2);
-  const int bottom = std::max(figure.Y1, figure.Y2);
-  if (right <= left || bottom <= top) return;
-  painter.fillRect(QRect(left, top, right - left, 1), colour);
-  if (bottom - top > 1) painter.fillRect(QRect(left, bottom - 1, right - left, 1), colour);
-  if (bottom - top > 2) {
-    painter.fillRect(QRect(left, top + 1, 1, bottom - top - 2), colour);
-    if (right - left > 1) painter.fillRect(QRect(right - 1, top + 1, 1, bottom - top - 2), colour);
-  }
-}
+bool DrawnOnTheImage(const OverlayFigure& figure) { return figure.Kind != FigureKind::CornerArc; }
 
-void PaintFigure(QPainter& painter, const OverlayFigure& figure) {
-  // Inverting figures XOR white: every pixel under them flips, whatever their colour.
-  const QColor colour = figure.Inverting ? QColor(Qt::white) : QColor(ToQtColour(figure.PenColour));
-  painter.setCompositionMode(figure.Inverting ? QPainter::RasterOp_SourceXorDestination
-                                              : QPainter::CompositionMode_SourceOver);
-  switch (figure.Kind) {
-    case FigureKind::Line:
-      painter.setPen(FigurePen(colour));
-      painter.drawLine(figure.X1, figure.Y1, figure.X2, figure.Y2);
-      break;
-    case FigureKind::Box:
-      FillBoxOutline(painter, figure, colour);
-      break;
-    case FigureKind::CornerArc: {
-      painter.setPen(FigurePen(colour));
-      const QRect box = QRect(QPoint(figure.X1, figure.Y1), QPoint(figure.X2, figure.Y2)).normalized();
-      // From twelve o'clock to nine, counter-clockwise, in sixteenths of a degree.
-      painter.drawArc(box.adjusted(0, 0, -1, -1), 90 * 16, 90 * 16);
-      break;
+// The persistent image with the gesture layer's lines and boxes drawn onto
+// it as the window system draws them: the start pixel in, the end pixel out,
+// so inverting segments that meet flip their shared pixel once.
+QImage ImageWithGestureFigures(const Raster& image, const std::vector<OverlayFigure>& figures) {
+  Raster drawn = image;
+  for (const OverlayFigure& figure : figures) {
+    if (figure.Kind == FigureKind::Line) {
+      drawn.DrawLine(figure.X1, figure.Y1, figure.X2, figure.Y2, PenOf(figure));
+    } else if (figure.Kind == FigureKind::Box) {
+      drawn.DrawBox(figure.X1, figure.Y1, figure.X2, figure.Y2, PenOf(figure));
     }
+  }
+  return ImageOf(drawn);
+}
+
+// The corner arcs, which the image has no figure for: inverting ones XOR
+// white, so every pixel under them flips whatever its colour.
+void PaintCornerArcs(QPainter& painter, const std::vector<OverlayFigure>& figures) {
+  for (const OverlayFigure& figure : figures) {
+    if (figure.Kind != FigureKind::CornerArc) continue;
+    const QColor colour =
+        figure.Inverting ? QColor(Qt::white) : QColor(ToQtColour(figure.PenColour));
+    painter.setCompositionMode(figure.Inverting ? QPainter::RasterOp_SourceXorDestination
+                                                : QPainter::CompositionMode_SourceOver);
+    painter.setPen(QPen(colour, 0));
+    const QRect box =
+        QRect(QPoint(figure.X1, figure.Y1), QPoint(figure.X2, figure.Y2)).normalized();
+    // From twelve o'clock to nine, counter-clockwise, in sixteenths of a degree.
+    painter.drawArc(box.adjusted(0, 0, -1, -1), 90 * 16, 90 * 16);
   }
 }
 
@@ -165,9 +158,13 @@ void DrawingAreaView::paintEvent(QPaintEvent*) {
   frame.fill(ToQtColour(win_.Area.BackgroundColour));
   {
     QPainter painter(&frame);
-    painter.drawImage(0, 0, image_);
     const DrawingOverlay& overlay = win_.Tools().Overlay();
-    for (const OverlayFigure& figure : overlay.GestureLayer) PaintFigure(painter, figure);
+    const auto& figures = overlay.GestureLayer;
+    const bool imageFigures = std::any_of(figures.begin(), figures.end(), DrawnOnTheImage);
+    painter.drawImage(0, 0, imageFigures
+                                ? ImageWithGestureFigures(win_.Area.PersistentImage, figures)
+                                : image_);
+    PaintCornerArcs(painter, figures);
     PaintPreviews(painter, overlay);
   }
   QPainter(this).drawImage(0, 0, frame);

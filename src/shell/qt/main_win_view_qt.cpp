@@ -72,7 +72,8 @@ MainWinViewQt::MainWinViewQt(UserDialogs& dialogs, EventPump& events)
   setCentralWidget(areaView_);
   progress_ = new QProgressBar(this);
   progress_->setVisible(false);
-  statusBar()->addWidget(progress_, 1);
+  // Permanent, so a status message never hides it.
+  statusBar()->addPermanentWidget(progress_, 1);
   BuildBands();
   win_->Bar.SetObserver([this](const CommandBarChange& change) { OnBarChanged(change); });
   resize(640, 480);

@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QToolBar>
 #include <filesystem>
 
@@ -34,6 +36,11 @@ void EnsureApplication() {
   (void)application;
 }
 
+QRgb QtColourOf(Colour colour) {
+  return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+              static_cast<int>((colour >> 16) & 0xFF));
+}
+
 QStringList TextsOf(const QList<QAction*>& actions) {
   QStringList texts;
   for (const QAction* action : actions) texts.append(action->text());
@@ -50,6 +57,12 @@ class MainWinViewQtTest : public ::testing::Test {
   }
 
   MainWin& Win() { return window->Win(); }
+  QImage Shown() {
+    return window->AreaView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  QRgb CorePixel(int x, int y, Colour invert = 0) {
+    return QtColourOf(Win().Area.PersistentImage.Pixel(x, y) ^ invert);
+  }
 
   void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button) {
     QWidget& area = window->AreaView();
@@ -101,6 +114,15 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
   auto* toolbar = window->findChild<QToolBar*>("Toolbar");
   ASSERT_NE(toolbar, nullptr);
   EXPECT_EQ(toolbar->actions().front(), fileEntries[0]);
+  // Over a tool the status bar tells what it does; leaving clears it.
+  QWidget* newButton = toolbar->widgetForAction(fileEntries[0]);
+  ASSERT_NE(newButton, nullptr);
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), newButton->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(newButton, &enter);
+  EXPECT_EQ(window->statusBar()->currentMessage(), "Clears drawing area");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(newButton, &leave);
+  EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
   auto* editBar = window->findChild<QToolBar*>("Edit Bar");
   ASSERT_NE(editBar, nullptr);
   EXPECT_FALSE(editBar->isVisible());
@@ -131,16 +153,51 @@ TEST_F(MainWinViewQtTest, TwoClicksOnTheAreaDrawARectangleAndCtrlZTakesItBack) {
   EXPECT_TRUE(window->ActionFor("Undo")->isEnabled());
 
   // The screen shows the core's pixels, red and blue in their places.
-  const QImage shown = window->AreaView().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const Colour inside = Win().Area.PersistentImage.Pixel(20, 20);
-  EXPECT_NE(inside, Win().Area.BackgroundColour);
-  EXPECT_EQ(shown.pixel(20, 20), qRgb(static_cast<int>(inside & 0xFF),
-                                      static_cast<int>((inside >> 8) & 0xFF),
-                                      static_cast<int>((inside >> 16) & 0xFF)));
+  EXPECT_NE(Win().Area.PersistentImage.Pixel(20, 20), Win().Area.BackgroundColour);
+  EXPECT_EQ(Shown().pixel(20, 20), CorePixel(20, 20));
+  // The pointer's position shows in the co-ordinates label.
+  SendMouse(QEvent::MouseMove, {70, 45}, Qt::NoButton);
+  auto* readout = window->findChild<QToolBar*>("CoOrdinates")->findChild<QLabel*>();
+  ASSERT_NE(readout, nullptr);
+  EXPECT_FALSE(readout->text().isEmpty());
+  EXPECT_EQ(readout->text().toStdString(), Win().Bar.Caption("CoOrdinates"));
 
   QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
   QApplication::sendEvent(window.get(), &undo);
   EXPECT_TRUE(Win().Document.DrawingObjects.empty());
+}
+
+TEST_F(MainWinViewQtTest, InvertingGuidesFlipThePixelsUnderThemOnce) {
+  window->ActionFor("RoundedRectangle")->trigger();
+  DrawRectangle({10, 10}, {60, 50});
+  SendMouse(QEvent::MouseMove, {20, 20}, Qt::NoButton);
+  ASSERT_TRUE(Win().Tools().CornerPhase);
+  const QImage shown = Shown();
+  constexpr Colour kInverted = 0xFFFFFF;
+  // The box's outline covers 10..59 by 10..49.
+  EXPECT_EQ(shown.pixel(30, 49), CorePixel(30, 49, kInverted));
+  EXPECT_EQ(shown.pixel(59, 30), CorePixel(59, 30, kInverted));
+  EXPECT_EQ(shown.pixel(60, 30), CorePixel(60, 30));
+  // A guide along the box's edge flips its pixels back; their meeting
+  // corner is flipped by the box and the guide that starts there.
+  EXPECT_EQ(shown.pixel(10, 30), CorePixel(10, 30, kInverted));
+  EXPECT_EQ(shown.pixel(10, 15), CorePixel(10, 15));
+  EXPECT_EQ(shown.pixel(15, 10), CorePixel(15, 10));
+  EXPECT_EQ(shown.pixel(10, 10), CorePixel(10, 10));
+}
+
+TEST_F(MainWinViewQtTest, TheWindowRegionMasksTheAreaAndAnEmptyOneHidesIt) {
+  DrawingAreaView& area = window->AreaView();
+  Win().Area.WindowRegion = Region::Rectangle(5, 5, 25, 15);
+  window->DrawingAreaChanged();
+  EXPECT_EQ(area.mask(), QRegion(5, 5, 20, 10));
+  Win().Area.WindowRegion = Region();
+  window->DrawingAreaChanged();
+  EXPECT_FALSE(area.isVisible());
+  Win().Area.WindowRegion.reset();
+  window->DrawingAreaChanged();
+  EXPECT_TRUE(area.isVisible());
+  EXPECT_TRUE(area.mask().isEmpty());
 }
 
 TEST_F(MainWinViewQtTest, SaveWritesTheFileTheDialogNames) {
