@@ -67,6 +67,18 @@ QString SuffixOfFilter(const QString& nameFilter) {
   return suffix;
 }
 
+// The position of the dialog's chosen filter among filters; -1 for none. The
+// dialog reports an entry with or without its patterns, as it shows it.
+qsizetype IndexOfFilter(const QStringList& filters, const QString& chosen) {
+  for (qsizetype index = 0; index < filters.size(); ++index) {
+    const QString& filter = filters[index];
+    if (chosen == filter || chosen == filter.left(filter.lastIndexOf(QLatin1String(" (")))) {
+      return index;
+    }
+  }
+  return -1;
+}
+
 std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, bool saving) {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
   const QStringList filters = QtNameFilters(request.filter);
@@ -92,16 +104,19 @@ std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, 
     suffix = ToQString(extension);
   }
   dialog.setDefaultSuffix(suffix);
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
-    const QString chosenSuffix = SuffixOfFilter(chosen);
-    if (!chosenSuffix.isEmpty()) dialog.setDefaultSuffix(chosenSuffix);
-  });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, &filters](const QString& chosen) {
+                     const qsizetype index = IndexOfFilter(filters, chosen);
+                     if (index < 0) return;
+                     const QString chosenSuffix = SuffixOfFilter(filters[index]);
+                     if (!chosenSuffix.isEmpty()) dialog.setDefaultSuffix(chosenSuffix);
+                   });
   if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
   FileDialogResult result;
   result.path = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
-  const qsizetype selected = filters.indexOf(dialog.selectedNameFilter());
+  const qsizetype selected = IndexOfFilter(filters, dialog.selectedNameFilter());
   result.filterIndex = selected >= 0 ? static_cast<int>(selected) + 1 : 1;
   return result;
 }

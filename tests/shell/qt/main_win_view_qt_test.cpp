@@ -16,25 +16,13 @@
 #include <filesystem>
 
 #include "shell/qt/drawing_area_view.h"
-#include "shell/qt/user_dialogs_qt.h"
+#include "shell/qt/qt_test_application.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
 namespace {
-
-// One application for every test of the binary, made on first use.
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "morvane_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)application;
-}
 
 QRgb QtColourOf(Colour colour) {
   return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
@@ -49,7 +37,7 @@ QStringList TextsOf(const QList<QAction*>& actions) {
 
 class MainWinViewQtTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { EnsureApplication(); }
+  static void SetUpTestSuite() { testing::EnsureApplication(); }
 
   void SetUp() override {
     window = std::make_unique<MainWinViewQt>(dialogs, events);
@@ -208,14 +196,6 @@ TEST_F(MainWinViewQtTest, SaveWritesTheFileTheDialogNames) {
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(window->windowTitle(), "box.dat - Morvane");
   EXPECT_TRUE(window->ActionFor("History1")->isVisible());
-}
-
-TEST(QtNameFiltersTest, EntriesBecomeQtFiltersWithTheirPatterns) {
-  EXPECT_EQ(QtNameFilters("Form Files (*.frm)|*.frm;|Pictures|*.bmp;*.png"),
-            QStringList({"Form Files (*.frm) (*.frm)", "Pictures (*.bmp *.png)"}));
-  // A name without patterns is no entry.
-  EXPECT_EQ(QtNameFilters("All|*.*|Dangling"), QStringList({"All (*.*)"}));
-  EXPECT_TRUE(QtNameFilters("").isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// The Qt message box and file dialogs as the core asks for them.
+#include "shell/qt/user_dialogs_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "shell/qt/qt_test_application.h"
+#include "support/temp_folder.h"
+
+namespace morvane {
+namespace {
+
+// Runs act on the dialog of type Dialog once it shows; the act must close it.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> act) {
+  QTimer::singleShot(0, [act] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<Dialog*>(widget);
+      if (dialog && dialog->isVisible()) {
+        act(*dialog);
+        dialog->close();  // in case a check failed before the act closed it
+        return;
+      }
+    }
+    ADD_FAILURE() << "no dialog showed";
+  });
+}
+
+class QtUserDialogsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApplication(); }
+  QtUserDialogs dialogs;
+};
+
+TEST_F(QtUserDialogsTest, AMessageBoxShowsTheRequestAndAnswersWithTheButtonPressed) {
+  WhenShown<QMessageBox>([](QMessageBox& box) {
+    EXPECT_EQ(box.text(), "Save changes to the shape?");
+    EXPECT_EQ(box.windowTitle(), "Morvane");
+    EXPECT_EQ(box.icon(), QMessageBox::Question);
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
+    box.button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(dialogs.ShowMessage({"Save changes to the shape?", "Morvane", MessageIcon::Question,
+                                 MessageButtons::YesNoCancel, 2}),
+            MessageAnswer::Cancel);
+}
+
+TEST_F(QtUserDialogsTest, TheSaveDialogTakesItsSuffixFromTheChosenEntry) {
+  testing::TempFolder folder;
+  const QStringList filters = {"Form Files (*.frm) (*.frm)", "Data Files (*.dat)"};
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Save Shape");
+    EXPECT_EQ(dialog.nameFilters(), filters);
+    // Shown without its patterns: the name already tells them.
+    EXPECT_EQ(dialog.selectedNameFilter(), "Form Files (*.frm)");
+    EXPECT_EQ(dialog.defaultSuffix(), "frm");
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    // The user picks the second entry and types a bare name.
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    types->setCurrentIndex(1);
+    emit types->activated(1);
+    emit types->textActivated(types->currentText());
+    EXPECT_EQ(dialog.defaultSuffix(), "dat");
+    dialog.selectFile(QString::fromStdString(folder.Path("shape")));
+    static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept, as the Save button runs it
+  });
+  const std::optional<FileDialogResult> chosen = dialogs.ShowSaveDialog(
+      {"Save Shape", "Form Files (*.frm)|*.frm;|Data Files|*.dat", 1, ".frm", "", 0});
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, folder.Path("shape.dat"));
+  EXPECT_EQ(chosen->filterIndex, 2);
+}
+
+TEST(QtNameFiltersTest, EntriesBecomeQtFiltersWithTheirPatterns) {
+  EXPECT_EQ(QtNameFilters("Form Files (*.frm)|*.frm;|Pictures|*.bmp;*.png"),
+            QStringList({"Form Files (*.frm) (*.frm)", "Pictures (*.bmp *.png)"}));
+  // A name without patterns is no entry.
+  EXPECT_EQ(QtNameFilters("All|*.*|Dangling"), QStringList({"All (*.*)"}));
+  EXPECT_TRUE(QtNameFilters("").isEmpty());
+}
+
+}  // namespace
+}  // namespace morvane
