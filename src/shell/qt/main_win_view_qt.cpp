@@ -16,12 +16,13 @@
 #include <cmath>
 
 #include "shell/qt/drawing_area_view.h"
+#include "shell/qt/qt_text.h"
 
 namespace morvane {
 namespace {
 
 // Tools that stand in a group where exactly one is chosen: they show as
-// checkable even while unchecked.
+// toggles even before they are first checked.
 constexpr std::array<std::string_view, 16> kGroupedToolKeys = {
     "TwoClick",      "ClickDrag",      "CenterCircles", "NormalCircle",
     "FilledShapes",  "OutlinedShapes", "PolyAlternate", "PolyWinding",
@@ -29,10 +30,6 @@ constexpr std::array<std::string_view, 16> kGroupedToolKeys = {
     "AND",           "OR",             "XOR",           "NOT"};
 
 constexpr int kTwipsPerInch = 1440;
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The caption without its access-letter marks ("&&" stays one "&").
 QString WithoutAccessMarks(const std::string& caption) {
@@ -113,7 +110,8 @@ void MainWinViewQt::RefreshTool(const Tool& tool) {
     action->setIconText(WithoutAccessMarks(tool.Caption));
     action->setToolTip(ToQString(tool.ToolTipText));
     action->setStatusTip(ToQString(tool.Description));
-    action->setCheckable(InGroup(tool.Key) || tool.Checked);
+    // A tool once shown checked stays a toggle when it is unchecked.
+    action->setCheckable(action->isCheckable() || InGroup(tool.Key) || tool.Checked);
     action->setChecked(tool.Checked);
     action->setEnabled(tool.Enabled);
     action->setVisible(tool.Visible);
@@ -159,17 +157,23 @@ void MainWinViewQt::BuildBands() {
     const Tool* tool = bar.FindTool(key);
     if (!tool) continue;
     if (tool->Style == ToolStyle::MenuTitle) {
-      auto* menu = new QMenu(ToQString(tool->Caption), this);
-      menu->menuAction()->setStatusTip(ToQString(tool->Description));
-      menu->menuAction()->setVisible(tool->Visible);
-      bandObjects_.emplace_back(menu);
       std::vector<std::string> opening;
-      FillMenu(*menu, tool->OpensBand, opening);
+      QMenu* menu = MenuOf(*tool, this, opening);
+      bandObjects_.emplace_back(menu);
       menuBar()->addMenu(menu);
     } else if (tool->Style == ToolStyle::Button) {
       menuBar()->addAction(Action(*tool));
     }
   }
+}
+
+QMenu* MainWinViewQt::MenuOf(const Tool& title, QWidget* parent,
+                             std::vector<std::string>& opening) {
+  auto* menu = new QMenu(ToQString(title.Caption), parent);
+  menu->menuAction()->setStatusTip(ToQString(title.Description));
+  menu->menuAction()->setVisible(title.Visible);
+  FillMenu(*menu, title.OpensBand, opening);
+  return menu;
 }
 
 void MainWinViewQt::FillMenu(QMenu& menu, const std::string& bandName,
@@ -182,10 +186,7 @@ void MainWinViewQt::FillMenu(QMenu& menu, const std::string& bandName,
     const Tool* tool = win_->Bar.FindTool(key);
     if (!tool) continue;
     if (tool->Style == ToolStyle::MenuTitle) {
-      QMenu* submenu = menu.addMenu(ToQString(tool->Caption));
-      submenu->menuAction()->setStatusTip(ToQString(tool->Description));
-      submenu->menuAction()->setVisible(tool->Visible);
-      FillMenu(*submenu, tool->OpensBand, opening);
+      menu.addMenu(MenuOf(*tool, &menu, opening));
     } else if (tool->Style == ToolStyle::Button) {
       menu.addAction(Action(*tool));
     }
@@ -208,10 +209,8 @@ void MainWinViewQt::AddToolbar(const Band& band) {
         toolbar->addAction(Action(*tool));
         continue;
       case ToolStyle::MenuTitle: {
-        auto* menu = new QMenu(ToQString(tool->Caption), toolbar);
         std::vector<std::string> opening;
-        FillMenu(*menu, tool->OpensBand, opening);
-        toolbar->addAction(menu->menuAction());
+        toolbar->addAction(MenuOf(*tool, toolbar, opening)->menuAction());
         continue;
       }
       case ToolStyle::Label:

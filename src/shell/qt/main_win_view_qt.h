@@ -52,6 +52,9 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
 
  private:
   void BuildBands();
+  // A menu title's menu with the tools of the band it opens; opening holds
+  // the bands being opened above it.
+  QMenu* MenuOf(const Tool& title, QWidget* parent, std::vector<std::string>& opening);
   void FillMenu(QMenu& menu, const std::string& bandName, std::vector<std::string>& opening);
   void AddToolbar(const Band& band);
   QAction* Action(const Tool& tool);

@@ -8,12 +8,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/qt/qt_text.h"
+
 namespace morvane {
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct ButtonAnswer {
   QMessageBox::StandardButton button;
@@ -97,19 +95,19 @@ std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, 
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  QString suffix = indexFits ? SuffixOfFilter(filters[index - 1]) : QString();
-  if (suffix.isEmpty()) {
+  // The default suffix follows the chosen entry; an entry of no single
+  // extension ("*.*") falls back on the request's.
+  const auto suffixOf = [&filters, &request](qsizetype entry) {
+    QString suffix = entry >= 0 ? SuffixOfFilter(filters[entry]) : QString();
+    if (!suffix.isEmpty()) return suffix;
     std::string_view extension = request.defaultExtension;
     if (extension.starts_with('.')) extension.remove_prefix(1);
-    suffix = ToQString(extension);
-  }
-  dialog.setDefaultSuffix(suffix);
+    return ToQString(extension);
+  };
+  dialog.setDefaultSuffix(suffixOf(indexFits ? index - 1 : -1));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog, &filters](const QString& chosen) {
-                     const qsizetype index = IndexOfFilter(filters, chosen);
-                     if (index < 0) return;
-                     const QString chosenSuffix = SuffixOfFilter(filters[index]);
-                     if (!chosenSuffix.isEmpty()) dialog.setDefaultSuffix(chosenSuffix);
+                   [&dialog, &filters, &suffixOf](const QString& chosen) {
+                     dialog.setDefaultSuffix(suffixOf(IndexOfFilter(filters, chosen)));
                    });
   if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

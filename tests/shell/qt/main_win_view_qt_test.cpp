@@ -116,6 +116,17 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
   EXPECT_FALSE(editBar->isVisible());
 }
 
+TEST_F(MainWinViewQtTest, ChangedBandsAreRebuiltAndAMenuThatOpensItselfOpensOnce) {
+  ASSERT_TRUE(Win().Bar.SetBandTools("mnuHelp", {"About", "mnuHelp"}));
+  const QList<QAction*> titles = window->menuBar()->actions();
+  ASSERT_EQ(titles.size(), 4);
+  const QList<QAction*> helpEntries = titles[3]->menu()->actions();
+  ASSERT_EQ(helpEntries.size(), 2);
+  EXPECT_EQ(helpEntries[0], window->ActionFor("About"));
+  ASSERT_NE(helpEntries[1]->menu(), nullptr);
+  EXPECT_TRUE(helpEntries[1]->menu()->actions().isEmpty());
+}
+
 TEST_F(MainWinViewQtTest, ChoosingAnObjectTypeChecksItAloneInItsGroup) {
   QAction* ellipse = window->ActionFor("Ellipse");
   QAction* rectangle = window->ActionFor("Rectangle");
