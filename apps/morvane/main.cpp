@@ -1,8 +1,12 @@
 // Morvane, the shape editor: its main window over the editor's core.
 #include <QApplication>
+#include <QStandardPaths>
+#include <string>
+#include <vector>
 
 #include "shell/qt/event_pump_qt.h"
 #include "shell/qt/main_win_view_qt.h"
+#include "shell/qt/qsettings_store.h"
 #include "shell/qt/user_dialogs_qt.h"
 
 int main(int argc, char* argv[]) {
@@ -10,8 +14,13 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Morvane");
   morvane::QtUserDialogs dialogs;
   morvane::QtEventPump events;
+  morvane::QSettingsStore settings;
   morvane::MainWinViewQt window(dialogs, events);
+  morvane::MainWin& win = window.Win();
+  // Saved layouts live in the user's data folder: the program's own is not writable.
+  win.LayoutFolder =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   window.show();
-  if (argc > 1) window.Win().OpenFromCommand(argv[1]);
+  win.Load(settings, std::vector<std::string>(argv + 1, argv + argc));
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "shell/qt/main_win_view_qt.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +97,7 @@ QAction* MainWinViewQt::Action(const Tool& tool) {
     // Qt flips a checkable action by itself; the command bar has the say.
     if (const Tool* current = win_->Bar.FindTool(key)) RefreshTool(*current);
   });
+  connect(action, &QAction::hovered, this, [this, key] { win_->ToolHover(key); });
   actions_.emplace(key, action);
   RefreshTool(tool);
   return action;
@@ -109,7 +111,6 @@ void MainWinViewQt::RefreshTool(const Tool& tool) {
     action->setText(text);
     action->setIconText(WithoutAccessMarks(tool.Caption));
     action->setToolTip(ToQString(tool.ToolTipText));
-    action->setStatusTip(ToQString(tool.Description));
     // A tool once shown checked stays a toggle when it is unchecked.
     action->setCheckable(action->isCheckable() || InGroup(tool.Key) || tool.Checked);
     action->setChecked(tool.Checked);
@@ -122,15 +123,21 @@ void MainWinViewQt::RefreshTool(const Tool& tool) {
     field->second.action->setVisible(tool.Visible);
     field->second.widget->setEnabled(tool.Enabled);
     field->second.widget->setToolTip(ToQString(tool.ToolTipText));
-    field->second.widget->setStatusTip(ToQString(tool.Description));
     if (auto* label = qobject_cast<QLabel*>(field->second.widget.data())) {
       label->setText(ToQString(tool.Caption));
     } else if (auto* list = qobject_cast<QComboBox*>(field->second.widget.data())) {
-      list->clear();
-      for (const std::string& item : tool.Items) list->addItem(ToQString(item));
+      QStringList items;
+      for (const std::string& item : tool.Items) items.append(ToQString(item));
+      // Refilled only when the items differ, so a choice in progress stands.
+      QStringList shown;
+      for (int index = 0; index < list->count(); ++index) shown.append(list->itemText(index));
+      if (shown != items) {
+        list->clear();
+        list->addItems(items);
+      }
       list->setCurrentIndex(tool.SelectedIndex);
     } else if (auto* edit = qobject_cast<QLineEdit*>(field->second.widget.data())) {
-      edit->setText(ToQString(tool.Text));
+      if (edit->text() != ToQString(tool.Text)) edit->setText(ToQString(tool.Text));
     }
   }
 }
@@ -145,6 +152,7 @@ void MainWinViewQt::BuildBands() {
   }
   bandObjects_.clear();
   fields_.clear();
+  hoverKeys_.clear();
 
   const CommandBar& bar = win_->Bar;
   for (const Band& band : bar.Bands()) {
@@ -170,8 +178,10 @@ void MainWinViewQt::BuildBands() {
 QMenu* MainWinViewQt::MenuOf(const Tool& title, QWidget* parent,
                              std::vector<std::string>& opening) {
   auto* menu = new QMenu(ToQString(title.Caption), parent);
-  menu->menuAction()->setStatusTip(ToQString(title.Description));
   menu->menuAction()->setVisible(title.Visible);
+  const std::string key = title.Key;
+  connect(menu->menuAction(), &QAction::hovered, this, [this, key] { win_->ToolHover(key); });
+  connect(menu, &QMenu::aboutToHide, this, [this] { win_->ToolLeave(); });
   FillMenu(*menu, title.OpensBand, opening);
   return menu;
 }
@@ -203,30 +213,66 @@ void MainWinViewQt::AddToolbar(const Band& band) {
   for (const std::string& key : band.ToolKeys) {
     const Tool* tool = win_->Bar.FindTool(key);
     if (!tool) continue;
-    QWidget* field = nullptr;
-    switch (tool->Style) {
-      case ToolStyle::Button:
-        toolbar->addAction(Action(*tool));
-        continue;
-      case ToolStyle::MenuTitle: {
-        std::vector<std::string> opening;
-        toolbar->addAction(MenuOf(*tool, toolbar, opening)->menuAction());
-        continue;
-      }
-      case ToolStyle::Label:
-        field = new QLabel(toolbar);
-        break;
-      case ToolStyle::DropDownList:
-        field = new QComboBox(toolbar);
-        break;
-      case ToolStyle::EditBox:
-        field = new QLineEdit(toolbar);
-        break;
+    if (tool->Style == ToolStyle::Button || tool->Style == ToolStyle::MenuTitle) {
+      std::vector<std::string> opening;
+      QAction* action = tool->Style == ToolStyle::Button
+                            ? Action(*tool)
+                            : MenuOf(*tool, toolbar, opening)->menuAction();
+      toolbar->addAction(action);
+      TrackHover(toolbar->widgetForAction(action), key);
+      continue;
     }
-    fields_.emplace(key, FieldWidget{toolbar->addWidget(field), field});
+    QWidget* field = FieldWidget(*tool, toolbar);
+    fields_.emplace(key, Field{toolbar->addWidget(field), field});
+    TrackHover(field, key);
     RefreshTool(*tool);
   }
   toolbar->setVisible(band.Visible);
+  // The user closing the band (its toggle in the toolbars' context menu).
+  const std::string name = band.Name;
+  connect(toolbar->toggleViewAction(), &QAction::triggered, this, [this, name](bool shown) {
+    win_->Bar.SetBandVisible(name, shown);
+    if (!shown) win_->BandClosed(name);
+  });
+}
+
+QWidget* MainWinViewQt::FieldWidget(const Tool& tool, QWidget* parent) {
+  const std::string key = tool.Key;
+  switch (tool.Style) {
+    case ToolStyle::DropDownList: {
+      auto* list = new QComboBox(parent);
+      connect(list, &QComboBox::activated, this, [this, key](int index) {
+        win_->Bar.SetSelectedIndex(key, index);
+        if (key == "ZLevel") win_->ZoomLevelChanged();
+      });
+      return list;
+    }
+    case ToolStyle::EditBox: {
+      auto* edit = new QLineEdit(parent);
+      connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
+        win_->Bar.SetText(key, edit->text().toStdString());
+        win_->ToolTextChanged(key);
+      });
+      return edit;
+    }
+    default:
+      return new QLabel(parent);
+  }
+}
+
+void MainWinViewQt::TrackHover(QWidget* widget, const std::string& key) {
+  if (!widget) return;
+  hoverKeys_[widget] = key;
+  widget->installEventFilter(this);
+}
+
+bool MainWinViewQt::eventFilter(QObject* watched, QEvent* event) {
+  const auto found = hoverKeys_.find(watched);
+  if (found != hoverKeys_.end()) {
+    if (event->type() == QEvent::Enter) win_->ToolHover(found->second);
+    if (event->type() == QEvent::Leave) win_->ToolLeave();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWinViewQt::OnBarChanged(const CommandBarChange& change) {
@@ -276,6 +322,14 @@ WriterSettings MainWinViewQt::ScreenFacts() {
   facts.FrameY = 4;
   facts.CaptionY = 19;
   return facts;
+}
+
+void MainWinViewQt::closeEvent(QCloseEvent* event) {
+  if (win_->QueryClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void MainWinViewQt::keyPressEvent(QKeyEvent* event) {

@@ -49,6 +49,9 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Enter and leave of the toolbars' buttons and fields.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildBands();
@@ -60,18 +63,22 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   QAction* Action(const Tool& tool);
   void RefreshTool(const Tool& tool);
   void OnBarChanged(const CommandBarChange& change);
+  // The pointer over widget is over the tool key.
+  void TrackHover(QWidget* widget, const std::string& key);
+  QWidget* FieldWidget(const Tool& tool, QWidget* parent);
 
   std::unique_ptr<MainWin> win_;
   DrawingAreaView* areaView_ = nullptr;
   QProgressBar* progress_ = nullptr;
   std::map<std::string, QAction*, std::less<>> actions_;
   // The label and input-field widgets of the toolbars, by tool key.
-  struct FieldWidget {
+  struct Field {
     QPointer<QAction> action;
     QPointer<QWidget> widget;
   };
-  std::multimap<std::string, FieldWidget, std::less<>> fields_;
+  std::multimap<std::string, Field, std::less<>> fields_;
   std::vector<QPointer<QObject>> bandObjects_;  // menus and toolbars of the current bands
+  std::map<QObject*, std::string> hoverKeys_;    // toolbar widgets and the tools they show
 };
 
 }  // namespace morvane

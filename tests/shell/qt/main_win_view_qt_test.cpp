@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -83,7 +84,6 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
   const QList<QAction*> fileEntries = titles[0]->menu()->actions();
   ASSERT_EQ(fileEntries.size(), 9);
   EXPECT_EQ(fileEntries[0]->text(), "&New\tCtrl+N");
-  EXPECT_EQ(fileEntries[0]->statusTip(), "Clears drawing area");
   EXPECT_EQ(fileEntries[0]->toolTip(), "Clear Drawing Area");
   EXPECT_FALSE(fileEntries[5]->isVisible()) << "an empty recent-file place stays hidden";
   EXPECT_EQ(fileEntries[8]->text(), "E&xit");
@@ -102,7 +102,10 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
   auto* toolbar = window->findChild<QToolBar*>("Toolbar");
   ASSERT_NE(toolbar, nullptr);
   EXPECT_EQ(toolbar->actions().front(), fileEntries[0]);
-  // Over a tool the status bar tells what it does; leaving clears it.
+  // Over a tool, in a menu or on a toolbar, the status bar tells what it
+  // does; leaving clears it.
+  window->ActionFor("Open")->hover();
+  EXPECT_EQ(window->statusBar()->currentMessage(), "Opens an existing Form file");
   QWidget* newButton = toolbar->widgetForAction(fileEntries[0]);
   ASSERT_NE(newButton, nullptr);
   QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), newButton->mapToGlobal(QPointF(2, 2)));
@@ -162,7 +165,7 @@ TEST_F(MainWinViewQtTest, TwoClicksOnTheAreaDrawARectangleAndCtrlZTakesItBack) {
   EXPECT_EQ(readout->text().toStdString(), Win().Bar.Caption("CoOrdinates"));
 
   QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
-  QApplication::sendEvent(window.get(), &undo);
+  QApplication::sendEvent(&window->AreaView(), &undo);  // the area passes keys on
   EXPECT_TRUE(Win().Document.DrawingObjects.empty());
 }
 
@@ -197,6 +200,28 @@ TEST_F(MainWinViewQtTest, TheWindowRegionMasksTheAreaAndAnEmptyOneHidesIt) {
   window->DrawingAreaChanged();
   EXPECT_TRUE(area.isVisible());
   EXPECT_TRUE(area.mask().isEmpty());
+}
+
+TEST_F(MainWinViewQtTest, ClosingAsksAboutUnsavedChangesAndCancelKeepsTheWindow) {
+  DrawRectangle({10, 10}, {40, 30});
+  dialogs.answers.push_back(MessageAnswer::Cancel);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  dialogs.answers.push_back(MessageAnswer::No);
+  EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWinViewQtTest, TheZoomLevelListSetsTheZoomFactor) {
+  Win().FillZoomLevelCombo();
+  auto* list = window->findChild<QToolBar*>("Zoom")->findChild<QComboBox*>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 8);
+  EXPECT_EQ(list->itemText(3), "1:5");
+  list->setCurrentIndex(3);
+  emit list->activated(3);
+  EXPECT_EQ(Win().ZoomFactor, 5);
+  EXPECT_EQ(Win().Bar.FindTool("ZLevel")->SelectedIndex, 3);
 }
 
 TEST_F(MainWinViewQtTest, SaveWritesTheFileTheDialogNames) {
