@@ -324,6 +324,52 @@ WriterSettings MainWinViewQt::ScreenFacts() {
   return facts;
 }
 
+void MainWinViewQt::ShowAtStoredPlacement() {
+  const WriterSettings facts = ScreenFacts();
+  const WindowPlacement& placement = win_->Settings.MainPlacement;
+  const int twipsX = facts.TwipsPerPixelX;
+  const int twipsY = facts.TwipsPerPixelY;
+  // Position of the frame, size of the window inside it: both are what Qt
+  // sets, so a window reopens exactly where and as large as it closed.
+  resize(std::max(placement.Width / twipsX, 1), std::max(placement.Height / twipsY, 1));
+  move(placement.Left / twipsX, placement.Top / twipsY);
+  if (win_->Settings.MainWindowState == WindowState::Maximised) {
+    showMaximized();
+  } else {
+    show();
+  }
+}
+
+void MainWinViewQt::KeepPlacement() {
+  // A maximised or minimised window keeps the last normal placement.
+  if (!isVisible() || windowState() != Qt::WindowNoState) return;
+  const WriterSettings facts = ScreenFacts();
+  win_->Settings.MainPlacement = {x() * facts.TwipsPerPixelX, y() * facts.TwipsPerPixelY,
+                                  width() * facts.TwipsPerPixelX, height() * facts.TwipsPerPixelY};
+}
+
+void MainWinViewQt::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  KeepPlacement();
+}
+
+void MainWinViewQt::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  KeepPlacement();
+}
+
+void MainWinViewQt::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (windowState() & Qt::WindowMinimized) {
+    win_->Settings.MainWindowState = WindowState::Minimised;
+  } else if (windowState() & Qt::WindowMaximized) {
+    win_->Settings.MainWindowState = WindowState::Maximised;
+  } else {
+    win_->Settings.MainWindowState = WindowState::Normal;
+  }
+}
+
 void MainWinViewQt::closeEvent(QCloseEvent* event) {
   if (win_->QueryClose()) {
     event->accept();

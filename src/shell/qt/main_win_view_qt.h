@@ -33,6 +33,8 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
 
   MainWin& Win() { return *win_; }
   DrawingAreaView& AreaView() { return *areaView_; }
+  // Shows the window where the editor's settings place it, in their state.
+  void ShowAtStoredPlacement();
   // The one action that every band shows for key; null for a key no band has shown.
   QAction* ActionFor(std::string_view key) const;
 
@@ -50,6 +52,10 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The settings follow the window's placement while it is normal, and its state.
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // Enter and leave of the toolbars' buttons and fields.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +69,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   QAction* Action(const Tool& tool);
   void RefreshTool(const Tool& tool);
   void OnBarChanged(const CommandBarChange& change);
+  void KeepPlacement();
   // The pointer over widget is over the tool key.
   void TrackHover(QWidget* widget, const std::string& key);
   QWidget* FieldWidget(const Tool& tool, QWidget* parent);

@@ -224,6 +224,19 @@ TEST_F(MainWinViewQtTest, TheZoomLevelListSetsTheZoomFactor) {
   EXPECT_EQ(Win().Bar.FindTool("ZLevel")->SelectedIndex, 3);
 }
 
+TEST_F(MainWinViewQtTest, TheWindowOpensAtItsStoredPlacementAndTheSettingsFollowIt) {
+  window->hide();
+  const int twips = window->ScreenFacts().TwipsPerPixelX;
+  Win().Settings.MainPlacement = {100 * twips, 80 * twips, 600 * twips, 400 * twips};
+  window->ShowAtStoredPlacement();
+  EXPECT_EQ(window->pos(), QPoint(100, 80));
+  window->move(150, 90);
+  EXPECT_EQ(Win().Settings.MainPlacement.Left, 150 * twips);
+  EXPECT_EQ(Win().Settings.MainPlacement.Top, 90 * twips);
+  window->showMaximized();
+  EXPECT_EQ(Win().Settings.MainWindowState, WindowState::Maximised);
+}
+
 TEST_F(MainWinViewQtTest, SaveWritesTheFileTheDialogNames) {
   DrawRectangle({10, 10}, {40, 30});
   const std::string path = folder.Path("box.dat");
