@@ -77,7 +77,10 @@ qsizetype IndexOfFilter(const QStringList& filters, const QString& chosen) {
   return -1;
 }
 
-std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, bool saving) {
+enum class FileDialogPurpose { Open, Save };
+
+std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request,
+                                              FileDialogPurpose purpose) {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
   const QStringList filters = QtNameFilters(request.filter);
   // The names may already show their patterns; the dialog shows each name once.
@@ -86,7 +89,7 @@ std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, 
   const int index = request.filterIndex;
   const bool indexFits = index >= 1 && index <= filters.size();
   if (indexFits) dialog.selectNameFilter(filters[index - 1]);
-  if (saving) {
+  if (purpose == FileDialogPurpose::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The core asks its own overwrite question.
@@ -150,11 +153,11 @@ MessageAnswer QtUserDialogs::ShowMessage(const MessageRequest& request) {
 }
 
 std::optional<FileDialogResult> QtUserDialogs::ShowSaveDialog(const FileDialogRequest& request) {
-  return RunFileDialog(request, true);
+  return RunFileDialog(request, FileDialogPurpose::Save);
 }
 
 std::optional<FileDialogResult> QtUserDialogs::ShowOpenDialog(const FileDialogRequest& request) {
-  return RunFileDialog(request, false);
+  return RunFileDialog(request, FileDialogPurpose::Open);
 }
 
 }  // namespace morvane
