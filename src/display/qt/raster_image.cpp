@@ -40,12 +40,6 @@ Failure WriteFailure(const std::string& path, const std::string& reason) {
   return Failure{"Unable to write " + path + ": " + reason + "."};
 }
 
-// 0x00BBGGRR and Qt's 0xffRRGGBB.
-QRgb ToQtColour(Colour colour) {
-  return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-              static_cast<int>((colour >> 16) & 0xFF));
-}
-
 Colour FromQtColour(QRgb colour) {
   return static_cast<Colour>(qRed(colour)) | static_cast<Colour>(qGreen(colour)) << 8 |
          static_cast<Colour>(qBlue(colour)) << 16;
@@ -53,18 +47,29 @@ Colour FromQtColour(QRgb colour) {
 
 }  // namespace
 
+QRgb ToQtColour(Colour colour) {
+  return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+              static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QImage ToQImage(const Raster& raster) {
+  QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  for (int y = 0; y < raster.Height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < raster.Width(); ++x) line[x] = ToQtColour(raster.Pixel(x, y));
+  }
+  return image;
+}
+
 Status SaveRasterImage(const Raster& raster, const std::string& path) {
   const char* format = FormatFor(path);
   if (!format) return WriteFailure(path, "a picture is saved only as .bmp or .png");
   if (raster.Width() == 0 || raster.Height() == 0) {
     return WriteFailure(path, "the picture has no pixels to save");
   }
-  QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
+  QImage image = ToQImage(raster);
   if (image.isNull()) return WriteFailure(path, "not enough memory for the picture");
-  for (int y = 0; y < raster.Height(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < raster.Width(); ++x) line[x] = ToQtColour(raster.Pixel(x, y));
-  }
 
   QByteArray bytes;
   QBuffer buffer(&bytes);

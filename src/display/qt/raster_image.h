@@ -2,6 +2,7 @@
 // background picture, through Qt's image codecs.
 #pragma once
 
+#include <QImage>
 #include <string>
 
 #include "display/raster.h"
@@ -13,6 +14,13 @@ namespace morvane {
 // (".bmp" or ".png", any case), atomically: a failure leaves any old file as
 // it was. The failure names the file and the reason.
 Status SaveRasterImage(const Raster& raster, const std::string& path);
+
+// A colour 0x00BBGGRR as Qt's 0xffRRGGBB.
+QRgb ToQtColour(Colour colour);
+
+// The raster as a Qt image (Format_RGB32); a null image when Qt cannot
+// allocate it.
+QImage ToQImage(const Raster& raster);
 
 // Any picture Qt reads, as a Raster; the failure names the file and the reason.
 Expected<Raster> LoadRasterImage(const std::string& path);

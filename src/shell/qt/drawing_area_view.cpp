@@ -1,5 +1,7 @@
 #include "shell/qt/drawing_area_view.h"
 
+#include "display/qt/raster_image.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -11,22 +13,6 @@
 
 namespace morvane {
 namespace {
-
-// 0x00BBGGRR as Qt's 0xffRRGGBB.
-QRgb ToQtColour(Colour colour) {
-  return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-              static_cast<int>((colour >> 16) & 0xFF));
-}
-
-QImage ImageOf(const Raster& raster) {
-  QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
-  if (image.isNull()) return image;
-  for (int y = 0; y < raster.Height(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < raster.Width(); ++x) line[x] = ToQtColour(raster.Pixel(x, y));
-  }
-  return image;
-}
 
 int ButtonOf(Qt::MouseButton button) {
   switch (button) {
@@ -64,7 +50,7 @@ QImage ImageWithGestureFigures(const Raster& image, const std::vector<OverlayFig
       drawn.DrawBox(figure.X1, figure.Y1, figure.X2, figure.Y2, PenOf(figure));
     }
   }
-  return ImageOf(drawn);
+  return ToQImage(drawn);
 }
 
 // The corner arcs, which the image has no figure for: inverting ones XOR
@@ -119,7 +105,7 @@ DrawingAreaView::DrawingAreaView(MainWin& win, QWidget* parent) : QWidget(parent
 }
 
 void DrawingAreaView::AreaChanged() {
-  image_ = ImageOf(win_.Area.PersistentImage);
+  image_ = ToQImage(win_.Area.PersistentImage);
   ApplyWindowRegion();
   update();
 }
