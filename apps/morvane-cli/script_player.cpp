@@ -51,6 +51,8 @@ class ScriptedDialogs : public UserDialogs {
 
 class HeadlessView : public MainWinView {
  public:
+  std::function<void()> onClose;
+
   void SetCaption(std::string_view) override {}
   void SetStatusText(std::string_view) override {}
   void ShowSaveProgress(int) override {}
@@ -59,6 +61,9 @@ class HeadlessView : public MainWinView {
   void DrawingAreaChanged() override {}
   void OverlayChanged() override {}
   void CaptureMouse(bool) override {}
+  void CloseWindow() override {
+    if (onClose) onClose();
+  }
   WriterSettings ScreenFacts() override { return WriterSettings{}; }
 };
 
@@ -95,6 +100,9 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 class Player {
  public:
   Player(std::ostream& out) : out_(out) {
+    // Without a window, Exit runs the close sequence (its questions are the
+    // script's to answer).
+    view_.onClose = [this] { win_.QueryClose(); };
     win_.ResizeDrawingArea(kDefaultAreaWidth, kDefaultAreaHeight);
     win_.RunCommand("Rectangle");
     win_.RunCommand("OR");

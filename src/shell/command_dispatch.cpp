@@ -24,9 +24,9 @@ constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polyg
 constexpr std::array<std::string_view, 4> kMethodKeys = {"AND", "OR", "XOR", "NOT"};
 
 // Keys of commands whose windows and dialogs come later: a click does nothing yet.
-constexpr std::array<std::string_view, 32> kCommandsNotYetBuilt = {
+constexpr std::array<std::string_view, 31> kCommandsNotYetBuilt = {
     "Modify",     "ExportBitmap", "EdgeTracer",   "Grid",
-    "HelpContents", "WhatsThisHelp", "Exit",      "SetBackBit",   "PasteBackBit",
+    "HelpContents", "WhatsThisHelp", "SetBackBit",   "PasteBackBit",
     "ClearBackBit", "SetColour",  "About",        "EditMode",
     "CoOrdinates", "First",       "Previous",     "Next",         "Last",
     "ResetB",     "DeleteB",      "ModeSwap",     "Customise",    "SaveLayout",
@@ -125,6 +125,7 @@ void MainWin::RunCommand(std::string_view key) {
          if (!clipped) Area.WindowRegion.reset();
          Redraw();
        }},
+      {"Exit", [this] { view_.CloseWindow(); }},
       {"Reset",
        [this] {
          if (settingsStore_ != nullptr) {

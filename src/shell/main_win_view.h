@@ -22,6 +22,9 @@ class MainWinView {
   // The previews or the gesture layer changed.
   virtual void OverlayChanged() = 0;
   virtual void CaptureMouse(bool captured) = 0;
+  // Closes the main window as its close box would (the window then asks
+  // MainWin::QueryClose).
+  virtual void CloseWindow() = 0;
   // Twips per pixel and the screen's size and metrics.
   virtual WriterSettings ScreenFacts() = 0;
 };

@@ -19,6 +19,7 @@ class RecordingMainWinView : public MainWinView {
   int areaChanges = 0;
   int overlayChanges = 0;
   std::vector<bool> captures;
+  int closeRequests = 0;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -28,6 +29,7 @@ class RecordingMainWinView : public MainWinView {
   void DrawingAreaChanged() override { ++areaChanges; }
   void OverlayChanged() override { ++overlayChanges; }
   void CaptureMouse(bool captured) override { captures.push_back(captured); }
+  void CloseWindow() override { ++closeRequests; }
   WriterSettings ScreenFacts() override { return WriterSettings{}; }
 };
 
@@ -301,6 +303,11 @@ TEST_F(MainWinTest, TheZoomLevelComboAndTheBandsFollowTheirEvents) {
   win.Bar.SetText("ZLevel", "abc");
   win.ToolTextChanged("ZLevel");
   EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(MainWinTest, ExitClosesTheWindow) {
+  win.RunCommand("Exit");
+  EXPECT_EQ(view.closeRequests, 1);
 }
 
 TEST_F(MainWinTest, HoveringAToolShowsItsDescription) {

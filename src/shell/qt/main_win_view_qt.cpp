@@ -370,6 +370,8 @@ void MainWinViewQt::changeEvent(QEvent* event) {
   }
 }
 
+void MainWinViewQt::CloseWindow() { close(); }
+
 void MainWinViewQt::closeEvent(QCloseEvent* event) {
   if (win_->QueryClose()) {
     event->accept();

@@ -47,6 +47,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void DrawingAreaChanged() override;
   void OverlayChanged() override;
   void CaptureMouse(bool captured) override;
+  void CloseWindow() override;
   WriterSettings ScreenFacts() override;
 
  protected:
