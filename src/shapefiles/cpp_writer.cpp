@@ -11,29 +11,12 @@
 namespace morvane {
 namespace {
 
-void WriteBoxArguments(TextWriter& writer, const DrawingObject& object) {
-  writer.Text("int(", object.Left, " * ScaleX) + OffsetX, int(", object.Top,
-              " * ScaleY) + OffsetY, int(", object.Right, " * ScaleX) + OffsetX, int(",
-              object.Bottom, " * ScaleY) + OffsetY");
-}
-
 void WriteObjectStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber) {
   switch (object.ObjectType) {
     case ObjectTypes::Rectangle:
-      writer.Text("    ObjectRegion = CreateRectRgn(");
-      WriteBoxArguments(writer, object);
-      writer.Line(");");
-      break;
     case ObjectTypes::RoundedRectangle:
-      writer.Text("    ObjectRegion = CreateRoundRectRgn(");
-      WriteBoxArguments(writer, object);
-      writer.Line(", int(", 2 * int32_t{object.RoundedRectX}, " * ScaleX), int(",
-                  2 * int32_t{object.RoundedRectY}, " * ScaleY));");
-      break;
     case ObjectTypes::Ellipse:
-      writer.Text("    ObjectRegion = CreateEllipticRgn(");
-      WriteBoxArguments(writer, object);
-      writer.Line(");");
+      WriteScaledBoxStatement(writer, object, kCppBoxSyntax);
       break;
     case ObjectTypes::Polygon: {
       auto count = static_cast<int32_t>(object.PolyPoints.size());

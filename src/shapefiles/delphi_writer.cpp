@@ -65,29 +65,12 @@ void WriteDelphiForwards(TextWriter& writer, int16_t polygonCount) {
   }
 }
 
-void WriteBoxArguments(TextWriter& writer, const DrawingObject& object) {
-  writer.Text("round(", object.Left, " * ScaleX) + OffsetX, round(", object.Top,
-              " * ScaleY) + OffsetY, round(", object.Right, " * ScaleX) + OffsetX, round(",
-              object.Bottom, " * ScaleY) + OffsetY");
-}
-
 void WriteObjectStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber) {
   switch (object.ObjectType) {
     case ObjectTypes::Rectangle:
-      writer.Text("    ObjectRegion := CreateRectRgn(");
-      WriteBoxArguments(writer, object);
-      writer.Line(");");
-      break;
     case ObjectTypes::RoundedRectangle:
-      writer.Text("    ObjectRegion := CreateRoundRectRgn(");
-      WriteBoxArguments(writer, object);
-      writer.Line(", round(", 2 * int32_t{object.RoundedRectX}, " * ScaleX), round(",
-                  2 * int32_t{object.RoundedRectY}, " * ScaleY));");
-      break;
     case ObjectTypes::Ellipse:
-      writer.Text("    ObjectRegion := CreateEllipticRgn(");
-      WriteBoxArguments(writer, object);
-      writer.Line(");");
+      WriteScaledBoxStatement(writer, object, kDelphiBoxSyntax);
       break;
     case ObjectTypes::Polygon: {
       auto count = static_cast<int32_t>(object.PolyPoints.size());

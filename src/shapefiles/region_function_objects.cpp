@@ -6,6 +6,24 @@
 
 namespace morvane {
 
+void WriteScaledBoxStatement(TextWriter& writer, const DrawingObject& object,
+                             const ScaledBoxSyntax& syntax) {
+  std::string_view call = "CreateRectRgn(";
+  if (object.ObjectType == ObjectTypes::RoundedRectangle) call = "CreateRoundRectRgn(";
+  if (object.ObjectType == ObjectTypes::Ellipse) call = "CreateEllipticRgn(";
+  const std::string_view integer = syntax.toInteger;
+  writer.Text("    ObjectRegion", syntax.assignment, call, integer, object.Left,
+              " * ScaleX) + OffsetX, ", integer, object.Top, " * ScaleY) + OffsetY, ", integer,
+              object.Right, " * ScaleX) + OffsetX, ", integer, object.Bottom,
+              " * ScaleY) + OffsetY");
+  if (object.ObjectType == ObjectTypes::RoundedRectangle) {
+    // Corner sizes are scaled but not offset.
+    writer.Text(", ", integer, 2 * int32_t{object.RoundedRectX}, " * ScaleX), ", integer,
+                2 * int32_t{object.RoundedRectY}, " * ScaleY)");
+  }
+  writer.Line(");");
+}
+
 void WriteRegionObjects(TextWriter& function, TextWriter& trailing, BlockLanguage language,
                         const DrawingObjectList& objects, const RegionCombineLines& combineLines,
                         const RegionObjectWriters& writers,

@@ -35,6 +35,20 @@ inline constexpr RegionCombineLines kDelphiAndCppCombineLines{
     "    CombineRgn(hWindowRgn, HolderRegion, ObjectRegion, ", ");",
     "    DeleteObject(ObjectRegion);"};
 
+// How Delphi and C++ write a box object's statement: the assignment, and
+// the conversion of a scaled number to an integer.
+struct ScaledBoxSyntax {
+  std::string_view assignment;  // " := " or " = "
+  std::string_view toInteger;   // "round(" or "int("
+};
+inline constexpr ScaledBoxSyntax kDelphiBoxSyntax{" := ", "round("};
+inline constexpr ScaledBoxSyntax kCppBoxSyntax{" = ", "int("};
+
+// The statement that builds a rectangle's, rounded rectangle's or ellipse's
+// region in pixels, scaled and offset (Delphi and C++).
+void WriteScaledBoxStatement(TextWriter& writer, const DrawingObject& object,
+                             const ScaledBoxSyntax& syntax);
+
 struct RegionObjectWriters {
   // The statements that build the object's region (polygonNumber counts
   // polygons only, from 0).
