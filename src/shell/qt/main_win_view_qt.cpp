@@ -18,6 +18,7 @@
 
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/qt_text.h"
+#include "shell/qt/tool_icons.h"
 
 namespace morvane {
 namespace {
@@ -92,6 +93,7 @@ QAction* MainWinViewQt::Action(const Tool& tool) {
   if (QAction* existing = ActionFor(tool.Key)) return existing;
   auto* action = new QAction(this);
   const std::string key = tool.Key;
+  action->setIcon(ToolIcon(key));
   connect(action, &QAction::triggered, this, [this, key] {
     win_->RunCommand(key);
     // Qt flips a checkable action by itself; the command bar has the say.
