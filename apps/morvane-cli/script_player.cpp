@@ -52,6 +52,7 @@ class ScriptedDialogs : public UserDialogs {
 class HeadlessView : public MainWinView {
  public:
   std::function<void()> onClose;
+  std::function<void()> onWhatsThis;
 
   void SetCaption(std::string_view) override {}
   void SetStatusText(std::string_view) override {}
@@ -65,6 +66,13 @@ class HeadlessView : public MainWinView {
     if (onClose) onClose();
   }
   WriterSettings ScreenFacts() override { return WriterSettings{}; }
+  void ShowHelpContents() override {}
+  void ShowPopupHelp(int32_t) override {}
+  // Without a window there is nothing to point at: the mode ends at once.
+  void EnterWhatsThisMode() override {
+    if (onWhatsThis) onWhatsThis();
+  }
+  void ShowBandAsPopupMenu(std::string_view) override {}
 };
 
 class NoEvents : public EventPump {
@@ -103,6 +111,7 @@ class Player {
     // Without a window, Exit runs the close sequence (its questions are the
     // script's to answer).
     view_.onClose = [this] { win_.QueryClose(); };
+    view_.onWhatsThis = [this] { win_.WhatsThisModeEnded(); };
     win_.ResizeDrawingArea(kDefaultAreaWidth, kDefaultAreaHeight);
     win_.RunCommand("Rectangle");
     win_.RunCommand("OR");

@@ -3,6 +3,7 @@
 #include "shell/main_win.h"
 
 #include <array>
+#include <charconv>
 #include <functional>
 #include <string>
 
@@ -24,11 +25,11 @@ constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polyg
 constexpr std::array<std::string_view, 4> kMethodKeys = {"AND", "OR", "XOR", "NOT"};
 
 // Keys of commands whose windows and dialogs come later: a click does nothing yet.
-constexpr std::array<std::string_view, 31> kCommandsNotYetBuilt = {
+constexpr std::array<std::string_view, 27> kCommandsNotYetBuilt = {
     "Modify",     "ExportBitmap", "EdgeTracer",   "Grid",
-    "HelpContents", "WhatsThisHelp", "SetBackBit",   "PasteBackBit",
-    "ClearBackBit", "SetColour",  "About",        "EditMode",
-    "CoOrdinates", "First",       "Previous",     "Next",         "Last",
+    "SetBackBit",   "PasteBackBit",
+    "ClearBackBit", "SetColour",  "About",
+    "First",       "Previous",     "Next",         "Last",
     "ResetB",     "DeleteB",      "ModeSwap",     "Customise",    "SaveLayout",
     "LoadLayout", "ResetTBR",     "NewMenu",      "ShowZoom",     "ZoomGrid",
     "CopyShape",  "PasteShape",   "TipOfDay",     "CopyBitmap"};
@@ -37,11 +38,15 @@ constexpr int kShiftMaskCtrl = 2;
 
 // Text that reads as a number: optional spaces and sign, digits, an optional
 // fraction, in the C locale.
-bool IsNumericText(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text) {
   const size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return false;
-  text.remove_prefix(start);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (start == std::string_view::npos) return {};
+  const size_t end = text.find_last_not_of(' ');
+  return text.substr(start, end - start + 1);
+}
+
+bool IsNumericText(std::string_view text) {
+  text = TrimSpaces(text);
   if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
   bool digits = false;
   bool point = false;
@@ -57,12 +62,20 @@ bool IsNumericText(std::string_view text) {
   return digits;
 }
 constexpr int kEscapeKey = 27;
+constexpr int kDeleteKey = 46;
+constexpr int kBackspaceKey = 8;
+constexpr int kF1Key = 112;
+constexpr std::string_view kSelectItemForHelp = "Select item to get help on";
 
 }  // namespace
 
 void MainWin::RunCommand(std::string_view key) {
   // While a file is written the user's clicks wait for nothing: they are dropped.
   if (Document.SaveInProgress) return;
+  if (WhatsThisActive) {
+    ShowToolHelp(key);
+    return;
+  }
   using Handler = std::function<void()>;
   struct Row {
     std::string_view key;
@@ -106,16 +119,8 @@ void MainWin::RunCommand(std::string_view key) {
          Preferences.FilledShapes = false;
          Redraw();
        }},
-      {"PolyAlternate",
-       [this] {
-         ChooseCheckedPair("PolyAlternate", "PolyWinding");
-         ToolSettings.PolyAlternate = true;
-       }},
-      {"PolyWinding",
-       [this] {
-         ChooseCheckedPair("PolyWinding", "PolyAlternate");
-         ToolSettings.PolyAlternate = false;
-       }},
+      {"PolyAlternate", [this] { ChooseFillMode(true); }},
+      {"PolyWinding", [this] { ChooseFillMode(false); }},
       {"PreviewClipped",
        [this] {
          const bool clipped = !Bar.Checked("PreviewClipped");
@@ -125,6 +130,8 @@ void MainWin::RunCommand(std::string_view key) {
          if (!clipped) Area.WindowRegion.reset();
          Redraw();
        }},
+      {"HelpContents", [this] { view_.ShowHelpContents(); }},
+      {"WhatsThisHelp", [this] { EnterWhatsThisMode(); }},
       {"Exit", [this] { view_.CloseWindow(); }},
       {"Reset",
        [this] {
@@ -135,6 +142,8 @@ void MainWin::RunCommand(std::string_view key) {
       {"History1", [this] { OpenRecentFile(1); }},
       {"History2", [this] { OpenRecentFile(2); }},
       {"History3", [this] { OpenRecentFile(3); }},
+      {"EditMode", [this] { SwitchEditMode(); }},
+      {"CoOrdinates", [] {}},
   };
   for (const Row& row : table) {
     if (row.key != key) continue;
@@ -177,6 +186,15 @@ void MainWin::KeyDown(int keyCode, int shift) {
     }
     return;
   }
+  if (keyCode == kDeleteKey || keyCode == kBackspaceKey) {
+    // Deleting objects belongs to graphical editing; typed numbers keep their keys.
+    if (Bar.Checked("EditMode") && Bar.Caption("ModeSwap") == "Numerical") RunCommand("DeleteB");
+    return;
+  }
+  if (keyCode == kF1Key) {
+    if (Bar.Enabled("HelpContents")) RunCommand("HelpContents");
+    return;
+  }
   if (keyCode == kEscapeKey && Tools().DrawingInProgress) {
     MouseDown({MouseButtons::Right, 0, 0, 0});
     events_.ProcessPendingEvents();
@@ -184,12 +202,50 @@ void MainWin::KeyDown(int keyCode, int shift) {
   }
 }
 
+void MainWin::ShowToolHelp(std::string_view key) {
+  const int32_t contextId = Bar.HelpContextId(key);
+  if (contextId != 0) view_.ShowPopupHelp(contextId);
+}
+
+void MainWin::EnterWhatsThisMode() {
+  WhatsThisActive = true;
+  view_.EnterWhatsThisMode();
+  events_.ProcessPendingEvents();
+}
+
+void MainWin::ToolHover(std::string_view key) {
+  if (PopupHelpShowing) {
+    SetStatusText(kSelectItemForHelp);
+    return;
+  }
+  SetStatusText(Bar.Description(key));
+  if (!WhatsThisActive) return;
+  const Tool* tool = Bar.FindTool(key);
+  if (tool != nullptr && !tool->OpensBand.empty()) {
+    PopupHelpShowing = true;
+    view_.ShowBandAsPopupMenu(tool->OpensBand);
+    PopupHelpShowing = false;
+    return;
+  }
+  ShowToolHelp(key);
+}
+
+void MainWin::ToolLeave() { SetStatusText(""); }
+
 void MainWin::ToolTextChanged(std::string_view key) {
   const std::string text = Bar.FindTool(key) ? Bar.FindTool(key)->Text : std::string();
   if (!IsNumericText(text)) return;
-  // The current-object box belongs to edit mode, which comes later.
-  if (key == "CurrentRecordBox") return;
-  ReportUnknownCommand(key);
+  if (key != "CurrentRecordBox") {
+    ReportUnknownCommand(key);
+    return;
+  }
+  // Outside edit mode there is no current object to jump from.
+  if (!InEditMode) return;
+  const std::string_view trimmed = TrimSpaces(text);
+  double number = 0;
+  const std::string_view digits = trimmed.starts_with('+') ? trimmed.substr(1) : trimmed;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  JumpToObject(number);
 }
 
 void MainWin::FillZoomLevelCombo() {
@@ -252,6 +308,19 @@ void MainWin::ChooseMethod(int16_t method) {
   for (size_t index = 0; index < kMethodKeys.size(); ++index) {
     Bar.SetChecked(kMethodKeys[index], static_cast<int16_t>(index) == method);
   }
+  if (!InEditMode || CurrentObject == nullptr) return;
+  CurrentObject->Method = method;
+  ShowCurrentObject();
+}
+
+void MainWin::ChooseFillMode(bool alternate) {
+  ChooseCheckedPair(alternate ? "PolyAlternate" : "PolyWinding",
+                    alternate ? "PolyWinding" : "PolyAlternate");
+  ToolSettings.PolyAlternate = alternate;
+  if (!InEditMode || CurrentObject == nullptr) return;
+  if (CurrentObject->ObjectType != ObjectTypes::Polygon) return;
+  CurrentObject->Top = alternate ? FillModes::Alternate : FillModes::Winding;
+  ShowCurrentObject();
 }
 
 }  // namespace morvane

@@ -83,9 +83,19 @@ void MainWin::SetReadout(std::string_view caption, ReadoutImage) {
   Bar.SetCaption(kReadoutKey, std::string(caption));
 }
 
-void MainWin::ToolHover(std::string_view key) { SetStatusText(Bar.Description(key)); }
+// Edit mode changes existing objects; the drawing tools only draw new ones.
+void MainWin::MouseDown(const PointerEvent& event) {
+  if (!InEditMode) tools_.MouseDown(event);
+}
 
-void MainWin::ToolLeave() { SetStatusText(""); }
+void MainWin::MouseMove(const PointerEvent& event) {
+  if (!InEditMode) tools_.MouseMove(event);
+}
+
+void MainWin::MouseUp(const PointerEvent& event) {
+  if (!InEditMode) tools_.MouseUp(event);
+}
+
 
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   Area.InnerWidth = std::max(innerWidth, 0);

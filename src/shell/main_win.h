@@ -38,10 +38,19 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   RecentFiles Recent;
   bool ResizeLock = false;
   bool InEditMode = false;
+  // Edit mode's current object: its position from 1, and the object itself.
+  int16_t CurrentIndex = 0;
+  DrawingObjectRef CurrentObject;
+  // The object the shape clipboard holds; none until one is copied.
+  DrawingObjectRef ClipboardObject;
   // The stored preferences and placements; the view applies the placement
   // when it shows the window and keeps it current while it is normal.
   EditorSettings Settings;
   bool NoZoom = false;
+  // What's This mode is on: tool clicks and hovers show help instead.
+  bool WhatsThisActive = false;
+  // A band is shown as a pop-up menu for What's This help.
+  bool PopupHelpShowing = false;
   bool DeleteSettings = false;
   bool ESavedSets = true;
   int16_t ZoomFactor = 2;
@@ -60,10 +69,10 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void RunCommand(std::string_view key);
   // A key-down in the main window: key code and shift mask (1 Shift, 2 Ctrl, 4 Alt).
   void KeyDown(int keyCode, int shift);
-  // Mouse events of the drawing area.
-  void MouseDown(const PointerEvent& event) { tools_.MouseDown(event); }
-  void MouseMove(const PointerEvent& event) { tools_.MouseMove(event); }
-  void MouseUp(const PointerEvent& event) { tools_.MouseUp(event); }
+  // Mouse events of the drawing area; they draw new objects outside edit mode.
+  void MouseDown(const PointerEvent& event);
+  void MouseMove(const PointerEvent& event);
+  void MouseUp(const PointerEvent& event);
   void PointerLeftArea() { tools_.PointerLeft(); }
   // The drawing area's new inner size; redraws unless ResizeLock is set.
   void ResizeDrawingArea(int innerWidth, int innerHeight);
@@ -71,6 +80,8 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   // has left it.
   void ToolHover(std::string_view key);
   void ToolLeave();
+  // The platform's context-help mode has ended.
+  void WhatsThisModeEnded() { WhatsThisActive = false; }
   // Events of the bands' input tools and of the bands themselves.
   void ToolTextChanged(std::string_view key);
   void ZoomLevelChanged();
@@ -78,6 +89,13 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void BandClosed(std::string_view name);
   // Fills "ZLevel" with the zoom factors 1:2 to 1:9 and selects ZoomFactor.
   void FillZoomLevelCombo();
+  // Sets the enabled state of every tool of the named band.
+  void SetBandToolsEnabled(std::string_view bandName, bool enabled);
+  // Leaves edit mode: the drawing tools and bands come back. Also run when
+  // the last object is deleted in edit mode.
+  void LeaveEditMode();
+  // Loads the object at CurrentIndex into the editor.
+  void ShowCurrentObject();
   // Opens path as the Open command does after its dialog.
   bool OpenFromCommand(const std::string& path);
 
@@ -110,9 +128,15 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void OpenRecentFile(int position);
   void ResetUndoAfterOpening();
   void ReportUnknownCommand(std::string_view key);
+  void ShowToolHelp(std::string_view key);
+  void EnterWhatsThisMode();
   void ChooseCheckedPair(std::string_view chosen, std::string_view partner);
   void ChooseObjectType(int16_t type);
   void ChooseMethod(int16_t method);
+  void ChooseFillMode(bool alternate);
+  void SwitchEditMode();
+  void EnterEditMode();
+  void JumpToObject(double number);
   void ShowRecentFileTools();
   void ApplyStoredPreferences();
   void CollectPreferencesForSaving();

@@ -50,6 +50,13 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
 
   ZoomFactor = static_cast<int16_t>(2 + Settings.ZoomLevel);
   if (!NoZoom) FillZoomLevelCombo();
+  // A layout saved during edit mode shows the edit bar: it comes back in
+  // drawing mode.
+  const Band* editBar = Bar.FindBand("Edit Bar");
+  if (Bar.Checked("EditMode") || (editBar != nullptr && editBar->Visible)) {
+    Bar.SetChecked("EditMode", false);
+    LeaveEditMode();
+  }
   RunCommand("Rectangle");
   RunCommand("OR");
   ResizeLock = false;

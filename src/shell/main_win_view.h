@@ -2,6 +2,7 @@
 // window implements it; tests and the command-line player record the calls.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "shapefiles/writer_settings.h"
@@ -27,6 +28,14 @@ class MainWinView {
   virtual void CloseWindow() = 0;
   // Twips per pixel and the screen's size and metrics.
   virtual WriterSettings ScreenFacts() = 0;
+  // The help file's contents page, and its pop-up topic of a help context id.
+  virtual void ShowHelpContents() = 0;
+  virtual void ShowPopupHelp(int32_t contextId) = 0;
+  // Puts the window into the platform's context-help mode; the window calls
+  // MainWin::WhatsThisModeEnded when the mode ends.
+  virtual void EnterWhatsThisMode() = 0;
+  // Shows a band as a pop-up menu at the pointer and returns when it closes.
+  virtual void ShowBandAsPopupMenu(std::string_view bandName) = 0;
 };
 
 }  // namespace morvane

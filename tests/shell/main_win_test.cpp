@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/memory_settings_store.h"
+#include "support/recording_main_win_view.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/temp_folder.h"
@@ -12,33 +13,12 @@
 namespace morvane {
 namespace {
 
-class RecordingMainWinView : public MainWinView {
- public:
-  std::string caption;
-  std::string statusText;
-  int areaChanges = 0;
-  int overlayChanges = 0;
-  std::vector<bool> captures;
-  int closeRequests = 0;
-
-  void SetCaption(std::string_view text) override { caption = text; }
-  void SetStatusText(std::string_view text) override { statusText = text; }
-  void ShowSaveProgress(int) override {}
-  void SetSaveProgress(int) override {}
-  void HideSaveProgress() override {}
-  void DrawingAreaChanged() override { ++areaChanges; }
-  void OverlayChanged() override { ++overlayChanges; }
-  void CaptureMouse(bool captured) override { captures.push_back(captured); }
-  void CloseWindow() override { ++closeRequests; }
-  WriterSettings ScreenFacts() override { return WriterSettings{}; }
-};
-
 constexpr int kLeft = MouseButtons::Left;
 constexpr int kCtrl = 2;
 
 class MainWinTest : public ::testing::Test {
  protected:
-  RecordingMainWinView view;
+  testing::RecordingMainWinView view;
   testing::FakeUserDialogs dialogs;
   testing::FakeEventPump events;
   testing::TempFolder folder;

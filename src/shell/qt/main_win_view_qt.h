@@ -12,6 +12,8 @@
 
 #include "shell/main_win.h"
 #include "shell/main_win_view.h"
+#include "shell/qt/context_help_mode.h"
+#include "shell/qt/help_viewer_qt.h"
 
 class QAction;
 class QMenu;
@@ -49,8 +51,14 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void CaptureMouse(bool captured) override;
   void CloseWindow() override;
   WriterSettings ScreenFacts() override;
+  void ShowHelpContents() override;
+  void ShowPopupHelp(int32_t contextId) override;
+  void EnterWhatsThisMode() override;
+  void ShowBandAsPopupMenu(std::string_view bandName) override;
 
  protected:
+  // The toolbars' context menu, with a reset for each toolbar.
+  QMenu* createPopupMenu() override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // The settings follow the window's placement while it is normal, and its state.
@@ -76,6 +84,8 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   QWidget* FieldWidget(const Tool& tool, QWidget* parent);
 
   std::unique_ptr<MainWin> win_;
+  HelpViewerQt help_{this};
+  ContextHelpMode contextHelp_{[this] { win_->WhatsThisModeEnded(); }};
   DrawingAreaView* areaView_ = nullptr;
   QProgressBar* progress_ = nullptr;
   std::map<std::string, QAction*, std::less<>> actions_;

@@ -1,0 +1,109 @@
+#include "shell/qt/help_viewer_qt.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+#include "shell/qt/qt_text.h"
+#include "support/file_io.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kHelpTitle = "Morvane Help";
+
+QString ParagraphsHtml(const std::string& text) {
+  QString html;
+  for (const QString& paragraph : ToQString(text).split(QLatin1Char('\n'))) {
+    html += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+  }
+  return html;
+}
+
+}  // namespace
+
+QString HelpContentsHtml(const HelpFile& file) {
+  QString html = QStringLiteral("<h2>") + ToQString(file.Title).toHtmlEscaped() +
+                 QStringLiteral("</h2><ul>");
+  for (const HelpTopic& topic : file.Topics) {
+    html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
+                .arg(topic.ContextId)
+                .arg(ToQString(topic.Title).toHtmlEscaped());
+  }
+  html += QStringLiteral("</ul>");
+  for (const HelpTopic& topic : file.Topics) {
+    html += QStringLiteral("<h3><a name=\"%1\">%2</a></h3>")
+                .arg(topic.ContextId)
+                .arg(ToQString(topic.Title).toHtmlEscaped());
+    html += ParagraphsHtml(topic.Text);
+  }
+  return html;
+}
+
+QString HelpViewerQt::FindHelpFile() {
+  const QDir programFolder(QCoreApplication::applicationDirPath());
+  const QString name = ToQString(kHelpFileName);
+  for (const QString& candidate :
+       {programFolder.filePath(name), programFolder.filePath(QStringLiteral("../share/morvane/") + name)}) {
+    if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate);
+  }
+  return {};
+}
+
+const HelpFile* HelpViewerQt::Load() {
+  if (file_) return &*file_;
+  const QString path = FindHelpFile();
+  std::string problem = "The help file " + std::string(kHelpFileName) + " could not be found.";
+  if (!path.isEmpty()) {
+    const std::string filePath = path.toStdString();
+    Expected<std::string> text = ReadWholeFile(filePath);
+    if (text) {
+      Expected<HelpFile> parsed = ParseHelpFile(*text, filePath);
+      if (parsed) {
+        file_ = std::move(*parsed);
+        return &*file_;
+      }
+      problem = parsed.message();
+    } else {
+      problem = text.message();
+    }
+  }
+  QMessageBox::warning(owner_, ToQString(kHelpTitle), ToQString(problem));
+  return nullptr;
+}
+
+void HelpViewerQt::ShowContents() {
+  const HelpFile* file = Load();
+  if (file == nullptr) return;
+  if (contents_ == nullptr) {
+    contents_ = new QDialog(owner_);
+    contents_->setWindowTitle(ToQString(kHelpTitle));
+    contents_->resize(520, 600);
+    auto* browser = new QTextBrowser(contents_);
+    browser->setHtml(HelpContentsHtml(*file));
+    auto* layout = new QVBoxLayout(contents_);
+    layout->addWidget(browser);
+  }
+  contents_->show();
+  contents_->raise();
+  contents_->activateWindow();
+}
+
+void HelpViewerQt::ShowPopup(int32_t contextId) {
+  const HelpFile* file = Load();
+  if (file == nullptr) return;
+  const HelpTopic* topic = file->FindTopic(contextId);
+  if (topic == nullptr) return;
+  QWhatsThis::showText(QCursor::pos(),
+                       QStringLiteral("<b>") + ToQString(topic->Title).toHtmlEscaped() +
+                           QStringLiteral("</b>") + ParagraphsHtml(topic->Text),
+                       owner_);
+}
+
+}  // namespace morvane

@@ -1,0 +1,37 @@
+// The main window's help: the help file, What's This mode, the bands as
+// pop-up menus for help, and the toolbars' context menu with its resets.
+#include <QCursor>
+#include <QMenu>
+
+#include "shell/qt/main_win_view_qt.h"
+#include "shell/qt/qt_text.h"
+
+namespace morvane {
+
+void MainWinViewQt::ShowHelpContents() { help_.ShowContents(); }
+
+void MainWinViewQt::ShowPopupHelp(int32_t contextId) { help_.ShowPopup(contextId); }
+
+void MainWinViewQt::EnterWhatsThisMode() { contextHelp_.Enter(); }
+
+void MainWinViewQt::ShowBandAsPopupMenu(std::string_view bandName) {
+  QMenu menu(this);
+  std::vector<std::string> opening;
+  FillMenu(menu, std::string(bandName), opening);
+  menu.exec(QCursor::pos());
+}
+
+QMenu* MainWinViewQt::createPopupMenu() {
+  QMenu* menu = QMainWindow::createPopupMenu();
+  if (menu == nullptr) menu = new QMenu(this);
+  QMenu* resets = menu->addMenu(tr("Reset Toolbar"));
+  for (const Band& band : win_->Bar.Bands()) {
+    if (band.Kind != BandKind::Toolbar) continue;
+    const std::string name = band.Name;
+    resets->addAction(ToQString(band.Caption.empty() ? band.Name : band.Caption), this,
+                      [this, name] { win_->BandReset(name); });
+  }
+  return menu;
+}
+
+}  // namespace morvane

@@ -1,0 +1,43 @@
+// RecordingMainWinView: a main-window view for tests that records what the
+// editor's core asked of its window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/main_win_view.h"
+
+namespace morvane::testing {
+
+class RecordingMainWinView : public MainWinView {
+ public:
+  std::string caption;
+  std::string statusText;
+  int areaChanges = 0;
+  int overlayChanges = 0;
+  std::vector<bool> captures;
+  int closeRequests = 0;
+  int helpContentsShown = 0;
+  std::vector<int32_t> popupTopics;
+  int whatsThisModes = 0;
+  std::vector<std::string> popupMenus;
+
+  void SetCaption(std::string_view text) override { caption = text; }
+  void SetStatusText(std::string_view text) override { statusText = text; }
+  void ShowSaveProgress(int) override {}
+  void SetSaveProgress(int) override {}
+  void HideSaveProgress() override {}
+  void DrawingAreaChanged() override { ++areaChanges; }
+  void OverlayChanged() override { ++overlayChanges; }
+  void CaptureMouse(bool captured) override { captures.push_back(captured); }
+  void CloseWindow() override { ++closeRequests; }
+  WriterSettings ScreenFacts() override { return WriterSettings{}; }
+  void ShowHelpContents() override { ++helpContentsShown; }
+  void ShowPopupHelp(int32_t contextId) override { popupTopics.push_back(contextId); }
+  void EnterWhatsThisMode() override { ++whatsThisModes; }
+  void ShowBandAsPopupMenu(std::string_view bandName) override {
+    popupMenus.emplace_back(bandName);
+  }
+};
+
+}  // namespace morvane::testing
