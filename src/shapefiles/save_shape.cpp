@@ -6,6 +6,7 @@
 #include "document/document_commands.h"
 #include "shapefiles/file_kind_rule.h"
 #include "shapefiles/path_helpers.h"
+#include "shapefiles/saving_progress.h"
 #include "shapefiles/shape_file_writer.h"
 #include "support/file_io.h"
 
@@ -70,31 +71,29 @@ class SaveInProgressGuard {
 
 Status WriteShape(ShapeFileContext& context, const std::string& name) {
   ShapeDocument& document = context.document;
-  ShapeFileHost& host = context.host;
   SaveInProgressGuard guard(document);
 
-  host.ShowSaveProgress(static_cast<int>(document.DrawingObjects.size()));
-  host.SetSaveProgress(0);
-  host.SetStatusText("Saving...");
-  auto progress = [&](int objectsDone) {
-    host.SetSaveProgress(objectsDone);
-    context.events.ProcessPendingEvents();
-  };
+  SavingProgress progress(context);
+  progress.Start(static_cast<int>(document.DrawingObjects.size()));
   Expected<std::vector<OutputFile>> files =
-      BuildShapeFiles(document, document.FileKind, name, host.ScreenFacts(), progress);
-  host.HideSaveProgress();
-  host.SetStatusText("");
+      BuildShapeFiles(document, document.FileKind, name, context.host.ScreenFacts(),
+                      [&progress](int objectsDone) { progress.ObjectWritten(objectsDone); });
+  progress.Finish();
   if (!files) return files.failure();
   return WriteFilesAtomically(*files);
 }
 
 }  // namespace
 
+MessageRequest NothingToSaveMessage() {
+  return {"There are no drawing objects in the current file to save.", "Nothing to Save",
+          MessageIcon::Warning, MessageButtons::Ok, 1};
+}
+
 bool SaveShape(ShapeFileContext& context) {
   ShapeDocument& document = context.document;
   if (document.DrawingObjects.empty()) {
-    context.dialogs.ShowMessage({"There are no drawing objects in the current file to save.",
-                                 "Nothing to Save", MessageIcon::Warning, MessageButtons::Ok, 1});
+    context.dialogs.ShowMessage(NothingToSaveMessage());
     return false;
   }
 

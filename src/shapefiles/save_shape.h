@@ -13,4 +13,7 @@ inline constexpr std::string_view kSaveDialogFilter =
 // True when the shape was written (or an existing form modified).
 bool SaveShape(ShapeFileContext& context);
 
+// The warning Save and Modify give for a document without objects.
+MessageRequest NothingToSaveMessage();
+
 }  // namespace morvane

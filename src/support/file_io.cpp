@@ -28,6 +28,26 @@ mode_t ModeFor(const std::string& path) {
   return 0666 & ~mask;
 }
 
+// Writes bytes in full to the open descriptor of a temporary file for
+// target, with target's permissions, flushed to the disk, and closes it.
+Status WriteAndClose(int descriptor, const std::string& target, const std::string& bytes) {
+  Status status = Status::Ok();
+  if (::fchmod(descriptor, ModeFor(target)) != 0) status = WriteFailure(target, errno);
+  size_t written = 0;
+  while (status.ok() && written < bytes.size()) {
+    ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      status = WriteFailure(target, errno);
+      break;
+    }
+    written += static_cast<size_t>(count);
+  }
+  if (status.ok() && ::fsync(descriptor) != 0) status = WriteFailure(target, errno);
+  if (::close(descriptor) != 0 && status.ok()) status = WriteFailure(target, errno);
+  return status;
+}
+
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& target) : target_(target) {}
@@ -46,9 +66,7 @@ class TemporaryFile {
     int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) return WriteFailure(target_, errno);
     path_ = pattern;
-    Status status = WriteAll(descriptor, bytes);
-    if (::close(descriptor) != 0 && status.ok()) status = WriteFailure(target_, errno);
-    return status;
+    return WriteAndClose(descriptor, target_, bytes);
   }
 
   Status RenameIntoPlace() {
@@ -58,21 +76,6 @@ class TemporaryFile {
   }
 
  private:
-  Status WriteAll(int descriptor, const std::string& bytes) {
-    if (::fchmod(descriptor, ModeFor(target_)) != 0) return WriteFailure(target_, errno);
-    size_t written = 0;
-    while (written < bytes.size()) {
-      ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-      if (count < 0) {
-        if (errno == EINTR) continue;
-        return WriteFailure(target_, errno);
-      }
-      written += static_cast<size_t>(count);
-    }
-    if (::fsync(descriptor) != 0) return WriteFailure(target_, errno);
-    return Status::Ok();
-  }
-
   std::string target_;
   std::string path_;
 };
@@ -106,6 +109,17 @@ Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
     if (!status) return status;
   }
   return Status::Ok();
+}
+
+Status ReplaceFileThrough(const OutputFile& file, const std::string& temporaryPath) {
+  int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (descriptor < 0) return WriteFailure(temporaryPath, errno);
+  Status status = WriteAndClose(descriptor, file.path, file.bytes);
+  if (status.ok() && ::rename(temporaryPath.c_str(), file.path.c_str()) != 0) {
+    status = WriteFailure(file.path, errno);
+  }
+  if (!status) ::unlink(temporaryPath.c_str());
+  return status;
 }
 
 }  // namespace morvane

@@ -24,4 +24,9 @@ Expected<std::string> ReadWholeFile(const std::string& path);
 // place. Nothing is renamed unless every temporary file was written in full.
 Status WriteFilesAtomically(const std::vector<OutputFile>& files);
 
+// Writes the file to temporaryPath, replacing any file there, then renames
+// it over file.path. On failure the temporary file is removed and file.path
+// is as it was.
+Status ReplaceFileThrough(const OutputFile& file, const std::string& temporaryPath);
+
 }  // namespace morvane

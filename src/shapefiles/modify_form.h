@@ -1,0 +1,15 @@
+// ModifyForm: the Modify command, writing the shape into an existing Visual
+// Basic form while keeping the form's own controls and code.
+#pragma once
+
+#include <string>
+
+#include "shapefiles/shape_file_context.h"
+
+namespace morvane {
+
+// path is the form's full name, or empty to let the user choose it. True
+// when the form was rewritten; CurrentFile and FileKind never change.
+bool ModifyForm(ShapeFileContext& context, const std::string& path);
+
+}  // namespace morvane
