@@ -1,0 +1,141 @@
+#include "animator/animated_form.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "animator/animated_region_function.h"
+#include "shapefiles/vb_form_writer.h"
+#include "support/file_io.h"
+#include "support/number_text.h"
+#include "support/text_lines.h"
+#include "support/text_writer.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kCallStart = "CreateFormRegion(";
+constexpr std::string_view kDeclarationStart = "Function CreateFormRegion(";
+constexpr std::string_view kAnimationArgument = "0, ";
+// A call with more commas than this already passes Anim.
+constexpr int kStaticCallCommas = 3;
+constexpr std::string_view kEndFunction = "End Function";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+constexpr std::string_view kPointFunctionStart = "Private Function GP";
+constexpr std::string_view kPointFunctionTails[] = {
+    "(Number As Integer) As Integer",
+    "(Anim As Double, Number As Integer) As Integer",
+};
+
+// "Private Function GP", digits, "X" or "Y", then a static or animated tail.
+bool IsPointFunctionHead(std::string_view line) {
+  if (!line.starts_with(kPointFunctionStart)) return false;
+  line.remove_prefix(kPointFunctionStart.size());
+  size_t digits = 0;
+  while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+  if (digits == 0 || digits == line.size()) return false;
+  if (line[digits] != 'X' && line[digits] != 'Y') return false;
+  line.remove_prefix(digits + 1);
+  for (std::string_view tail : kPointFunctionTails) {
+    if (line == tail) return true;
+  }
+  return false;
+}
+
+// The line that ends a block the rewrite drops, or nothing when line opens
+// no such block.
+std::optional<std::string_view> DroppedBlockEnd(std::string_view line, bool replaceExample) {
+  if (line == kRegionFunctionHead || line == kAnimatedRegionFunctionHead) return kEndFunction;
+  if (IsPointFunctionHead(line)) return kEndFunction;
+  if (replaceExample && line == kExampleAnimateHead) return kEndSub;
+  return std::nullopt;
+}
+
+Failure UnclosedBlock(const std::string& path, size_t index, std::string_view end) {
+  std::string message = "Unable to animate " + path + ": the procedure that starts on line ";
+  AppendInteger(message, index + 1);
+  message.append(" has no \"").append(end).append("\" line.");
+  return Failure{std::move(message)};
+}
+
+// The form is replaced by renaming the finished temporary file over it, so a
+// failure cannot lose it.
+Status ReplaceThroughTemporary(const std::string& path, const std::string& bytes) {
+  const std::string temporaryPath = path + std::string(kTemporarySuffix);
+  std::ofstream out(temporaryPath, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out || ::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+    Failure failure{"Unable to write " + path + ": " + std::strerror(errno) + "."};
+    ::unlink(temporaryPath.c_str());
+    return failure;
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+std::string AddAnimationArgument(std::string_view line) {
+  std::string result(line);
+  if (line.find(kDeclarationStart) != std::string_view::npos) return result;
+  const size_t call = line.find(kCallStart);
+  if (call == std::string_view::npos) return result;
+  const size_t argumentsStart = call + kCallStart.size();
+  int depth = 1;
+  int commas = 0;
+  for (size_t position = argumentsStart; position < line.size(); ++position) {
+    const char character = line[position];
+    if (character == '(') ++depth;
+    if (character == ')' && --depth == 0) {
+      if (commas <= kStaticCallCommas) result.insert(argumentsStart, kAnimationArgument);
+      return result;
+    }
+    if (character == ',' && depth == 1) ++commas;
+  }
+  // Not closed on this line: left as it is.
+  return result;
+}
+
+Expected<std::string> AnimatedFormText(std::string_view formBytes, const std::string& path,
+                                       const AnimatedFormRequest& request,
+                                       const std::function<void(int)>& progress) {
+  const std::vector<std::string_view> lines = SplitLines(formBytes);
+  std::string text;
+  text.reserve(formBytes.size() + formBytes.size() / 2);
+  TextWriter writer(text);
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const std::string_view line = lines[index];
+    if (std::optional<std::string_view> end = DroppedBlockEnd(line, request.withExample)) {
+      const size_t start = index;
+      while (index < lines.size() && lines[index] != *end) ++index;
+      if (index == lines.size()) return UnclosedBlock(path, start, *end);
+      continue;
+    }
+    if (line.find(kCallStart) != std::string_view::npos) {
+      writer.Line(AddAnimationArgument(line));
+      continue;
+    }
+    writer.Line(line);
+  }
+  WriteAnimatedRegionFunction(writer, request.initial, request.deltas, request.settings, progress);
+  if (request.withExample) WriteExampleAnimate(writer);
+  return text;
+}
+
+Status WriteAnimatedForm(const std::string& path, const AnimatedFormRequest& request,
+                         const std::function<void(int)>& progress) {
+  Expected<std::string> form = ReadWholeFile(path);
+  if (!form) return form.failure();
+  Expected<std::string> text = AnimatedFormText(*form, path, request, progress);
+  if (!text) return text.failure();
+  return ReplaceThroughTemporary(path, *text);
+}
+
+}  // namespace morvane
