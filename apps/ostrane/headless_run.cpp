@@ -1,0 +1,34 @@
+#include "headless_run.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "animator/headless_animation.h"
+
+namespace morvane {
+
+int RunOstraneHeadless(int argc, char** argv) {
+  CLI::App app{"ostrane: animates a window outline between two shapes written by Morvane"};
+  HeadlessAnimation request;
+  std::optional<std::string> into;
+  bool noExample = false;
+  app.add_option("--initial", request.initial, "The initial position: a form or a .dat file")
+      ->required();
+  app.add_option("--final", request.final, "The final position: a form or a .dat file")
+      ->required();
+  app.add_option("--into", into, "The form that receives the result")
+      ->check(CLI::IsMember({"initial", "final"}));
+  app.add_flag("--no-example", noExample, "Do not write the ExampleAnimate procedure");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
+  if (into) request.into = *into == "initial" ? AnimationTarget::Initial : AnimationTarget::Final;
+  request.withExample = !noExample;
+  return RunHeadlessAnimation(request, std::cerr);
+}
+
+}  // namespace morvane
