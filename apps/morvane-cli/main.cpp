@@ -14,6 +14,7 @@ std::span<const CliCommand> Commands() {
       {"rects", "Print the composed region as y-x banded rectangles", DefineRects},
       {"render", "Paint the shape as the editor does and save it as PNG or BMP", DefineRender},
       {"play", "Play a script of user actions against the editor without a window", DefinePlay},
+      {"modify", "Write a shape into an existing Visual Basic form, as Modify would", DefineModify},
   };
   return commands;
 }

@@ -138,8 +138,8 @@ class FormModifier {
       } else {
         // A form with the default border has no BorderStyle line: the
         // question comes at its first control or at its end.
-        if (borderStyle == -1 && (line.find(kControlBeginMark) != std::string_view::npos ||
-                                  line == kFormEnd)) {
+        if (borderStyle == -1 &&
+            (line.find(kControlBeginMark) != std::string_view::npos || line == kFormEnd)) {
           if (host_.CorrectBorder()) writer_.Line(kBorderlessLine);
           borderStyle = 0;
         }
@@ -152,8 +152,7 @@ class FormModifier {
   Expected<int> BorderStyleValue(std::string_view line, size_t lineIndex) const {
     const size_t equals = line.find('=');
     const size_t comment = line.find('\'');
-    if (equals != std::string_view::npos && comment != std::string_view::npos &&
-        equals < comment) {
+    if (equals != std::string_view::npos && comment != std::string_view::npos && equals < comment) {
       std::optional<int> value =
           ParseInteger<int>(TrimSpaces(line.substr(equals + 1, comment - equals - 1)));
       if (value) return *value;
@@ -288,8 +287,7 @@ class FormModifier {
 
 }  // namespace
 
-Expected<std::optional<std::string>> ModifyFormText(std::string_view form,
-                                                    const std::string& path,
+Expected<std::optional<std::string>> ModifyFormText(std::string_view form, const std::string& path,
                                                     const DrawingObjectList& objects,
                                                     const WriterSettings& settings,
                                                     FormModifyHost& host) {

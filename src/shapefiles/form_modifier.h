@@ -35,8 +35,7 @@ class FormModifyHost {
 // inside a procedure or function it had to copy or skip, or has a
 // BorderStyle line without a number between "=" and "'". path names the
 // form in messages.
-Expected<std::optional<std::string>> ModifyFormText(std::string_view form,
-                                                    const std::string& path,
+Expected<std::optional<std::string>> ModifyFormText(std::string_view form, const std::string& path,
                                                     const DrawingObjectList& objects,
                                                     const WriterSettings& settings,
                                                     FormModifyHost& host);

@@ -44,8 +44,8 @@ class InteractiveFormModifyHost : public FormModifyHost {
 };
 
 std::optional<std::string> ChooseForm(ShapeFileContext& context) {
-  FileDialogRequest request{"Modify Form", "Form Files (*.frm)|*.frm", 1, ".frm",
-                            context.document.CurrentFile, kModifyDialogFlags};
+  FileDialogRequest request{"Modify Form", "Form Files (*.frm)|*.frm",   1,
+                            ".frm",        context.document.CurrentFile, kModifyDialogFlags};
   std::optional<FileDialogResult> chosen = context.dialogs.ShowOpenDialog(request);
   if (!chosen) return std::nullopt;
   return chosen->path;
@@ -69,8 +69,8 @@ bool ModifyForm(ShapeFileContext& context, const std::string& path) {
       ModifyFormFile(*form, document.DrawingObjects, context.host.ScreenFacts(), modifyHost);
   document.SaveInProgress = false;
   if (!modified) {
-    context.dialogs.ShowMessage({modified.message(), std::string(kProgramTitle),
-                                 MessageIcon::Error, MessageButtons::Ok, 1});
+    context.dialogs.ShowMessage({modified.message(), std::string(kProgramTitle), MessageIcon::Error,
+                                 MessageButtons::Ok, 1});
     return false;
   }
   if (!*modified) return false;

@@ -113,6 +113,30 @@ TEST(MorvaneCliTest, ErrorsAreOneLineOnStderrAndWriteNothing) {
   EXPECT_EQ(folder.Listing(), "bad.dat empty.dat");
 }
 
+TEST(MorvaneCliTest, ModifyWritesTheShapeIntoAFormAnsweringAsTold) {
+  testing::TempFolder folder;
+  folder.Write("s.cpp", "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n");
+  const std::string form =
+      "VERSION 5.00\r\nBegin VB.Form F\r\n   BorderStyle = 2 'Sizable\r\nEnd\r\n"
+      "Private Sub Form_Load()\r\nEnd Sub\r\n";
+  folder.Write("f.frm", form);
+  CommandResult modified =
+      RunCli("modify " + folder.Path("s.cpp") + " " + folder.Path("f.frm") + " --keep-border");
+  ASSERT_EQ(modified.exitCode, 0) << modified.output;
+  EXPECT_EQ(modified.output, "");
+  EXPECT_EQ(folder.Read("f.frm").substr(0, form.find("End")), form.substr(0, form.find("End")));
+  EXPECT_EQ(RunCli("dump " + folder.Path("f.frm")).output, "'!0,20,10,110,70,0,0,1\n");
+
+  const std::string once = folder.Read("f.frm");
+  CommandResult kept =
+      RunCli("modify " + folder.Path("s.cpp") + " " + folder.Path("f.frm") + " --keep-existing");
+  EXPECT_EQ(kept.exitCode, 1);
+  EXPECT_EQ(kept.output, "morvane-cli: " + folder.Path("f.frm") +
+                             " already contains region information; it was left as it was.\n");
+  EXPECT_EQ(folder.Read("f.frm"), once);
+  EXPECT_EQ(folder.Listing(), "f.frm s.cpp");
+}
+
 TEST(MorvaneCliTest, RectsPrintsTheComposedRegionBanded) {
   testing::TempFolder folder;
   folder.Write("two.cpp",

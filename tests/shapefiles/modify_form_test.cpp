@@ -113,13 +113,14 @@ class ModifyFormTest : public testing::ShapeFileCommandsTest {
 
 TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvents) {
   folder.Write("form.frm.tmp", "left over");
-  folder.Write("form.frm", "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"F\"\r\nEnd\r\n"
-                           "Attribute VB_Name = \"Form1\"\n");
+  folder.Write("form.frm",
+               "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"F\"\r\nEnd\r\n"
+               "Attribute VB_Name = \"Form1\"\n");
   EXPECT_TRUE(ModifyForm(context, Form()));
 
-  std::string expected =
-      "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"F\"\r\n" + std::string(kBorderlessLine) +
-      "\r\nEnd\r\nAttribute VB_Name = \"Form1\"\r\n";
+  std::string expected = "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"F\"\r\n" +
+                         std::string(kBorderlessLine) +
+                         "\r\nEnd\r\nAttribute VB_Name = \"Form1\"\r\n";
   TextWriter writer(expected);
   WriteFormDeclarations(writer);
   WriteVisualBasicRegionFunction(writer, document.DrawingObjects, host.screen, {});
@@ -134,8 +135,8 @@ TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvent
   EXPECT_EQ(host.recentFiles, std::vector<std::string>{Form()});
   EXPECT_EQ(document.CurrentFile, "/shapes/last.dat");
   EXPECT_EQ(document.FileKind, FileKinds::DataFile);
-  EXPECT_EQ(host.progress,
-            (std::vector<std::string>{"show 3", "value 0", "value 1", "value 2", "value 3", "hide"}));
+  EXPECT_EQ(host.progress, (std::vector<std::string>{"show 3", "value 0", "value 1", "value 2",
+                                                     "value 3", "hide"}));
   EXPECT_EQ(host.statusTexts, (std::vector<std::string>{"Saving...", ""}));
   EXPECT_EQ(events.pumps, 3);
 }
@@ -159,14 +160,13 @@ TEST_F(ModifyFormTest, TheUsersCodeStaysAndGeneratedLinesFollowItsOwnLines) {
                                       "End Type"}));
   EXPECT_EQ(BlockOf(lines, "Private Sub Command1_Click()"),
             (std::vector<std::string>{"Private Sub Command1_Click()", "    Unload Me", "End Sub"}));
-  EXPECT_EQ(BlockOf(lines, "Private Sub Form_Load()"),
-            (std::vector<std::string>{
-                "Private Sub Form_Load()", "    Me.Caption = \"Shaped\"", "", "",
-                "    Dim nRet As Long",
-                "    nRet = SetWindowRgn(Me.hWnd, CreateFormRegion(1, 1, 0, 0), True)",
-                "    'If the above two lines are modified or moved a second copy of",
-                "    'them may be added again if the form is later Modified by ZEPRA.",
-                "End Sub"}));
+  EXPECT_EQ(
+      BlockOf(lines, "Private Sub Form_Load()"),
+      (std::vector<std::string>{
+          "Private Sub Form_Load()", "    Me.Caption = \"Shaped\"", "", "", "    Dim nRet As Long",
+          "    nRet = SetWindowRgn(Me.hWnd, CreateFormRegion(1, 1, 0, 0), True)",
+          "    'If the above two lines are modified or moved a second copy of",
+          "    'them may be added again if the form is later Modified by ZEPRA.", "End Sub"}));
   // The procedures the form lacked come at its end, after the region function.
   EXPECT_EQ(lines.back(), "End Sub");
   EXPECT_EQ(CountOf(lines, kFormEventProcedures[1].head), 1);
@@ -227,8 +227,8 @@ TEST_F(ModifyFormTest, AnAnimatedFormBecomesStaticAndStillCompiles) {
   std::string form = GeneratedForm({MakeRectangle(0, 0, 50, 50)});
   // As the animation tool leaves it: the static function replaced by the
   // animated one at the end, the calls given their extra first argument.
-  form.erase(form.find(kRegionFunctionHead), form.find("Private Sub Form_Load()") -
-                                                   form.find(kRegionFunctionHead));
+  form.erase(form.find(kRegionFunctionHead),
+             form.find("Private Sub Form_Load()") - form.find(kRegionFunctionHead));
   form.replace(form.find("CreateFormRegion(1, 1, 0, 0)"), 28, "CreateFormRegion(0, 1, 1, 0, 0)");
   form += Joined({
       "Private Sub Spin()",
@@ -273,29 +273,42 @@ TEST_F(ModifyFormTest, TheBorderQuestionComesForAnyBorderAndOnlyOnceWithoutOne) 
   };
   const Case cases[] = {
       {"form's border, Yes",
-       {"Begin VB.Form F", "   BorderStyle     =   2  'Sizable", "End"}, MessageAnswer::Yes, 1,
+       {"Begin VB.Form F", "   BorderStyle     =   2  'Sizable", "End"},
+       MessageAnswer::Yes,
+       1,
        {"Begin VB.Form F", kBorderlessLine, "End"}},
       {"form's border, No",
-       {"Begin VB.Form F", "   BorderStyle     =   2  'Sizable", "End"}, MessageAnswer::No, 1,
+       {"Begin VB.Form F", "   BorderStyle     =   2  'Sizable", "End"},
+       MessageAnswer::No,
+       1,
        {"Begin VB.Form F", "   BorderStyle     =   2  'Sizable", "End"}},
       {"control's border",
        {"Begin VB.Form F", "   BorderStyle = 0 'None", "   Begin VB.TextBox T",
         "      BorderStyle     =   1  'Fixed Single", "   End", "End"},
-       MessageAnswer::Yes, 1,
+       MessageAnswer::Yes,
+       1,
        {"Begin VB.Form F", "   BorderStyle = 0 'None", "   Begin VB.TextBox T", kBorderlessLine,
         "   End", "End"}},
       {"default border, at the first control",
-       {"Begin VB.Form F", "   Begin VB.TextBox T", "   End", "End"}, MessageAnswer::Yes, 1,
+       {"Begin VB.Form F", "   Begin VB.TextBox T", "   End", "End"},
+       MessageAnswer::Yes,
+       1,
        {"Begin VB.Form F", kBorderlessLine, "   Begin VB.TextBox T", "   End", "End"}},
       {"default border, kept",
-       {"Begin VB.Form F", "   Begin VB.TextBox T", "   End", "End"}, MessageAnswer::No, 1,
+       {"Begin VB.Form F", "   Begin VB.TextBox T", "   End", "End"},
+       MessageAnswer::No,
+       1,
        {"Begin VB.Form F", "   Begin VB.TextBox T", "   End", "End"}},
       {"default border, at the end",
-       {"Begin VB.Form F", "   Caption = \"F\"", "End"}, MessageAnswer::Yes, 1,
+       {"Begin VB.Form F", "   Caption = \"F\"", "End"},
+       MessageAnswer::Yes,
+       1,
        {"Begin VB.Form F", "   Caption = \"F\"", kBorderlessLine, "End"}},
       {"borderless",
-       {"Begin VB.Form F", "   BorderStyle = 0        'None", "   Begin VB.Label L", "   End", "End"},
-       MessageAnswer::Yes, 0,
+       {"Begin VB.Form F", "   BorderStyle = 0        'None", "   Begin VB.Label L", "   End",
+        "End"},
+       MessageAnswer::Yes,
+       0,
        {"Begin VB.Form F", "   BorderStyle = 0        'None", "   Begin VB.Label L", "   End",
         "End"}},
   };
@@ -330,8 +343,8 @@ TEST_F(ModifyFormTest, TheUserChoosesTheFormWhenNoneIsGiven) {
 }
 
 TEST_F(ModifyFormTest, AFailureLeavesTheFormAsItWas) {
-  const std::string code = Joined({"Begin VB.Form F", "   BorderStyle = 0 'None", "End",
-                                   "Private Sub Other()", "End Sub"});
+  const std::string code = Joined(
+      {"Begin VB.Form F", "   BorderStyle = 0 'None", "End", "Private Sub Other()", "End Sub"});
   struct Case {
     const char* name;
     std::string form;
@@ -346,8 +359,9 @@ TEST_F(ModifyFormTest, AFailureLeavesTheFormAsItWas) {
       {"ends inside a point function",
        code + "Private Function GP12Y(Number As Integer) As Integer\r\n    Select Case Number\r\n",
        "ends inside \"Private Function GP12Y"},
-      {"ends inside the example", code + "Private Sub ExampleAnimate(NumSteps As Integer, "
-                                         "Direction As Integer)\r\n",
+      {"ends inside the example",
+       code + "Private Sub ExampleAnimate(NumSteps As Integer, "
+              "Direction As Integer)\r\n",
        "ends inside \"Private Sub ExampleAnimate"},
       {"BorderStyle without a comment", "Begin VB.Form F\r\n   BorderStyle = 2\r\nEnd\r\n",
        "line 2, \"   BorderStyle = 2\", does not give BorderStyle a number"},
