@@ -1,12 +1,6 @@
 #include "animator/animated_form.h"
 
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -65,21 +59,6 @@ Failure UnclosedBlock(const std::string& path, size_t index, std::string_view en
   return Failure{std::move(message)};
 }
 
-// The form is replaced by renaming the finished temporary file over it, so a
-// failure cannot lose it.
-Status ReplaceThroughTemporary(const std::string& path, const std::string& bytes) {
-  const std::string temporaryPath = path + std::string(kTemporarySuffix);
-  std::ofstream out(temporaryPath, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out || ::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-    Failure failure{"Unable to write " + path + ": " + std::strerror(errno) + "."};
-    ::unlink(temporaryPath.c_str());
-    return failure;
-  }
-  return Status::Ok();
-}
-
 }  // namespace
 
 std::string AddAnimationArgument(std::string_view line) {
@@ -135,7 +114,10 @@ Status WriteAnimatedForm(const std::string& path, const AnimatedFormRequest& req
   if (!form) return form.failure();
   Expected<std::string> text = AnimatedFormText(*form, path, request, progress);
   if (!text) return text.failure();
-  return ReplaceThroughTemporary(path, *text);
+  // The form is replaced by renaming the finished temporary file over it, so
+  // a failure cannot lose it.
+  return ReplaceFileThrough(OutputFile{path, std::move(*text)},
+                            path + std::string(kTemporarySuffix));
 }
 
 }  // namespace morvane
