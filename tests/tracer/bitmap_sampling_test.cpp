@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "fake_tracer_host.h"
+#include "support/fake_event_pump.h"
+#include "tracer/edge_tracer.h"
+#include "tracer/picture_box_image.h"
+#include "tracer/tracer_texts.h"
+
+namespace morvane {
+namespace {
+
+using testing::FakeTracerHost;
+using testing::kInk;
+using testing::kPaper;
+using testing::PictureOf;
+using testing::SolidRows;
+
+struct SamplingTest : ::testing::Test {
+  FakeTracerHost host;
+  testing::FakeEventPump events;
+  EdgeTracer tracer{host, host, events};
+};
+
+TEST_F(SamplingTest, TheWholeAreaAndADraggedAreaWithinThePictureBox) {
+  tracer.SetWholeArea(100, 50);
+  EXPECT_EQ(tracer.Area(), (TraceArea{0, 0, 99, 49}));
+  tracer.SetAreaFromPreview(20, 10, 20, 20);
+  EXPECT_EQ(tracer.Area(), (TraceArea{20, 10, 39, 29}));
+  tracer.SetAreaFromPreview(20, 10, 0, 0);  // a click without a drag
+  EXPECT_EQ(tracer.Area().Width(), 0);
+  tracer.SetAreaFromPreview(-30, 40, 500, 500);
+  EXPECT_EQ(tracer.Area(), (TraceArea{0, 40, 99, 49}));
+}
+
+TEST_F(SamplingTest, TheSwitchDecidesWhetherTheChosenColourIsSolid) {
+  tracer.Method = TraceMethod::RectFill;
+  const Raster picture = PictureOf({"#..", "...", "..#"});
+  const Raster pictureBox = PictureBoxImage(picture, kPaper);
+  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
+  EXPECT_EQ(SolidRows(tracer.Grid()),
+            (std::vector<std::string>{"#....", ".....", "..#..", ".....", "....."}));
+  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Solid);
+  EXPECT_EQ(SolidRows(tracer.Grid()),
+            (std::vector<std::string>{".####", "#####", "##.##", "#####", "#####"}));
+}
+
+TEST_F(SamplingTest, APictureAllInTheChosenColour) {
+  tracer.Method = TraceMethod::RectFill;
+  const Raster picture(4, 3, kInk);
+  // Before reading, the background takes the chosen colour while it is the
+  // transparent one, and pixel (0, 0)'s colour while it is the solid one.
+  const Raster pictureBox = PictureBoxImage(picture, kInk);
+  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+  tracer.ReadBitmapIntoGrid(pictureBox, kInk, ColourSwitch::Transparent);
+  EXPECT_EQ(SolidRows(tracer.Grid()), std::vector<std::string>(5, "......"));
+  tracer.ReadBitmapIntoGrid(pictureBox, kInk, ColourSwitch::Solid);
+  EXPECT_EQ(SolidRows(tracer.Grid()), std::vector<std::string>(5, "######"));
+}
+
+TEST_F(SamplingTest, ProgressCountsColumnsFromColumnZero) {
+  tracer.Method = TraceMethod::RectFill;
+  const Raster pictureBox = PictureBoxImage(Raster(98, 3, kPaper), kPaper);
+  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
+  EXPECT_EQ(host.statusTexts.front(), "Reading Bitmap...  (0% done)");
+  EXPECT_EQ(host.statusTexts.back(), "Reading Bitmap...  (100% done)");
+
+  host.statusTexts.clear();
+  tracer.SetAreaFromPreview(50, 0, 50, 3);
+  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
+  EXPECT_EQ(host.statusTexts.front(), "Reading Bitmap...  (50% done)");
+
+  host.statusTexts.clear();
+  tracer.SetAreaFromPreview(0, 0, 1, 3);
+  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
+  EXPECT_EQ(host.statusTexts, std::vector<std::string>{"Reading Bitmap...  (100% done)"});
+}
+
+TEST_F(SamplingTest, ReadingClearsTheMarksAndResolvesUnlessFillingRectangles) {
+  const Raster pictureBox = PictureBoxImage(PictureOf({"....", ".##.", ".##.", "...."}), kPaper);
+  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+  tracer.Method = TraceMethod::Original;
+  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
+  EXPECT_EQ(host.statusTexts.back(), kResolvingEdgesText);
+  host.statusTexts.clear();
+  tracer.Method = TraceMethod::RectFill;
+  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
+  EXPECT_NE(host.statusTexts.back(), kResolvingEdgesText);
+}
+
+}  // namespace
+}  // namespace morvane
