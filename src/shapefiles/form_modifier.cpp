@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "shapefiles/animated_region_calls.h"
+#include "shapefiles/region_function_code.h"
 #include "shapefiles/vb_form_writer.h"
 #include "support/file_io.h"
 #include "support/number_text.h"
@@ -22,17 +22,7 @@ constexpr std::string_view kControlBeginMark = " Begin ";
 constexpr std::string_view kFormEnd = "End";
 constexpr std::string_view kCodeStarts[] = {"Private", "Public"};
 
-constexpr std::string_view kAnimatedRegionFunctionHead =
-    "Private Function CreateFormRegion(Anim As Double, ScaleX As Single, ScaleY As Single, "
-    "OffsetX As Integer, OffsetY As Integer) As Long";
-constexpr std::string_view kPointFunctionStart = "Private Function GP";
-constexpr std::string_view kPointFunctionTails[] = {
-    "(Number As Integer) As Integer", "(Anim As Double, Number As Integer) As Integer"};
 constexpr std::string_view kEndFunction = "End Function";
-// The animation's example procedure calls the animated function; it goes with it.
-constexpr std::string_view kExampleAnimateHead =
-    "Private Sub ExampleAnimate(NumSteps As Integer, Direction As Integer)";
-
 // Lines an earlier pass generated that are no longer written, by event
 // procedure in the order of kFormEventProcedures (Form_Load first).
 constexpr std::string_view kAnimatedFormLoadLines[] = {
@@ -62,20 +52,6 @@ size_t FindDeclaration(std::string_view line) {
 bool StartsCode(std::string_view line) {
   for (std::string_view start : kCodeStarts) {
     if (line.starts_with(start)) return true;
-  }
-  return false;
-}
-
-bool IsPointFunctionHead(std::string_view line) {
-  if (!line.starts_with(kPointFunctionStart)) return false;
-  line.remove_prefix(kPointFunctionStart.size());
-  const size_t digits = line.find_first_not_of("0123456789");
-  if (digits == 0 || digits == std::string_view::npos) return false;
-  line.remove_prefix(digits);
-  if (line.front() != 'X' && line.front() != 'Y') return false;
-  line.remove_prefix(1);
-  for (std::string_view tail : kPointFunctionTails) {
-    if (line == tail) return true;
   }
   return false;
 }

@@ -1,11 +1,11 @@
-#include "shapefiles/animated_region_calls.h"
+#include "shapefiles/region_function_code.h"
 
 #include <gtest/gtest.h>
 
 namespace morvane {
 namespace {
 
-TEST(AnimatedRegionCallsTest, OnlyFiveArgumentCallsLoseTheirFirstArgument) {
+TEST(RegionFunctionCodeTest, OnlyFiveArgumentCallsLoseTheirFirstArgument) {
   struct Case {
     const char* line;
     const char* expected;
@@ -26,6 +26,16 @@ TEST(AnimatedRegionCallsTest, OnlyFiveArgumentCallsLoseTheirFirstArgument) {
        "OffsetX As Integer, OffsetY As Integer) As Long"},
   };
   for (const Case& test : cases) EXPECT_EQ(WithoutAnimationArgument(test.line), test.expected);
+}
+
+TEST(RegionFunctionCodeTest, PointFunctionHeadsAreWholeLinesOfAnyPolygonNumber) {
+  EXPECT_TRUE(IsPointFunctionHead("Private Function GP0X(Number As Integer) As Integer"));
+  EXPECT_TRUE(
+      IsPointFunctionHead("Private Function GP12Y(Anim As Double, Number As Integer) As Integer"));
+  EXPECT_FALSE(IsPointFunctionHead("Private Function GPX(Number As Integer) As Integer"));
+  EXPECT_FALSE(IsPointFunctionHead("Private Function GP1Z(Number As Integer) As Integer"));
+  EXPECT_FALSE(IsPointFunctionHead("Private Function GP1X(Number As Integer) As Integer 'mine"));
+  EXPECT_FALSE(IsPointFunctionHead("Private Function GP12"));
 }
 
 }  // namespace
