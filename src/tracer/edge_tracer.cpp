@@ -24,7 +24,14 @@ int16_t ClampCell(int value) { return static_cast<int16_t>(std::clamp(value, -1,
 EdgeTracer::EdgeTracer(TracerHost& host, TraceCanvas& canvas, EventPump& events)
     : host_(host), canvas_(canvas), events_(events) {}
 
-void EdgeTracer::SetArea(const TraceArea& area) { grid_.SetArea(area); }
+void EdgeTracer::SetArea(const TraceArea& area) {
+  grid_.SetArea(area);
+  // The possibles of the current shape stay findable in the new grid.
+  for (const PossibleEntry& entry : possibles_) {
+    const GridPoint cell{entry.X, entry.Y};
+    if (grid_.Contains(cell)) grid_.MarkPossible(cell, entry.Active);
+  }
+}
 
 void EdgeTracer::SetWholeArea(int pictureBoxWidth, int pictureBoxHeight) {
   pictureBoxWidth_ = std::max(0, pictureBoxWidth);

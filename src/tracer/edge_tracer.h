@@ -2,7 +2,9 @@
 // the picture into the grid, and the attempt state of the shape being traced.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/raster.h"
@@ -18,6 +20,15 @@ enum class TraceMethod { RectFill, New, Original };
 // The caption of the "Transparent" tool: which role the chosen colour plays.
 enum class ColourSwitch { Transparent, Solid };
 
+// A branch cell met while tracing the current shape. Active: at this cell
+// the branch that would be taken first is left out.
+struct PossibleEntry {
+  int16_t X = 0;
+  int16_t Y = 0;
+  bool Active = false;
+  bool operator==(const PossibleEntry&) const = default;
+};
+
 class EdgeTracer {
  public:
   EdgeTracer(TracerHost& host, TraceCanvas& canvas, EventPump& events);
@@ -28,8 +39,20 @@ class EdgeTracer {
   TraceMethod Method = TraceMethod::New;
   bool AutoTry = true;
 
+  // The vertices of the current shape in walking order; the hand-over to
+  // the document moves them out (TakePolyPoints).
+  std::vector<PolyPoint> PolyPoints;
+  std::vector<PolyPoint> TakePolyPoints() { return std::exchange(PolyPoints, {}); }
+
   const TraceGrid& Grid() const { return grid_; }
   const TraceArea& Area() const { return grid_.Area(); }
+  const std::vector<PossibleEntry>& Possibles() const { return possibles_; }
+  int RetryCount() const { return retryCount_; }
+  bool RetryWanted() const { return retryWanted_; }
+  bool NoMoreEdges() const { return noMoreEdges_; }
+  // The state of the tool "TryAgain", which only tracing and loading change.
+  bool TryAgainEnabled() const { return tryAgainEnabled_; }
+  Colour TraceLineColour() const { return traceLineColour_; }
 
   // The area becomes the whole picture box (its inner size in pixels, the
   // two extra columns and rows included); both grids are re-created.
@@ -46,9 +69,47 @@ class EdgeTracer {
   void RestoreGrid() { grid_.RestoreGrid(); }
   void ClearMarks() { grid_.ClearMarks(); }
 
+  // A picture was loaded: no attempts, no possibles, edges to trace again,
+  // "TryAgain" disabled.
+  void ResetAttempts();
+  // Reads the picture box, saves the grid, then fills rectangles or traces
+  // the first shape (retrying while Auto Try Again wants it).
+  void StartTracing(const Raster& pictureBox, Colour chosenColour, ColourSwitch colourSwitch);
+  // Traces the first remaining shape into PolyPoints, or finds none.
+  void TraceNextShape();
+  // One more attempt at the current shape from its saved grid, with the most
+  // recently found possibles active.
+  void RetryTrace();
+  // Entry K (from 1) becomes active exactly when K >= threshold.
+  void ActivatePossibles(int threshold);
+  // After "Add" or "Skip": the next shape.
+  void MoveToNextShape();
+  // "Add All": hands over each shape (readTracedEdges takes PolyPoints) and
+  // moves on, until no edges are left; a start that found nothing still
+  // hands over one empty polygon.
+  void AddAll(const std::function<void()>& readTracedEdges);
+  // With any: whether p is among the possibles; otherwise whether it is
+  // there and active.
+  bool FindPossible(GridPoint p, bool any) const;
+  // Covers every solid cell with rectangles handed to the main window.
+  void RectangleFill();
+
  private:
   void SetArea(const TraceArea& area);
   void ShowReadingProgress(int column, std::string& shownText);
+  GridPoint NoCell() const { return {grid_.Area().AreaRight, grid_.Area().AreaBottom}; }
+  void ShowAttemptStatus();
+  // The walk from the cleared first cell; returns the cell where it ended.
+  GridPoint WalkOutline(GridPoint p);
+  // The staircase after a run of count cells; returns the last cell consumed.
+  GridPoint WalkStaircase(GridPoint p, GridPoint step, GridPoint side, int count, GridPoint mark);
+  void AddTracePoint(GridPoint p);
+  void AddPossible(GridPoint p);
+  void EmptyPossibles();
+  void FinishWithNoMoreEdges();
+  void OfferAnotherAttempt();
+  void RetryWhileWanted();
+  void SetTryAgainEnabled(bool enabled);
 
   TracerHost& host_;
   TraceCanvas& canvas_;
@@ -56,6 +117,12 @@ class EdgeTracer {
   TraceGrid grid_;
   int pictureBoxWidth_ = 0;
   int pictureBoxHeight_ = 0;
+  std::vector<PossibleEntry> possibles_;
+  int retryCount_ = 0;
+  bool retryWanted_ = false;
+  bool noMoreEdges_ = false;
+  bool tryAgainEnabled_ = false;
+  Colour traceLineColour_ = 0;
 };
 
 }  // namespace morvane

@@ -1,0 +1,117 @@
+#include "tracer/edge_tracer.h"
+
+#include <algorithm>
+
+#include "tracer/rectangle_fill.h"
+#include "tracer/tracer_texts.h"
+
+namespace morvane {
+
+void EdgeTracer::ResetAttempts() {
+  retryCount_ = 0;
+  EmptyPossibles();
+  retryWanted_ = false;
+  noMoreEdges_ = false;
+  SetTryAgainEnabled(false);
+}
+
+void EdgeTracer::StartTracing(const Raster& pictureBox, Colour chosenColour, ColourSwitch colourSwitch) {
+  ReadBitmapIntoGrid(pictureBox, chosenColour, colourSwitch);
+  SaveGrid();
+  if (Method == TraceMethod::RectFill) {
+    RectangleFill();
+    host_.SetStatusText(kDoneText);
+    return;
+  }
+  TraceNextShape();
+  host_.SetStatusText(kDoneText);
+  if (!AutoTry) return;
+  RetryWhileWanted();
+  host_.SetStatusText(kDoneText);
+}
+
+void EdgeTracer::RetryTrace() {
+  canvas_.ClearEdges();
+  RestoreGrid();
+  ActivatePossibles(static_cast<int>(possibles_.size()) - retryCount_);
+  TraceNextShape();
+  ++retryCount_;
+}
+
+void EdgeTracer::RetryWhileWanted() {
+  if (!AutoTry) return;
+  while (retryWanted_) RetryTrace();
+}
+
+void EdgeTracer::ActivatePossibles(int threshold) {
+  for (size_t position = 0; position < possibles_.size(); ++position) {
+    PossibleEntry& entry = possibles_[position];
+    entry.Active = static_cast<int>(position) + 1 >= threshold;
+    const GridPoint cell{entry.X, entry.Y};
+    if (grid_.Contains(cell)) grid_.MarkPossible(cell, entry.Active);
+  }
+}
+
+void EdgeTracer::MoveToNextShape() {
+  host_.SetToolEnabled(kAddTool, false);
+  host_.SetToolEnabled(kAddAllTool, false);
+  host_.SetToolEnabled(kSkipTool, false);
+  canvas_.ClearEdges();
+  retryCount_ = 0;
+  SetTryAgainEnabled(false);
+  EmptyPossibles();
+  SaveGrid();
+  TraceNextShape();
+  RetryWhileWanted();
+  if (noMoreEdges_) return;
+  host_.SetToolEnabled(kAddTool, true);
+  host_.SetToolEnabled(kAddAllTool, true);
+  host_.SetToolEnabled(kSkipTool, true);
+}
+
+void EdgeTracer::AddAll(const std::function<void()>& readTracedEdges) {
+  do {
+    readTracedEdges();
+    MoveToNextShape();
+  } while (!noMoreEdges_);
+}
+
+bool EdgeTracer::FindPossible(GridPoint p, bool any) const {
+  if (grid_.Contains(p)) return any ? grid_.IsPossible(p) : grid_.IsActivePossible(p);
+  // Only a list kept from an earlier area can hold cells outside this one.
+  return std::any_of(possibles_.begin(), possibles_.end(), [&](const PossibleEntry& entry) {
+    return entry.X == p.X && entry.Y == p.Y && (any || entry.Active);
+  });
+}
+
+void EdgeTracer::AddPossible(GridPoint p) {
+  possibles_.push_back({p.X, p.Y, true});
+  grid_.MarkPossible(p, true);
+}
+
+void EdgeTracer::EmptyPossibles() {
+  for (const PossibleEntry& entry : possibles_) {
+    const GridPoint cell{entry.X, entry.Y};
+    if (grid_.Contains(cell)) grid_.UnmarkPossible(cell);
+  }
+  possibles_.clear();
+}
+
+void EdgeTracer::SetTryAgainEnabled(bool enabled) {
+  tryAgainEnabled_ = enabled;
+  host_.SetToolEnabled(kTryAgainTool, enabled);
+}
+
+void EdgeTracer::RectangleFill() {
+  const Colour lineColour = host_.LineColour();
+  for (GridPoint p = grid_.FindFirstSolid(); p != NoCell(); p = grid_.FindFirstSolid()) {
+    const GridPoint corner = GrowRectangle(grid_, p);
+    host_.AddRectFillRectangle(p.X, p.Y, corner.X, corner.Y);
+    canvas_.DrawBoxOutline(p, corner - GridPoint{1, 1}, lineColour);
+    events_.ProcessPendingEvents();
+    ClearRectangle(grid_, p, corner);
+  }
+  host_.RectangleFillFinished();
+}
+
+}  // namespace morvane
