@@ -1,12 +1,22 @@
 #include "ostrane_window.h"
 
-#include <iostream>
+#include <QApplication>
+
+#include "animator/qt/frm_animator_view.h"
+#include "shell/qt/event_pump_qt.h"
+#include "shell/qt/user_dialogs_qt.h"
 
 namespace morvane {
 
-int RunOstraneWindow(int, char**) {
-  std::cerr << "ostrane: the window is not built yet\n";
-  return 1;
+int RunOstraneWindow(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Ostrane"));
+  QtUserDialogs dialogs;
+  QtEventPump events;
+  frmAnimatorView window(dialogs, events);
+  window.show();
+  // Closing the window ends the program.
+  return QApplication::exec();
 }
 
 }  // namespace morvane

@@ -10,7 +10,6 @@
 namespace morvane {
 
 inline constexpr std::string_view kAboutCaption = "About ZEPRA Ostrane";
-inline constexpr std::string_view kAboutTitle = "ZEPRA Ostrane";
 inline constexpr int kOstraneMajorVersion = 1;
 inline constexpr int kOstraneMinorVersion = 0;
 inline constexpr int kAboutPictureCount = 10;

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "animator/ostrane_texts.h"
 #include "display/qt/region_qt.h"
 #include "shapefiles/region_block_format.h"
 #include "shell/qt/qt_text.h"
@@ -67,7 +68,7 @@ frmAboutView::frmAboutView(QWidget* owner)
       about_(twips_.x, twips_.y) {
   setWindowTitle(ToQString(kAboutCaption));
   setAttribute(Qt::WA_TranslucentBackground);
-  const QRect box = PixelRectOf(0, 0, kBoxTwips, kBoxTwips, twips_);
+  const QRect box = PixelRectOf(QRect(0, 0, kBoxTwips, kBoxTwips), twips_);
   setFixedSize(box.size());
   for (int picture = 1; picture <= kAboutPictureCount; ++picture)
     backgrounds_[picture - 1] = AboutBackground(picture, box.size());
@@ -82,7 +83,7 @@ frmAboutView::frmAboutView(QWidget* owner)
 
 void frmAboutView::AddControls() {
   const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(PixelRectOf(left, top, width, height, twips_));
+    control->setGeometry(PixelRectOf(QRect(left, top, width, height), twips_));
   };
   const auto label = [this](const QString& text, const QFont& font, const QColor& colour) {
     auto* control = new QLabel(text, this);
@@ -94,9 +95,9 @@ void frmAboutView::AddControls() {
     return control;
   };
   const QFont title = VerdanaFont(12, true, false);
-  place(label(ToQString(kAboutTitle), title, Qt::black), 60, 1380, 2895, 375);
+  place(label(ToQString(kOstraneTitle), title, Qt::black), 60, 1380, 2895, 375);
   // The red title lies over its black twin, 10 twips up and left.
-  place(label(ToQString(kAboutTitle), title, Qt::red), 50, 1370, 2895, 375);
+  place(label(ToQString(kOstraneTitle), title, Qt::red), 50, 1370, 2895, 375);
   place(label(ToQString(AboutVersionText(kOstraneMajorVersion, kOstraneMinorVersion)),
               VerdanaFont(8.25, false, false), Qt::black),
         60, 1020, 2850, 195);

@@ -16,8 +16,8 @@ int TwipsPerPixel(double dotsPerInch) {
   return std::max(1, static_cast<int>(std::lround(kTwipsPerInch / dotsPerInch)));
 }
 
-int Pixels(int twips, int twipsPerPixel) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
+int Pixels(int twips, int twipsPerPixel, double scale) {
+  return static_cast<int>(std::lround(twips * scale / twipsPerPixel));
 }
 
 }  // namespace
@@ -30,9 +30,10 @@ ScreenTwips TwipsPerPixelOf(const QWidget* widget) {
           TwipsPerPixel(screen->logicalDotsPerInchY())};
 }
 
-QRect PixelRectOf(int left, int top, int width, int height, ScreenTwips twips) {
-  return QRect(Pixels(left, twips.x), Pixels(top, twips.y), Pixels(width, twips.x),
-               Pixels(height, twips.y));
+QRect PixelRectOf(QRect twipsRect, ScreenTwips twips, double scale) {
+  return QRect(Pixels(twipsRect.x(), twips.x, scale), Pixels(twipsRect.y(), twips.y, scale),
+               Pixels(twipsRect.width(), twips.x, scale),
+               Pixels(twipsRect.height(), twips.y, scale));
 }
 
 }  // namespace morvane

@@ -17,7 +17,8 @@ struct ScreenTwips {
 // screen without one: 1440 divided by the logical dots per inch, rounded.
 ScreenTwips TwipsPerPixelOf(const QWidget* widget);
 
-// A rectangle given in twips, in whole pixels of that screen.
-QRect PixelRectOf(int left, int top, int width, int height, ScreenTwips twips);
+// A rectangle given in twips, in whole pixels of that screen, each length
+// first multiplied by scale.
+QRect PixelRectOf(QRect twipsRect, ScreenTwips twips, double scale = 1);
 
 }  // namespace morvane
