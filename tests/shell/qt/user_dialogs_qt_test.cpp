@@ -8,30 +8,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <functional>
 
 #include "shell/qt/qt_test_application.h"
+#include "shell/qt/when_shown.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
 namespace {
-
-// Runs act on the dialog of type Dialog once it shows; the act must close it.
-template <typename Dialog>
-void WhenShown(std::function<void(Dialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<Dialog*>(widget);
-      if (dialog && dialog->isVisible()) {
-        act(*dialog);
-        dialog->close();  // in case a check failed before the act closed it
-        return;
-      }
-    }
-    ADD_FAILURE() << "no dialog showed";
-  });
-}
 
 class QtUserDialogsTest : public ::testing::Test {
  protected:
@@ -40,7 +23,7 @@ class QtUserDialogsTest : public ::testing::Test {
 };
 
 TEST_F(QtUserDialogsTest, AMessageBoxShowsTheRequestAndAnswersWithTheButtonPressed) {
-  WhenShown<QMessageBox>([](QMessageBox& box) {
+  testing::WhenShown<QMessageBox>([](QMessageBox& box) {
     EXPECT_EQ(box.text(), "Save changes to the shape?");
     EXPECT_EQ(box.windowTitle(), "Morvane");
     EXPECT_EQ(box.icon(), QMessageBox::Question);
@@ -56,7 +39,7 @@ TEST_F(QtUserDialogsTest, AMessageBoxShowsTheRequestAndAnswersWithTheButtonPress
 TEST_F(QtUserDialogsTest, TheSaveDialogTakesItsSuffixFromTheChosenEntry) {
   testing::TempFolder folder;
   const QStringList filters = {"Form Files (*.frm) (*.frm)", "Data Files (*.dat)"};
-  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+  testing::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Save Shape");
     EXPECT_EQ(dialog.nameFilters(), filters);
     // Shown without its patterns: the name already tells them.
