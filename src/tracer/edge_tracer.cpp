@@ -12,10 +12,9 @@ namespace {
 
 // Every cell and every exclusive corner (a cell + 1) stays a 16-bit value.
 constexpr int kLastCell = 32766;
-// Columns read together, so that the picture and the grid are read along
-// their rows; the progress still follows column by column.
-constexpr int kReadStripeColumns = 64;
 constexpr Colour kRgbMask = 0xFFFFFF;
+constexpr uint8_t kUnmarkedNonSolid =
+    static_cast<uint8_t>(~(TraceGrid::kSolid | TraceGrid::kInterior | TraceGrid::kAdded));
 
 int16_t ClampCell(int value) { return static_cast<int16_t>(std::clamp(value, -1, kLastCell)); }
 
@@ -66,22 +65,29 @@ void EdgeTracer::ReadBitmapIntoGrid(const Raster& pictureBox, Colour chosenColou
                                     ColourSwitch colourSwitch) {
   const TraceArea area = grid_.Area();
   const Colour chosen = chosenColour & kRgbMask;
-  const bool solidWhenChosen = colourSwitch == ColourSwitch::Solid;
-  grid_.BeginWholeGridChange();
-  std::string shownText;
-  for (int stripeLeft = area.AreaLeft; stripeLeft <= area.AreaRight; stripeLeft += kReadStripeColumns) {
-    const int stripeRight = std::min<int>(stripeLeft + kReadStripeColumns - 1, area.AreaRight);
-    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
-      for (int x = stripeLeft; x <= stripeRight; ++x) {
-        // Cells beyond the image have no pixel to match: never solid.
-        const bool inImage = x >= 0 && y >= 0 && x < pictureBox.Width() && y < pictureBox.Height();
-        const bool isChosen = inImage && (pictureBox.Pixel(x, y) & kRgbMask) == chosen;
-        grid_.SetSolid({static_cast<int16_t>(x), static_cast<int16_t>(y)}, inImage && isChosen == solidWhenChosen);
-      }
+  const uint8_t solidWhenChosen = colourSwitch == ColourSwitch::Solid ? 1 : 0;
+  const size_t stride = grid_.RowStride();
+  uint8_t* cells = grid_.BeginWholeGridChange();
+  // Cells beyond the image have no pixel to match: never solid.
+  const int imageLeft = std::max<int>(area.AreaLeft, 0);
+  const int imageRight = std::min<int>(area.AreaRight, pictureBox.Width() - 1);
+  // Along the rows, as both the picture and the grid lie in memory (several
+  // times faster than down the columns).
+  for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+    uint8_t* row = cells + static_cast<size_t>(y - area.AreaTop) * stride;
+    // The marks are cleared as the cells are read.
+    for (size_t x = 0; x < static_cast<size_t>(area.Width()); ++x) row[x] &= kUnmarkedNonSolid;
+    if (y < 0 || y >= pictureBox.Height()) continue;
+    const Colour* pixels = pictureBox.Pixels().data() + static_cast<size_t>(y) * pictureBox.Width();
+    for (int x = imageLeft; x <= imageRight; ++x) {
+      const uint8_t isChosen = (pixels[x] & kRgbMask) == chosen ? 1 : 0;
+      row[x - area.AreaLeft] |= static_cast<uint8_t>((isChosen ^ solidWhenChosen ^ 1) * TraceGrid::kSolid);
     }
-    for (int x = stripeLeft; x <= stripeRight; ++x) ShowReadingProgress(x, shownText);
   }
-  ClearMarks();
+  // Nothing repaints while the picture is read, so the column-by-column
+  // progress can be given once the cells are in.
+  std::string shownText;
+  for (int x = area.AreaLeft; x <= area.AreaRight; ++x) ShowReadingProgress(x, shownText);
   if (Method != TraceMethod::RectFill) ResolveEdges();
 }
 

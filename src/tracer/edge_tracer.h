@@ -61,13 +61,12 @@ class EdgeTracer {
   void SetAreaFromPreview(double left, double top, double width, double height);
 
   // Fills Solid from the picture box's image by the chosen colour and the
-  // switch, then clears the marks and, unless the method is rectangle fill,
+  // switch, clearing the marks, then, unless the method is rectangle fill,
   // resolves the edges.
   void ReadBitmapIntoGrid(const Raster& pictureBox, Colour chosenColour, ColourSwitch colourSwitch);
   void ResolveEdges();
   void SaveGrid() { grid_.SaveGrid(); }
   void RestoreGrid() { grid_.RestoreGrid(); }
-  void ClearMarks() { grid_.ClearMarks(); }
 
   // A picture was loaded: no attempts, no possibles, edges to trace again,
   // "TryAgain" disabled.

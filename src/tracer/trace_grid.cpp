@@ -4,10 +4,23 @@
 
 namespace morvane {
 
+size_t SkipCellsWithout(const uint8_t* cells, size_t from, size_t end, uint8_t bit) {
+  const uint64_t bitInEveryByte = 0x0101010101010101ull * bit;
+  size_t index = from;
+  while (index + 8 <= end) {
+    uint64_t eight;
+    std::memcpy(&eight, cells + index, sizeof eight);
+    if ((eight & bitInEveryByte) != 0) break;
+    index += 8;
+  }
+  while (index < end && (cells[index] & bit) == 0) ++index;
+  return index;
+}
+
 void TraceGrid::SetArea(const TraceArea& area) {
   area_ = area;
-  width_ = static_cast<size_t>(area.Width());
-  cells_.assign(width_ * static_cast<size_t>(area.Height()), 0);
+  stride_ = static_cast<size_t>(area.Width());
+  cells_.assign(stride_ * static_cast<size_t>(area.Height()), 0);
   journal_.clear();
   journal_.shrink_to_fit();
   wholeGridChanged_ = false;
@@ -15,8 +28,8 @@ void TraceGrid::SetArea(const TraceArea& area) {
 }
 
 GridPoint TraceGrid::PointAt(size_t index) const {
-  return {static_cast<int16_t>(area_.AreaLeft + static_cast<int>(index % width_)),
-          static_cast<int16_t>(area_.AreaTop + static_cast<int>(index / width_))};
+  return {static_cast<int16_t>(area_.AreaLeft + static_cast<int>(index % stride_)),
+          static_cast<int16_t>(area_.AreaTop + static_cast<int>(index / stride_))};
 }
 
 void TraceGrid::SetFlag(GridPoint p, uint8_t flag, bool on) {
@@ -47,15 +60,18 @@ bool TraceGrid::SavedSolid(GridPoint p) const {
   return (cell & (tracked ? kSolid : kSaved)) != 0;
 }
 
-void TraceGrid::BeginWholeGridChange() {
+uint8_t* TraceGrid::BeginWholeGridChange() {
   wholeGridChanged_ = true;
   journal_.clear();
   journal_.shrink_to_fit();
+  scanPosition_ = 0;
+  return cells_.data();
 }
 
 void TraceGrid::SaveGrid() {
+  static_assert(kSaved == kSolid << 3);
   auto save = [](uint8_t& cell) {
-    cell = static_cast<uint8_t>((cell & ~(kSaved | kJournaled)) | ((cell & kSolid) != 0 ? kSaved : 0));
+    cell = static_cast<uint8_t>((cell & ~(kSaved | kJournaled)) | ((cell & kSolid) << 3));
   };
   if (wholeGridChanged_) {
     for (uint8_t& cell : cells_) save(cell);
@@ -68,7 +84,7 @@ void TraceGrid::SaveGrid() {
 
 void TraceGrid::RestoreGrid() {
   auto restore = [](uint8_t& cell) {
-    cell = static_cast<uint8_t>((cell & ~(kSolid | kJournaled)) | ((cell & kSaved) != 0 ? kSolid : 0));
+    cell = static_cast<uint8_t>((cell & ~(kSolid | kJournaled)) | ((cell & kSaved) >> 3));
   };
   if (wholeGridChanged_) {
     for (uint8_t& cell : cells_) restore(cell);
@@ -83,25 +99,10 @@ void TraceGrid::RestoreGrid() {
   journal_.clear();
 }
 
-void TraceGrid::ClearMarks() {
-  for (uint8_t& cell : cells_) cell &= static_cast<uint8_t>(~(kInterior | kAdded));
-}
-
 GridPoint TraceGrid::FindFirstSolid() {
-  constexpr uint64_t kSolidInEveryByte = 0x0101010101010101ull * kSolid;
-  const size_t count = cells_.size();
-  size_t index = scanPosition_;
-  // Eight cells a step through the empty stretches.
-  while (index + 8 <= count) {
-    uint64_t eight;
-    std::memcpy(&eight, cells_.data() + index, sizeof eight);
-    if ((eight & kSolidInEveryByte) != 0) break;
-    index += 8;
-  }
-  while (index < count && (cells_[index] & kSolid) == 0) ++index;
-  scanPosition_ = index;
-  if (index == count) return {area_.AreaRight, area_.AreaBottom};
-  return PointAt(index);
+  scanPosition_ = SkipCellsWithout(cells_.data(), scanPosition_, cells_.size(), kSolid);
+  if (scanPosition_ == cells_.size()) return {area_.AreaRight, area_.AreaBottom};
+  return PointAt(scanPosition_);
 }
 
 void TraceGrid::MarkPossible(GridPoint p, bool active) {

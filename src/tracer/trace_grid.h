@@ -9,6 +9,10 @@
 
 namespace morvane {
 
+// The first position from `from` up to `end` (excluded) whose cell has the
+// bit, or end; eight cells a step through the stretches without it.
+size_t SkipCellsWithout(const uint8_t* cells, size_t from, size_t end, uint8_t bit);
+
 // One byte a cell. The saved copy is exact but costs only what changed: a
 // cell's saved value sits beside its current one, and a journal lists the
 // cells changed since the last save, so saving and restoring touch just those.
@@ -29,12 +33,19 @@ class TraceGrid {
   // The cell's value in the saved grid.
   bool SavedSolid(GridPoint p) const;
 
-  // Many cells are about to change (reading, resolution): stop journalling;
-  // the next save or restore copies the whole grid once.
-  void BeginWholeGridChange();
+  // The cell bits a whole-grid pass may change.
+  static constexpr uint8_t kSolid = 1;
+  static constexpr uint8_t kInterior = 2;
+  static constexpr uint8_t kAdded = 4;
+
+  // Many cells are about to change (reading, resolution): stops journalling
+  // and gives the cells to change directly, row by row from the top,
+  // RowStride() bytes apart, touching only the three bits above. The next
+  // save or restore copies the whole grid once.
+  uint8_t* BeginWholeGridChange();
+  size_t RowStride() const { return stride_; }
   void SaveGrid();     // saved := current, for every cell
   void RestoreGrid();  // current := saved, for every cell
-  void ClearMarks();   // Interior and Added False everywhere
 
   // The first solid cell in rows top to bottom, columns left to right; when
   // there is none, (AreaRight, AreaBottom). Cells before the last result stay
@@ -48,23 +59,24 @@ class TraceGrid {
   void MarkPossible(GridPoint p, bool active);
   void UnmarkPossible(GridPoint p) { cells_[Index(p)] &= static_cast<uint8_t>(~(kPossible | kActive)); }
 
+  // Bytes held for the cells and the journal.
+  size_t MemoryUsed() const { return cells_.capacity() + journal_.capacity() * sizeof(uint32_t); }
+
  private:
-  static constexpr uint8_t kSolid = 1;
-  static constexpr uint8_t kInterior = 2;
-  static constexpr uint8_t kAdded = 4;
   static constexpr uint8_t kSaved = 8;
   static constexpr uint8_t kJournaled = 16;
   static constexpr uint8_t kPossible = 32;
   static constexpr uint8_t kActive = 64;
 
   size_t Index(GridPoint p) const {
-    return static_cast<size_t>(p.Y - area_.AreaTop) * width_ + static_cast<size_t>(p.X - area_.AreaLeft);
+    return static_cast<size_t>(p.Y - area_.AreaTop) * stride_ + static_cast<size_t>(p.X - area_.AreaLeft);
   }
   GridPoint PointAt(size_t index) const;
   void SetFlag(GridPoint p, uint8_t flag, bool on);
 
   TraceArea area_;
-  size_t width_ = 0;
+  // Cells from one row to the next.
+  size_t stride_ = 0;
   std::vector<uint8_t> cells_;
   // Cells whose current value may differ from the saved one, each once.
   std::vector<uint32_t> journal_;

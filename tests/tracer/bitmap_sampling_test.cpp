@@ -77,16 +77,21 @@ TEST_F(SamplingTest, ProgressCountsColumnsFromColumnZero) {
   EXPECT_EQ(host.statusTexts, std::vector<std::string>{"Reading Bitmap...  (100% done)"});
 }
 
-TEST_F(SamplingTest, ReadingClearsTheMarksAndResolvesUnlessFillingRectangles) {
-  const Raster pictureBox = PictureBoxImage(PictureOf({"....", ".##.", ".##.", "...."}), kPaper);
+TEST_F(SamplingTest, EachReadStartsFromFreshMarksAndResolvesUnlessFillingRectangles) {
+  const Raster pictureBox = PictureBoxImage(PictureOf({"....", ".#..", "....", "...."}), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
-  tracer.Method = TraceMethod::Original;
-  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
-  EXPECT_EQ(host.statusTexts.back(), kResolvingEdgesText);
+  tracer.Method = TraceMethod::New;
+  const std::vector<std::string> grown = {"......", ".##...", "......", "......", "......", "......"};
+  for (int read = 0; read < 2; ++read) {
+    tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
+    EXPECT_EQ(SolidRows(tracer.Grid()), grown) << read;
+    EXPECT_EQ(host.statusTexts.back(), kResolvingEdgesText);
+  }
   host.statusTexts.clear();
   tracer.Method = TraceMethod::RectFill;
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_NE(host.statusTexts.back(), kResolvingEdgesText);
+  EXPECT_EQ(SolidRows(tracer.Grid())[1], ".#....");
 }
 
 }  // namespace

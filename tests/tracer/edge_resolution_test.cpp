@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fake_tracer_host.h"
 
 namespace morvane {
@@ -60,6 +62,57 @@ TEST(EdgeResolutionTest, GrownCellsAreMarkedAndTheResultCanBeRestoredFrom) {
   EXPECT_FALSE(grid.Added({2, 1}));
   grid.RestoreGrid();
   EXPECT_EQ(SolidRows(grid), (std::vector<std::string>{".....", "..#..", "....."}));
+}
+
+// The resolution cell by cell, column by column, each column top to bottom.
+void ResolveColumnByColumn(TraceGrid& grid, EdgeAlgorithm algorithm) {
+  const TraceArea& area = grid.Area();
+  auto at = [](int x, int y) { return GridPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)}; };
+  std::vector<GridPoint> interior;
+  for (int x = area.AreaLeft; x <= area.AreaRight; ++x) {
+    for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
+      const GridPoint cell = at(x, y);
+      if (!grid.Solid(cell) || x == area.AreaLeft || x == area.AreaRight || y == area.AreaTop ||
+          y == area.AreaBottom) {
+        continue;
+      }
+      if (algorithm == EdgeAlgorithm::New && !grid.Added(cell)) {
+        if (!grid.Solid(at(x, y + 1)) && grid.Solid(at(x - 1, y)) && !grid.Added(at(x - 1, y))) {
+          grid.SetSolid(at(x, y + 1), true);
+          grid.SetAdded(at(x, y + 1), true);
+        }
+        if (!grid.Solid(at(x + 1, y))) {
+          grid.SetSolid(at(x + 1, y), true);
+          grid.SetAdded(at(x + 1, y), true);
+        }
+      }
+      if (grid.Solid(at(x - 1, y)) && grid.Solid(at(x + 1, y)) && grid.Solid(at(x, y + 1)) &&
+          grid.Solid(at(x, y - 1))) {
+        interior.push_back(cell);
+      }
+    }
+  }
+  for (GridPoint cell : interior) grid.SetSolid(cell, false);
+}
+
+TEST(EdgeResolutionTest, RowByRowGivesWhatTheColumnByColumnVisitGives) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 300; ++round) {
+    const int width = std::uniform_int_distribution<int>(1, 14)(random);
+    const int height = std::uniform_int_distribution<int>(1, 14)(random);
+    const double density = std::uniform_real_distribution<double>(0.2, 0.9)(random);
+    std::vector<std::string> rows(height, std::string(width, '.'));
+    for (std::string& row : rows) {
+      for (char& cell : row) cell = std::bernoulli_distribution(density)(random) ? '#' : '.';
+    }
+    for (EdgeAlgorithm algorithm : {EdgeAlgorithm::New, EdgeAlgorithm::Original}) {
+      TraceGrid expected = GridOf(rows);
+      ResolveColumnByColumn(expected, algorithm);
+      TraceGrid actual = GridOf(rows);
+      ResolveEdges(actual, algorithm);
+      ASSERT_EQ(SolidRows(actual), SolidRows(expected)) << ::testing::PrintToString(rows);
+    }
+  }
 }
 
 }  // namespace

@@ -75,20 +75,6 @@ TEST(TraceGridTest, AnEmptyAreaHoldsNoCells) {
   EXPECT_EQ(grid.FindFirstSolid(), At(19, 29));
   grid.SaveGrid();
   grid.RestoreGrid();
-  grid.ClearMarks();
-}
-
-TEST(TraceGridTest, ClearMarksLeavesSolidAndPossibles) {
-  TraceGrid grid = GridOver(0, 0, 2, 2);
-  grid.SetSolid(At(1, 1), true);
-  grid.SetInterior(At(1, 1), true);
-  grid.SetAdded(At(1, 1), true);
-  grid.MarkPossible(At(1, 1), true);
-  grid.ClearMarks();
-  EXPECT_TRUE(grid.Solid(At(1, 1)));
-  EXPECT_FALSE(grid.Interior(At(1, 1)));
-  EXPECT_FALSE(grid.Added(At(1, 1)));
-  EXPECT_TRUE(grid.IsActivePossible(At(1, 1)));
 }
 
 }  // namespace
