@@ -25,6 +25,7 @@ EdgeTracer::EdgeTracer(TracerHost& host, TraceCanvas& canvas, EventPump& events)
 
 void EdgeTracer::SetArea(const TraceArea& area) {
   grid_.SetArea(area);
+  ++gridGeneration_;
   // The possibles of the current shape stay findable in the new grid.
   for (const PossibleEntry& entry : possibles_) {
     const GridPoint cell{entry.X, entry.Y};

@@ -55,7 +55,9 @@ class EdgeTracer {
   Colour TraceLineColour() const { return traceLineColour_; }
 
   // The area becomes the whole picture box (its inner size in pixels, the
-  // two extra columns and rows included); both grids are re-created.
+  // two extra columns and rows included); both grids are re-created. Also
+  // safe from a window event let run in the middle of tracing: the walk or
+  // fill in progress then ends, as its cells are gone.
   void SetWholeArea(int pictureBoxWidth, int pictureBoxHeight);
   // The area from the dragged-out preview rectangle, within the picture box.
   void SetAreaFromPreview(double left, double top, double width, double height);
@@ -122,6 +124,9 @@ class EdgeTracer {
   bool noMoreEdges_ = false;
   bool tryAgainEnabled_ = false;
   Colour traceLineColour_ = 0;
+  // Counts the grids created, so that work resumed after letting window
+  // events run can tell that its grid was replaced meanwhile.
+  uint64_t gridGeneration_ = 0;
 };
 
 }  // namespace morvane

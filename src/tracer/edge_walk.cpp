@@ -30,10 +30,13 @@ void EdgeTracer::TraceNextShape() {
     start = p;
   }
   ShowAttemptStatus();
+  const uint64_t generation = gridGeneration_;
   events_.ProcessPendingEvents();
+  if (generation != gridGeneration_) return;
 
   const GridPoint end = WalkOutline(p);
-  // The walk reaches its last vertex again, or the cell next to the first.
+  // The last vertex reached only ends the walk (beside the first cell when
+  // the outline closes): it is dropped.
   PolyPoints.pop_back();
   if (!PolyPoints.empty()) {
     const PolyPoint& last = PolyPoints.back();

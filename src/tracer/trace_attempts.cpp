@@ -108,7 +108,9 @@ void EdgeTracer::RectangleFill() {
     const GridPoint corner = GrowRectangle(grid_, p);
     host_.AddRectFillRectangle(p.X, p.Y, corner.X, corner.Y);
     canvas_.DrawBoxOutline(p, corner - GridPoint{1, 1}, lineColour);
+    const uint64_t generation = gridGeneration_;
     events_.ProcessPendingEvents();
+    if (generation != gridGeneration_) break;
     ClearRectangle(grid_, p, corner);
   }
   host_.RectangleFillFinished();

@@ -148,6 +148,14 @@ TEST_F(TracingTest, ManualRetriesTakeTheOtherBranchAtThePossible) {
   EXPECT_EQ(host.statusTexts.back(), kDoneText);
 }
 
+TEST_F(TracingTest, TheAttemptTextCountsThePossiblesFound) {
+  Start(PictureOf({"......", ".##...", ".##...", "...##.", "...##.", "......"}), TraceMethod::Original, false);
+  ASSERT_EQ(tracer.Possibles().size(), 3u);
+  host.statusTexts.clear();
+  tracer.RetryTrace();
+  EXPECT_EQ(host.statusTexts.front(), "Tracing Edges (Attempt 2 of 3 possibles)...");
+}
+
 TEST_F(TracingTest, AutoTryAgainRunsTheSameAttemptsUntilEveryPossibleIsTried) {
   Start(TouchingSquaresPicture(), TraceMethod::Original, true);
   EXPECT_EQ(tracer.PolyPoints, kTouchingRetry);
@@ -231,6 +239,33 @@ TEST_F(TracingTest, SkipMovesToTheNextShapeAndOffersIt) {
   // A retry restarts the second shape, not the first, the other way round.
   tracer.RetryTrace();
   EXPECT_EQ(tracer.PolyPoints, (Points{{10, 4}, {10, 8}, {14, 8}, {14, 4}}));
+}
+
+// Lets "window events" run: the first one loads a new, smaller picture.
+struct ReloadingPump : EventPump {
+  EdgeTracer* tracer = nullptr;
+  int pumps = 0;
+  void ProcessPendingEvents() override {
+    if (++pumps == 1) tracer->SetWholeArea(3, 3);
+  }
+};
+
+TEST(TracingInterruptedTest, APictureLoadedWhileTracingEndsTheWorkOnTheOldGrid) {
+  for (TraceMethod method : {TraceMethod::Original, TraceMethod::RectFill}) {
+    FakeTracerHost host;
+    ReloadingPump pump;
+    EdgeTracer tracer(host, host, pump);
+    pump.tracer = &tracer;
+    Raster picture(20, 12, kPaper);
+    Ink(picture, 10, 4, 14, 8);
+    const Raster pictureBox = PictureBoxImage(picture, kPaper);
+    tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+    tracer.Method = method;
+    tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
+    EXPECT_TRUE(tracer.PolyPoints.empty());
+    EXPECT_LE(host.rectangles.size(), 1u);
+    EXPECT_EQ(tracer.Area(), (TraceArea{0, 0, 2, 2}));
+  }
 }
 
 }  // namespace
