@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fake_tracer_host.h"
 #include "support/fake_event_pump.h"
 #include "tracer/edge_tracer.h"
@@ -239,6 +241,29 @@ TEST_F(TracingTest, SkipMovesToTheNextShapeAndOffersIt) {
   // A retry restarts the second shape, not the first, the other way round.
   tracer.RetryTrace();
   EXPECT_EQ(tracer.PolyPoints, (Points{{10, 4}, {10, 8}, {14, 8}, {14, 4}}));
+}
+
+TEST_F(TracingTest, EveryVertexOfEveryOutlineIsAnInkPixel) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 200; ++round) {
+    Raster picture(12, 10, kPaper);
+    const double density = std::uniform_real_distribution<double>(0.2, 0.7)(random);
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        if (std::bernoulli_distribution(density)(random)) picture.SetPixel(x, y, kInk);
+      }
+    }
+    const bool autoTry = round % 2 == 0;
+    Start(picture, TraceMethod::Original, autoTry);
+    std::vector<Points> outlines;
+    tracer.AddAll([&] { outlines.push_back(tracer.TakePolyPoints()); });
+    ASSERT_TRUE(tracer.NoMoreEdges());
+    for (const Points& outline : outlines) {
+      for (const PolyPoint& point : outline) {
+        ASSERT_EQ(pictureBox.Pixel(point.X, point.Y), kInk) << "round " << round;
+      }
+    }
+  }
 }
 
 // Lets "window events" run: the first one loads a new, smaller picture.
