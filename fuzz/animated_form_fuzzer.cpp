@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "animator/animated_form.h"
-#include "animator/animated_region_function.h"
+#include "shapefiles/region_function_code.h"
 #include "document/drawing_object.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,10 +1,10 @@
 #include "animator/animated_form.h"
 
-#include <cctype>
 #include <optional>
 #include <vector>
 
 #include "animator/animated_region_function.h"
+#include "shapefiles/region_function_code.h"
 #include "shapefiles/vb_form_writer.h"
 #include "support/file_io.h"
 #include "support/number_text.h"
@@ -14,34 +14,11 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kCallStart = "CreateFormRegion(";
-constexpr std::string_view kDeclarationStart = "Function CreateFormRegion(";
 constexpr std::string_view kAnimationArgument = "0, ";
-// A call with more commas than this already passes Anim.
-constexpr int kStaticCallCommas = 3;
+// A call with more arguments than this already passes Anim.
+constexpr int kStaticArgumentCount = 4;
 constexpr std::string_view kEndFunction = "End Function";
 constexpr std::string_view kTemporarySuffix = ".tmp";
-
-constexpr std::string_view kPointFunctionStart = "Private Function GP";
-constexpr std::string_view kPointFunctionTails[] = {
-    "(Number As Integer) As Integer",
-    "(Anim As Double, Number As Integer) As Integer",
-};
-
-// "Private Function GP", digits, "X" or "Y", then a static or animated tail.
-bool IsPointFunctionHead(std::string_view line) {
-  if (!line.starts_with(kPointFunctionStart)) return false;
-  line.remove_prefix(kPointFunctionStart.size());
-  size_t digits = 0;
-  while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
-  if (digits == 0 || digits == line.size()) return false;
-  if (line[digits] != 'X' && line[digits] != 'Y') return false;
-  line.remove_prefix(digits + 1);
-  for (std::string_view tail : kPointFunctionTails) {
-    if (line == tail) return true;
-  }
-  return false;
-}
 
 // The line that ends a block the rewrite drops, or nothing when line opens
 // no such block.
@@ -63,22 +40,10 @@ Failure UnclosedBlock(const std::string& path, size_t index, std::string_view en
 
 std::string AddAnimationArgument(std::string_view line) {
   std::string result(line);
-  if (line.find(kDeclarationStart) != std::string_view::npos) return result;
-  const size_t call = line.find(kCallStart);
-  if (call == std::string_view::npos) return result;
-  const size_t argumentsStart = call + kCallStart.size();
-  int depth = 1;
-  int commas = 0;
-  for (size_t position = argumentsStart; position < line.size(); ++position) {
-    const char character = line[position];
-    if (character == '(') ++depth;
-    if (character == ')' && --depth == 0) {
-      if (commas <= kStaticCallCommas) result.insert(argumentsStart, kAnimationArgument);
-      return result;
-    }
-    if (character == ',' && depth == 1) ++commas;
-  }
-  // Not closed on this line: left as it is.
+  std::optional<RegionFunctionCall> call = FindRegionFunctionCall(line);
+  // A call not closed on this line is left as it is.
+  if (!call || !call->closed || call->argumentCount > kStaticArgumentCount) return result;
+  result.insert(call->argumentsStart, kAnimationArgument);
   return result;
 }
 
@@ -97,11 +62,7 @@ Expected<std::string> AnimatedFormText(std::string_view formBytes, const std::st
       if (index == lines.size()) return UnclosedBlock(path, start, *end);
       continue;
     }
-    if (line.find(kCallStart) != std::string_view::npos) {
-      writer.Line(AddAnimationArgument(line));
-      continue;
-    }
-    writer.Line(line);
+    writer.Line(AddAnimationArgument(line));
   }
   WriteAnimatedRegionFunction(writer, request.initial, request.deltas, request.settings, progress);
   if (request.withExample) WriteExampleAnimate(writer);

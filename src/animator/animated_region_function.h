@@ -4,19 +4,13 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "document/drawing_object.h"
+#include "shapefiles/region_function_code.h"
 #include "shapefiles/writer_settings.h"
 #include "support/text_writer.h"
 
 namespace morvane {
-
-inline constexpr std::string_view kAnimatedRegionFunctionHead =
-    "Private Function CreateFormRegion(Anim As Double, ScaleX As Single, ScaleY As Single, "
-    "OffsetX As Integer, OffsetY As Integer) As Long";
-inline constexpr std::string_view kExampleAnimateHead =
-    "Private Sub ExampleAnimate(NumSteps As Integer, Direction As Integer)";
 
 // The function with the initial shape's region definition block inside it,
 // then one point function pair per polygon. deltas holds, position by
