@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "document/drawing_object.h"
 
@@ -18,6 +19,11 @@ constexpr int Delphi = 4;
 constexpr int Cpp = 5;
 }  // namespace FileKinds
 
+// Said when an append would take the shape past kMaxObjects objects.
+inline constexpr std::string_view kShapeFullMessage =
+    "The shape already holds 32767 objects, the most it can hold. The new object was not "
+    "added.";
+
 struct ShapeDocument {
   DrawingObjectList DrawingObjects;
   DrawingObjectList RedoObjects;
@@ -29,6 +35,8 @@ struct ShapeDocument {
   int16_t ShapeExtentY = 0;
   DrawingObjectRef CurrentObject;
 
+  // The shape holds kMaxObjects objects: nothing more may be appended.
+  bool IsFull() const { return DrawingObjects.size() >= static_cast<size_t>(kMaxObjects); }
   int16_t PolygonCount() const;
   int16_t LargestPolygonPointCount() const;
   // The largest Right/Bottom (polygon point X/Y) of all objects, never below 0.

@@ -352,9 +352,9 @@ void DrawingTools::Cancel() {
 
 void DrawingTools::AppendCurrentObject() {
   ClearGestureLayer();
-  if (document_.DrawingObjects.size() >= static_cast<size_t>(kMaxObjects)) {
+  if (document_.IsFull()) {
     host_.Redraw();
-    dialogs_.ShowMessage({std::string(DrawingTexts::kTooManyObjects),
+    dialogs_.ShowMessage({std::string(kShapeFullMessage),
                           std::string(kProgramTitle), MessageIcon::Warning});
     return;
   }

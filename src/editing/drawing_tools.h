@@ -42,9 +42,6 @@ inline constexpr std::string_view kSquareHint = "Hold down shift for square";
 inline constexpr std::string_view kAxisHint = "Hold down shift for vertical and horizontal lines";
 inline constexpr std::string_view kCircleHint = "Hold down shift for circle";
 inline constexpr std::string_view kUndoTool = "Undo";
-inline constexpr std::string_view kTooManyObjects =
-    "The shape already holds 32767 objects, the most it can hold. The new object was not "
-    "added.";
 inline constexpr std::string_view kTooManyPoints =
     "A polygon can hold at most 32767 points. This point was not added; right-click to "
     "finish the polygon.";

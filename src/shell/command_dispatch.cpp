@@ -25,8 +25,8 @@ constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polyg
 constexpr std::array<std::string_view, 4> kMethodKeys = {"AND", "OR", "XOR", "NOT"};
 
 // Keys of commands whose windows and dialogs come later: a click does nothing yet.
-constexpr std::array<std::string_view, 27> kCommandsNotYetBuilt = {
-    "Modify",     "ExportBitmap", "EdgeTracer",   "Grid",
+constexpr std::array<std::string_view, 26> kCommandsNotYetBuilt = {
+    "ExportBitmap", "EdgeTracer",   "Grid",
     "SetBackBit",   "PasteBackBit",
     "ClearBackBit", "SetColour",  "About",
     "First",       "Previous",     "Next",         "Last",
@@ -85,6 +85,7 @@ void MainWin::RunCommand(std::string_view key) {
       {"New", [this] { NewShape(Document, *this, dialogs_, SaveFirstPrompt::Ask); }},
       {"Open", [this] { OpenCommand(); }},
       {"Save", [this] { SaveShape(); }},
+      {"Modify", [this] { ModifyForm(""); }},
       {"Undo", [this] { UndoLast(Document, *this); }},
       {"Redo", [this] { RedoLast(Document, *this); }},
       {"TwoClick",

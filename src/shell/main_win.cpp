@@ -6,17 +6,16 @@
 #include "display/form_outline.h"
 #include "display/redraw.h"
 #include "document/document_commands.h"
+#include "shapefiles/modify_form.h"
 #include "shapefiles/open_shape_file.h"
 #include "shapefiles/save_shape.h"
 #include "shell/built_in_layout.h"
+#include "tracer/traced_shape_handover.h"
 
 namespace morvane {
 namespace {
 
 constexpr std::string_view kReadoutKey = "CoOrdinates";
-constexpr std::string_view kModifyUnavailable =
-    "Writing a shape into an existing form is not available in this version.  Choose Yes at "
-    "the question to replace the form, or save under another name.";
 
 }  // namespace
 
@@ -73,11 +72,7 @@ void MainWin::SetStatusText(std::string_view text) {
   view_.SetStatusText(text);
 }
 
-bool MainWin::ModifyForm(const std::string&) {
-  dialogs_.ShowMessage({std::string(kModifyUnavailable), std::string(kProgramTitle),
-                        MessageIcon::Information, MessageButtons::Ok, 1});
-  return false;
-}
+bool MainWin::ModifyForm(const std::string& path) { return morvane::ModifyForm(fileContext_, path); }
 
 void MainWin::SetReadout(std::string_view caption, ReadoutImage) {
   Bar.SetCaption(kReadoutKey, std::string(caption));
@@ -101,6 +96,31 @@ void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   Area.InnerWidth = std::max(innerWidth, 0);
   Area.InnerHeight = std::max(innerHeight, 0);
   if (!ResizeLock) Redraw();
+}
+
+bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method) {
+  const Status added =
+      AppendTracedPolygon(Document, tracerPoints, method, Bar.Checked("PolyAlternate"));
+  if (!added) {
+    ShowWarning(added.message());
+    return false;
+  }
+  Redraw();
+  SetToolEnabled("Undo", true);
+  return true;
+}
+
+// The rectangle fill redraws and enables Undo once, after its last rectangle.
+bool MainWin::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                                   int32_t method) {
+  const Status added = AppendRectFillRectangle(Document, left, top, right, bottom, method);
+  if (!added) ShowWarning(added.message());
+  return added.ok();
+}
+
+void MainWin::ShowWarning(const std::string& text) {
+  dialogs_.ShowMessage(
+      {text, std::string(kProgramTitle), MessageIcon::Warning, MessageButtons::Ok, 1});
 }
 
 bool MainWin::OpenFromCommand(const std::string& path) {

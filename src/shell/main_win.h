@@ -96,6 +96,13 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void LeaveEditMode();
   // Loads the object at CurrentIndex into the editor.
   void ShowCurrentObject();
+  // The edge tracer's hand-over: its current outline as a new polygon (the
+  // points move out of tracerPoints), and one rectangle of its rectangle
+  // fill, each with the tracer's combine method. False, with a message, when
+  // the shape cannot take it.
+  bool ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method);
+  bool AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                            int32_t method);
   // Opens path as the Open command does after its dialog.
   bool OpenFromCommand(const std::string& path);
 
@@ -129,6 +136,7 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void ResetUndoAfterOpening();
   void ReportUnknownCommand(std::string_view key);
   void ShowToolHelp(std::string_view key);
+  void ShowWarning(const std::string& text);
   void EnterWhatsThisMode();
   void ChooseCheckedPair(std::string_view chosen, std::string_view partner);
   void ChooseObjectType(int16_t type);

@@ -139,6 +139,24 @@ TEST_F(MainWinTest, SavedShapesReopenFromTheOpenDialogAndTheRecentFiles) {
   EXPECT_EQ(win.Document.CurrentFile, folder.Path("box.dat"));
 }
 
+TEST_F(MainWinTest, ModifyWritesTheShapeIntoTheChosenForm) {
+  DrawRectangle(10, 10, 40, 30);
+  dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("a.frm"), FileKinds::VisualBasic5});
+  win.RunCommand("Save");
+  win.RunCommand("New");
+  DrawRectangle(50, 50, 90, 80);
+  dialogs.openDialogResults.push_back(FileDialogResult{folder.Path("a.frm"), 1});
+  dialogs.answers.push_back(MessageAnswer::Yes);  // replace the region information
+  win.RunCommand("Modify");
+  ASSERT_EQ(dialogs.openDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.openDialogs[0].title, "Modify Form");
+
+  dialogs.openDialogResults.push_back(FileDialogResult{folder.Path("a.frm"), 1});
+  win.RunCommand("Open");
+  ASSERT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document.DrawingObjects[0]->Left, 50);
+}
+
 TEST_F(MainWinTest, OutlinedShapesRepaintOnlyTheBoundary) {
   DrawRectangle(10, 10, 40, 30);
   win.RunCommand("OutlinedShapes");
