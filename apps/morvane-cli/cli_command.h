@@ -28,6 +28,7 @@ CommandAction DefineRects(CLI::App& command);
 CommandAction DefineRender(CLI::App& command);
 CommandAction DefinePlay(CLI::App& command);
 CommandAction DefineModify(CLI::App& command);
+CommandAction DefineTrace(CLI::App& command);
 
 // One readable line on stderr; returns the failing exit code.
 int ReportError(std::string_view message);

@@ -15,6 +15,8 @@ std::span<const CliCommand> Commands() {
       {"render", "Paint the shape as the editor does and save it as PNG or BMP", DefineRender},
       {"play", "Play a script of user actions against the editor without a window", DefinePlay},
       {"modify", "Write a shape into an existing Visual Basic form, as Modify would", DefineModify},
+      {"trace", "Trace a picture into polygons or rectangles and write the shape file",
+       DefineTrace},
   };
   return commands;
 }

@@ -8,6 +8,11 @@
 
 #include "display/drawing_area.h"
 #include "display/qt/raster_image.h"
+#include "display/shape_composition.h"
+#include "document/shape_document.h"
+#include "shapefiles/shape_file_reader.h"
+#include "support/fake_user_dialogs.h"
+#include "support/file_io.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -208,6 +213,75 @@ TEST(MorvaneCliTest, PlayStopsAtALineItCannotPlay) {
   EXPECT_EQ(played.exitCode, 2);
   EXPECT_EQ(played.output, "saved: True\nmorvane-cli: " + folder.Path("bad.txt") +
                                ": line 2: cannot play \"press 1 0 ten 10\"\n");
+}
+
+DrawingObjectList ReadBack(const std::string& path, int fileKind) {
+  Expected<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return {};
+  testing::FakeUserDialogs dialogs;
+  Expected<ShapeFileContent> content = ReadShapeFile(*bytes, fileKind, path, 15, 15, dialogs);
+  return content ? content->objects : DrawingObjectList{};
+}
+
+// A white picture with a black square and a black disc.
+Raster TwoBlobs() {
+  Raster picture(40, 30, 0xFFFFFF);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool square = x >= 5 && x < 15 && y >= 5 && y < 15;
+      const bool disc = (x - 28) * (x - 28) + (y - 18) * (y - 18) <= 36;
+      if (square || disc) picture.SetPixel(x, y, 0);
+    }
+  }
+  return picture;
+}
+
+TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
+  testing::TempFolder folder;
+  const Raster picture = TwoBlobs();
+  ASSERT_TRUE(SaveRasterImage(picture, folder.Path("blobs.png")).ok());
+
+  // Rectangles cover exactly the ink.
+  CommandResult result =
+      RunCli("trace " + folder.Path("blobs.png") + " " + folder.Path("rects.dat") + " --method rect");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const Region covered = ComposeShapeRegion(ReadBack(folder.Path("rects.dat"), FileKinds::DataFile));
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 42; ++x) {
+      const bool ink = x < 40 && y < 30 && picture.Pixel(x, y) == 0;
+      EXPECT_EQ(covered.Contains(x, y), ink) << x << "," << y;
+    }
+  }
+
+  // Outlines: one polygon a blob, in the order traced, XOR as asked.
+  result = RunCli("trace " + folder.Path("blobs.png") + " " + folder.Path("outline.frm") +
+                  " --combine xor --dump");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output.rfind("poly 5,5 ", 0), 0u) << result.output;
+  const DrawingObjectList outline = ReadBack(folder.Path("outline.frm"), FileKinds::VisualBasic5);
+  ASSERT_EQ(outline.size(), 2u);
+  EXPECT_EQ(outline[1]->Method, Methods::Xor);
+  const Region shape = ComposeShapeRegion(outline);
+  EXPECT_TRUE(shape.Contains(10, 10));
+  EXPECT_TRUE(shape.Contains(28, 18));
+  EXPECT_FALSE(shape.Contains(20, 10));
+
+  // An area that holds only the square traces only the square.
+  result = RunCli("trace " + folder.Path("blobs.png") + " " + folder.Path("square.dat") +
+                  " --area 0,0,20,20 --dump");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output.find("\npoly"), std::string::npos) << result.output;
+
+  const char* faults[] = {"--area 1,2,3", "--solid 0 --transparent 0xFFFFFF",
+                          "--method fancy"};
+  for (const char* fault : faults) {
+    result = RunCli("trace " + folder.Path("blobs.png") + " " + folder.Path("bad.dat") + " " +
+                    fault);
+    EXPECT_EQ(result.exitCode, 1) << fault;
+  }
+  result = RunCli("trace " + folder.Path("missing.png") + " " + folder.Path("bad.dat"));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(folder.Listing().find("bad.dat"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "shape_saving.h"
+
+#include <map>
+
+#include "shapefiles/shape_file_writer.h"
+#include "support/file_io.h"
+
+namespace morvane::cli {
+namespace {
+
+const std::map<std::string, int> kKindNames = {
+    {"vb5", FileKinds::VisualBasic5}, {"vb4", FileKinds::VisualBasic4},
+    {"dat", FileKinds::DataFile},     {"delphi", FileKinds::Delphi},
+    {"cpp", FileKinds::Cpp},
+};
+
+}  // namespace
+
+CLI::Option* AddKindOption(CLI::App& command, int& fileKind, const std::string& help) {
+  return command.add_option("--kind", fileKind, help)
+      ->transform(CLI::CheckedTransformer(kKindNames, CLI::ignore_case));
+}
+
+void AddScreenOptions(CLI::App& command, ScreenOptions& options) {
+  command.add_option("--twips-per-pixel", options.twipsPerPixel,
+                     "Twips per pixel of the designing screen")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1440));
+  AddSizeOption(command, "--screen", options.screen,
+                "The screen size in pixels the form is centred on, as WxH")
+      ->default_str("1920x1080");
+}
+
+Status SaveShapeFiles(ShapeDocument& document, int fileKind, const std::string& path,
+                      const ScreenOptions& screen, const std::string& sourceName) {
+  if (document.DrawingObjects.empty()) {
+    return Failure{sourceName + ": There are no drawing objects in the current file to save."};
+  }
+  document.ComputeShapeExtent();
+  WriterSettings settings;
+  settings.TwipsPerPixelX = settings.TwipsPerPixelY = static_cast<int16_t>(screen.twipsPerPixel);
+  settings.ScreenWidthTwips = screen.screen.width * screen.twipsPerPixel;
+  settings.ScreenHeightTwips = screen.screen.height * screen.twipsPerPixel;
+  Expected<std::vector<OutputFile>> files =
+      BuildShapeFiles(document, fileKind, path, settings, nullptr);
+  if (!files) return Failure{files.message()};
+  return WriteFilesAtomically(*files);
+}
+
+}  // namespace morvane::cli

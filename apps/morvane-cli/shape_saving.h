@@ -1,0 +1,30 @@
+// Writing a shape file from the command line, as the editor's Save would.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "cli_options.h"
+#include "document/shape_document.h"
+#include "shapefiles/writer_settings.h"
+#include "support/expected.h"
+
+namespace morvane::cli {
+
+// The designing screen the writers centre forms on.
+struct ScreenOptions {
+  int twipsPerPixel = 15;
+  PixelSize screen{1920, 1080};
+};
+
+// Adds "--kind" (vb5, vb4, dat, delphi, cpp) setting fileKind.
+CLI::Option* AddKindOption(CLI::App& command, int& fileKind, const std::string& help);
+// Adds "--twips-per-pixel" and "--screen".
+void AddScreenOptions(CLI::App& command, ScreenOptions& options);
+
+// Writes every file of the kind (companions included) atomically. A shape
+// without objects is refused as Save refuses it.
+Status SaveShapeFiles(ShapeDocument& document, int fileKind, const std::string& path,
+                      const ScreenOptions& screen, const std::string& sourceName);
+
+}  // namespace morvane::cli

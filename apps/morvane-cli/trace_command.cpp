@@ -1,0 +1,216 @@
+// morvane-cli trace IMAGE OUT: traces a picture into polygons (or covers it
+// with rectangles) as the edge tracer's "Start Tracing" and "Add All" would,
+// and writes the shape file.
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "cli_command.h"
+#include "cli_options.h"
+#include "display/qt/raster_image.h"
+#include "ports/event_pump.h"
+#include "shape_saving.h"
+#include "shapefiles/file_kind_rule.h"
+#include "tracer/edge_tracer.h"
+#include "tracer/picture_box_image.h"
+#include "tracer/traced_shape_handover.h"
+
+namespace morvane::cli {
+namespace {
+
+// Pictures from this many pixels up show their progress on stderr.
+constexpr long long kLargePicturePixels = 1'000'000;
+constexpr int kShapesPerProgressLine = 100;
+
+const std::map<std::string, TraceMethod> kMethodNames = {
+    {"new", TraceMethod::New}, {"original", TraceMethod::Original}, {"rect", TraceMethod::RectFill}};
+const std::map<std::string, int32_t> kCombineNames = {
+    {"and", Methods::And}, {"or", Methods::Or}, {"xor", Methods::Xor}, {"not", Methods::Not}};
+
+struct TraceOptions {
+  std::string image;
+  std::string output;
+  TraceMethod method = TraceMethod::New;
+  uint32_t transparent = 0;
+  uint32_t solid = 0;
+  std::string area;
+  int32_t combine = Methods::Or;
+  bool noAutoTry = false;
+  int fileKind = 0;  // 0: from OUT's name
+  bool dump = false;
+  ScreenOptions screen;
+  CLI::Option* transparentOption = nullptr;
+  CLI::Option* solidOption = nullptr;
+};
+
+// One line on stderr that each new text overwrites.
+class ProgressLine {
+ public:
+  explicit ProgressLine(bool shown) : shown_(shown) {}
+  ~ProgressLine() {
+    if (shown_ && width_ > 0) std::cerr << "\n";
+  }
+  void Show(std::string_view text) {
+    if (!shown_) return;
+    std::string line(text);
+    if (line.size() < width_) line.append(width_ - line.size(), ' ');
+    width_ = text.size();
+    std::cerr << "\r" << line << std::flush;
+  }
+
+ private:
+  bool shown_;
+  size_t width_ = 0;
+};
+
+// The tracer window without a window: the status goes to the progress line
+// and the rectangle fill's rectangles into the shape.
+class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPump {
+ public:
+  HeadlessTracerHost(ShapeDocument& document, int32_t method, ProgressLine& progress)
+      : document_(document), method_(method), progress_(progress) {}
+
+  Status handOver;  // the first refusal of the shape
+
+  void SetStatusText(std::string_view text) override { progress_.Show(text); }
+  void SetToolEnabled(std::string_view, bool) override {}
+  void HighlightTool(std::string_view) override {}
+  Colour LineColour() override { return 0; }
+  void AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override {
+    if (!handOver) return;
+    handOver = morvane::AppendRectFillRectangle(document_, left, top, right, bottom, method_);
+  }
+  void RectangleFillFinished() override {}
+  void DrawEdge(GridPoint, GridPoint, Colour) override {}
+  void DrawBoxOutline(GridPoint, GridPoint, Colour) override {}
+  void ClearEdges() override {}
+  void ProcessPendingEvents() override {}
+
+ private:
+  ShapeDocument& document_;
+  int32_t method_;
+  ProgressLine& progress_;
+};
+
+bool ParseArea(const std::string& text, TraceArea& area) {
+  int values[4] = {};
+  int consumed = 0;
+  if (std::sscanf(text.c_str(), "%d,%d,%d,%d%n", &values[0], &values[1], &values[2], &values[3],
+                  &consumed) != 4 ||
+      static_cast<size_t>(consumed) != text.size()) {
+    return false;
+  }
+  for (int value : values) {
+    if (value < -32768 || value > 32767) return false;
+  }
+  area = {static_cast<int16_t>(values[0]), static_cast<int16_t>(values[1]),
+          static_cast<int16_t>(values[2]), static_cast<int16_t>(values[3])};
+  return true;
+}
+
+void PrintObjects(const ShapeDocument& document) {
+  for (const DrawingObjectRef& object : document.DrawingObjects) {
+    if (object->ObjectType == ObjectTypes::Rectangle) {
+      std::cout << "rect " << object->Left << ' ' << object->Top << ' ' << object->Right << ' '
+                << object->Bottom << '\n';
+      continue;
+    }
+    std::cout << "poly";
+    for (const PolyPoint& point : object->PolyPoints) std::cout << ' ' << point.X << ',' << point.Y;
+    std::cout << '\n';
+  }
+}
+
+int Trace(TraceOptions& options) {
+  int fileKind = options.fileKind;
+  if (fileKind == 0) {
+    const FileKindChoice choice = ChooseFileKind(options.output, FileKinds::VisualBasic5);
+    if (!choice.recognised) std::cerr << "morvane-cli: note: " << kUnknownFileKindMessage << "\n";
+    fileKind = choice.fileKind;
+  }
+  TraceArea area;
+  if (!options.area.empty() && !ParseArea(options.area, area)) {
+    return ReportError("--area: expected L,T,R,B, four whole numbers, e.g. 0,0,99,49");
+  }
+  Expected<Raster> picture = LoadRasterImage(options.image);
+  if (!picture) return ReportError(picture.message());
+  if (picture->Width() == 0 || picture->Height() == 0) {
+    return ReportError(options.image + ": the picture is empty.");
+  }
+
+  // The chosen colour is the top-left pixel's unless given; the two extra
+  // columns and rows take the colour that counts as background.
+  const Colour topLeft = picture->Pixel(0, 0);
+  const bool solid = options.solidOption->count() > 0;
+  ColourSwitch colourSwitch = solid ? ColourSwitch::Solid : ColourSwitch::Transparent;
+  Colour chosen = topLeft;
+  if (solid) chosen = options.solid;
+  if (options.transparentOption->count() > 0) chosen = options.transparent;
+  const Raster pictureBox = PictureBoxImage(*picture, solid ? topLeft : chosen);
+
+  const long long pixels = static_cast<long long>(pictureBox.Width()) * pictureBox.Height();
+  ProgressLine progress(pixels >= kLargePicturePixels);
+  ShapeDocument document;
+  HeadlessTracerHost host(document, options.combine, progress);
+  EdgeTracer tracer(host, host, host);
+  tracer.Method = options.method;
+  tracer.AutoTry = !options.noAutoTry;
+  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+  tracer.ResetAttempts();
+  if (!options.area.empty()) {
+    tracer.SetAreaFromPreview(area.AreaLeft, area.AreaTop, area.AreaRight - area.AreaLeft + 1,
+                              area.AreaBottom - area.AreaTop + 1);
+  }
+  tracer.StartTracing(pictureBox, chosen, colourSwitch);
+  if (options.method != TraceMethod::RectFill) {
+    int shapes = 0;
+    tracer.AddAll([&] {
+      std::vector<PolyPoint> points = tracer.TakePolyPoints();
+      if (host.handOver) {
+        host.handOver = AppendTracedPolygon(document, points, options.combine, true);
+      }
+      if (++shapes % kShapesPerProgressLine == 0) {
+        progress.Show("Tracing Edges... " + std::to_string(shapes) + " shapes");
+      }
+    });
+  }
+  progress.Show("Done.");
+  if (!host.handOver) return ReportError(options.image + ": " + host.handOver.message());
+  if (options.dump) PrintObjects(document);
+  Status written =
+      SaveShapeFiles(document, fileKind, options.output, options.screen, options.image);
+  if (!written) return ReportError(written.message());
+  return 0;
+}
+
+}  // namespace
+
+CommandAction DefineTrace(CLI::App& command) {
+  auto options = std::make_shared<TraceOptions>();
+  command.add_option("IMAGE", options->image, "The picture to trace (bmp, png, gif, jpg, ico, cur)")
+      ->required();
+  command.add_option("OUT", options->output, "The shape file to write")->required();
+  command.add_option("--method", options->method, "Outline tracing (new, original) or rect fill")
+      ->transform(CLI::CheckedTransformer(kMethodNames, CLI::ignore_case))
+      ->default_str("new");
+  options->transparentOption = AddColourOption(command, "--transparent", options->transparent,
+                                               "The background colour 0xBBGGRR (default: the "
+                                               "top-left pixel's)");
+  options->solidOption =
+      AddColourOption(command, "--solid", options->solid, "The shape's colour 0xBBGGRR");
+  options->transparentOption->excludes(options->solidOption);
+  command.add_option("--area", options->area,
+                     "The traced cells L,T,R,B, inclusive (default: the whole picture and its "
+                     "two extra columns and rows)");
+  command.add_option("--combine", options->combine, "How the traced objects combine")
+      ->transform(CLI::CheckedTransformer(kCombineNames, CLI::ignore_case))
+      ->default_str("or");
+  command.add_flag("--no-auto-try", options->noAutoTry,
+                   "Do not try again automatically where outlines branch");
+  AddKindOption(command, options->fileKind, "The kind to write (default: from OUT's name)");
+  command.add_flag("--dump", options->dump, "Print each traced object in hand-over order");
+  AddScreenOptions(command, options->screen);
+  return [options] { return Trace(*options); };
+}
+
+}  // namespace morvane::cli
