@@ -73,6 +73,8 @@ class HeadlessView : public MainWinView {
     if (onWhatsThis) onWhatsThis();
   }
   void ShowBandAsPopupMenu(std::string_view) override {}
+  void ShowWindow() override {}
+  void ShowTipOfTheDay(SettingsStore&, bool) override {}
 };
 
 class NoEvents : public EventPump {

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   // Saved layouts live in the user's data folder: the program's own is not writable.
   win.LayoutFolder =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  // Loading shows the window when the editor is ready for it.
   win.Load(settings, std::vector<std::string>(argv + 1, argv + argc));
-  window.ShowAtStoredPlacement();
   return QApplication::exec();
 }

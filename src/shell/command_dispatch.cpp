@@ -25,14 +25,14 @@ constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polyg
 constexpr std::array<std::string_view, 4> kMethodKeys = {"AND", "OR", "XOR", "NOT"};
 
 // Keys of commands whose windows and dialogs come later: a click does nothing yet.
-constexpr std::array<std::string_view, 26> kCommandsNotYetBuilt = {
+constexpr std::array<std::string_view, 25> kCommandsNotYetBuilt = {
     "ExportBitmap", "EdgeTracer",   "Grid",
     "SetBackBit",   "PasteBackBit",
     "ClearBackBit", "SetColour",  "About",
     "First",       "Previous",     "Next",         "Last",
     "ResetB",     "DeleteB",      "ModeSwap",     "Customise",    "SaveLayout",
     "LoadLayout", "ResetTBR",     "NewMenu",      "ShowZoom",     "ZoomGrid",
-    "CopyShape",  "PasteShape",   "TipOfDay",     "CopyBitmap"};
+    "CopyShape",  "PasteShape",   "CopyBitmap"};
 
 constexpr int kShiftMaskCtrl = 2;
 
@@ -144,6 +144,10 @@ void MainWin::RunCommand(std::string_view key) {
       {"History2", [this] { OpenRecentFile(2); }},
       {"History3", [this] { OpenRecentFile(3); }},
       {"EditMode", [this] { SwitchEditMode(); }},
+      {"TipOfDay",
+       [this] {
+         if (settingsStore_ != nullptr) view_.ShowTipOfTheDay(*settingsStore_, true);
+       }},
       {"CoOrdinates", [] {}},
   };
   for (const Row& row : table) {

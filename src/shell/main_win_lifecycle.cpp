@@ -57,6 +57,9 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
     Bar.SetChecked("EditMode", false);
     LeaveEditMode();
   }
+  view_.ShowWindow();
+  events_.ProcessPendingEvents();
+  if (!commandLine.NoTipWindow && Settings.ShowTips) view_.ShowTipOfTheDay(store, false);
   RunCommand("Rectangle");
   RunCommand("OR");
   ResizeLock = false;

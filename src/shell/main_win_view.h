@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ports/settings_store.h"
 #include "shapefiles/writer_settings.h"
 
 namespace morvane {
@@ -34,6 +35,11 @@ class MainWinView {
   // Puts the window into the platform's context-help mode; the window calls
   // MainWin::WhatsThisModeEnded when the mode ends.
   virtual void EnterWhatsThisMode() = 0;
+  // Shows the window where the stored placement puts it, in its stored state.
+  virtual void ShowWindow() = 0;
+  // The modal tip window: at start-up only when tips are on; askedFor shows
+  // it whatever the setting says.
+  virtual void ShowTipOfTheDay(SettingsStore& store, bool askedFor) = 0;
   // Shows a band as a pop-up menu at the pointer and returns when it closes.
   virtual void ShowBandAsPopupMenu(std::string_view bandName) = 0;
 };

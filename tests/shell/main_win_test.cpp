@@ -183,6 +183,11 @@ TEST_F(MainWinTest, AFirstRunStartsWithTheDefaultsAndTheRectangleAndOr) {
   // Two thirds of a 1920x1080 screen (at 15 twips a pixel), centred.
   EXPECT_EQ(win.Settings.MainPlacement, (WindowPlacement{4800, 2700, 19200, 10800}));
   EXPECT_TRUE(dialogs.messages.empty());
+  // The window shows, then the tip of the day.
+  EXPECT_EQ(view.windowShows, 1);
+  EXPECT_EQ(view.tipWindows, std::vector<bool>{false});
+  win.RunCommand("TipOfDay");
+  EXPECT_EQ(view.tipWindows, (std::vector<bool>{false, true}));
 }
 
 TEST_F(MainWinTest, StoredPreferencesAndAFileOnTheCommandLineAreApplied) {
@@ -199,6 +204,14 @@ TEST_F(MainWinTest, StoredPreferencesAndAFileOnTheCommandLineAreApplied) {
   EXPECT_EQ(win.Document.FileKind, FileKinds::Cpp);
   EXPECT_EQ(view.caption, "start shape.cpp - Morvane");
   EXPECT_EQ(win.Bar.Caption("History1"), "&1 start shape.cpp");
+  EXPECT_TRUE(view.tipWindows.empty());
+}
+
+TEST_F(MainWinTest, TipsSwitchedOffShowNoTipAtStartUp) {
+  MemorySettingsStore store;
+  store.WriteSetting("Settings", "ShowTips", "0");
+  win.Load(store, {});
+  EXPECT_TRUE(view.tipWindows.empty());
 }
 
 TEST_F(MainWinTest, CommandLineNamesThatOpenNothingAreReported) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/settings_store.h"
 #include "shell/main_win_view.h"
 
 namespace morvane::testing {
@@ -21,6 +22,8 @@ class RecordingMainWinView : public MainWinView {
   std::vector<int32_t> popupTopics;
   int whatsThisModes = 0;
   std::vector<std::string> popupMenus;
+  int windowShows = 0;
+  std::vector<bool> tipWindows;  // askedFor of each showing
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -35,6 +38,8 @@ class RecordingMainWinView : public MainWinView {
   void ShowHelpContents() override { ++helpContentsShown; }
   void ShowPopupHelp(int32_t contextId) override { popupTopics.push_back(contextId); }
   void EnterWhatsThisMode() override { ++whatsThisModes; }
+  void ShowWindow() override { ++windowShows; }
+  void ShowTipOfTheDay(SettingsStore&, bool askedFor) override { tipWindows.push_back(askedFor); }
   void ShowBandAsPopupMenu(std::string_view bandName) override {
     popupMenus.emplace_back(bandName);
   }

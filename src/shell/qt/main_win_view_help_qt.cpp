@@ -1,10 +1,12 @@
-// The main window's help: the help file, What's This mode, the bands as
-// pop-up menus for help, and the toolbars' context menu with its resets.
+// The main window's help: the help file, What's This mode, the tips, the
+// bands as pop-up menus for help, and the toolbars' context menu with its
+// resets.
 #include <QCursor>
 #include <QMenu>
 
 #include "shell/qt/main_win_view_qt.h"
 #include "shell/qt/qt_text.h"
+#include "shell/qt/tip_of_the_day_view.h"
 
 namespace morvane {
 
@@ -13,6 +15,10 @@ void MainWinViewQt::ShowHelpContents() { help_.ShowContents(); }
 void MainWinViewQt::ShowPopupHelp(int32_t contextId) { help_.ShowPopup(contextId); }
 
 void MainWinViewQt::EnterWhatsThisMode() { contextHelp_.Enter(); }
+
+void MainWinViewQt::ShowTipOfTheDay(SettingsStore& store, bool askedFor) {
+  morvane::ShowTipOfTheDay(this, store, askedFor);
+}
 
 void MainWinViewQt::ShowBandAsPopupMenu(std::string_view bandName) {
   QMenu menu(this);

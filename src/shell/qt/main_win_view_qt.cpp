@@ -209,7 +209,7 @@ void MainWinViewQt::FillMenu(QMenu& menu, const std::string& bandName,
 void MainWinViewQt::AddToolbar(const Band& band) {
   auto* toolbar = new QToolBar(ToQString(band.Caption), this);
   toolbar->setObjectName(ToQString(band.Name));
-  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   bandObjects_.emplace_back(toolbar);
   addToolBar(toolbar);
   for (const std::string& key : band.ToolKeys) {

@@ -55,6 +55,8 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void ShowPopupHelp(int32_t contextId) override;
   void EnterWhatsThisMode() override;
   void ShowBandAsPopupMenu(std::string_view bandName) override;
+  void ShowWindow() override { ShowAtStoredPlacement(); }
+  void ShowTipOfTheDay(SettingsStore& store, bool askedFor) override;
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.
