@@ -5,6 +5,7 @@
 
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_function_objects.h"
+#include "shapefiles/vb_form_writer.h"
 
 namespace morvane {
 namespace {
@@ -35,20 +36,6 @@ void WriteMovingBox(TextWriter& writer, const DrawingObject& object, const Drawi
   WriteMovingY(writer, object.Bottom, delta.Bottom, settings.TwipsPerPixelY);
 }
 
-void WriteMovingPolygon(TextWriter& writer, const DrawingObject& object, int polygonNumber,
-                        const WriterSettings& settings) {
-  auto count = static_cast<int32_t>(object.PolyPoints.size());
-  writer.Line("    ReDim PolyPoints(0 To ", count - 1, ")");
-  writer.Line("    For Counter = 0 To ", count - 1);
-  writer.Line("        PolyPoints(Counter).X = GP", polygonNumber, "X(Anim, Counter) * ScaleX * ",
-              settings.TwipsPerPixelX, " / Screen.TwipsPerPixelX + OffsetX");
-  writer.Line("        PolyPoints(Counter).Y = GP", polygonNumber, "Y(Anim, Counter) * ScaleY *",
-              settings.TwipsPerPixelY, " / Screen.TwipsPerPixelY + OffsetY");
-  writer.Line("    Next Counter");
-  // The initial shape's fill mode holds for the whole animation.
-  writer.Line("    ObjectRegion = CreatePolygonRgn(PolyPoints(0), ", count, ", ", object.Top, ")");
-}
-
 void WriteMovingObject(TextWriter& writer, const DrawingObject& object, const DrawingObject& delta,
                        int polygonNumber, const WriterSettings& settings) {
   switch (object.ObjectType) {
@@ -73,7 +60,8 @@ void WriteMovingObject(TextWriter& writer, const DrawingObject& object, const Dr
       writer.Line(")");
       break;
     case ObjectTypes::Polygon:
-      WriteMovingPolygon(writer, object, polygonNumber, settings);
+      // The initial shape's fill mode holds for the whole animation.
+      WritePolygonStatements(writer, object, polygonNumber, settings, "Anim, Counter");
       break;
   }
 }

@@ -90,19 +90,6 @@ void WriteBoxArguments(TextWriter& writer, const DrawingObject& object,
   WriteScaledY(writer, object.Bottom, settings.TwipsPerPixelY);
 }
 
-void WritePolygonStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber,
-                            const WriterSettings& settings) {
-  auto count = static_cast<int32_t>(object.PolyPoints.size());
-  writer.Line("    ReDim PolyPoints(0 To ", count - 1, ")");
-  writer.Line("    For Counter = 0 To ", count - 1);
-  writer.Line("        PolyPoints(Counter).X = GP", polygonNumber, "X(Counter) * ScaleX * ",
-              settings.TwipsPerPixelX, " / Screen.TwipsPerPixelX + OffsetX");
-  writer.Line("        PolyPoints(Counter).Y = GP", polygonNumber, "Y(Counter) * ScaleY *",
-              settings.TwipsPerPixelY, " / Screen.TwipsPerPixelY + OffsetY");
-  writer.Line("    Next Counter");
-  writer.Line("    ObjectRegion = CreatePolygonRgn(PolyPoints(0), ", count, ", ", object.Top, ")");
-}
-
 void WriteObjectStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber,
                            const WriterSettings& settings) {
   switch (object.ObjectType) {
@@ -125,7 +112,7 @@ void WriteObjectStatements(TextWriter& writer, const DrawingObject& object, int 
       writer.Line(")");
       break;
     case ObjectTypes::Polygon:
-      WritePolygonStatements(writer, object, polygonNumber, settings);
+      WritePolygonStatements(writer, object, polygonNumber, settings, "Counter");
       break;
   }
 }
@@ -144,6 +131,19 @@ void WritePointFunction(TextWriter& writer, const DrawingObject& polygon, int po
 }
 
 }  // namespace
+
+void WritePolygonStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber,
+                            const WriterSettings& settings, std::string_view pointArguments) {
+  auto count = static_cast<int32_t>(object.PolyPoints.size());
+  writer.Line("    ReDim PolyPoints(0 To ", count - 1, ")");
+  writer.Line("    For Counter = 0 To ", count - 1);
+  writer.Line("        PolyPoints(Counter).X = GP", polygonNumber, "X(", pointArguments, ") * ScaleX * ",
+              settings.TwipsPerPixelX, " / Screen.TwipsPerPixelX + OffsetX");
+  writer.Line("        PolyPoints(Counter).Y = GP", polygonNumber, "Y(", pointArguments, ") * ScaleY *",
+              settings.TwipsPerPixelY, " / Screen.TwipsPerPixelY + OffsetY");
+  writer.Line("    Next Counter");
+  writer.Line("    ObjectRegion = CreatePolygonRgn(PolyPoints(0), ", count, ", ", object.Top, ")");
+}
 
 Status WriteFormHeader(TextWriter& writer, const ShapeDocument& document, int fileKind,
                        const WriterSettings& settings) {

@@ -100,6 +100,11 @@ void WriteVisualBasicRegionFunction(TextWriter& writer, const DrawingObjectList&
                                     const WriterSettings& settings,
                                     const std::function<void(int)>& progress);
 
+// The statements that build a polygon's region from its point functions,
+// called with pointArguments ("Counter", or "Anim, Counter" when animated).
+void WritePolygonStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber,
+                            const WriterSettings& settings, std::string_view pointArguments);
+
 // Form_Load, Form_MouseDown and Form_Unload.
 void WriteFormEvents(TextWriter& writer);
 
