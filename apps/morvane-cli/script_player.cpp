@@ -74,6 +74,8 @@ class HeadlessView : public MainWinView {
   }
   void ShowBandAsPopupMenu(std::string_view) override {}
   void ShowWindow() override {}
+  void SetZoomWindowVisible(bool) override {}
+  bool ZoomWindowHasFocus() override { return false; }
   void ShowTipOfTheDay(SettingsStore&, bool) override {}
 };
 

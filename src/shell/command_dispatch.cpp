@@ -25,13 +25,13 @@ constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polyg
 constexpr std::array<std::string_view, 4> kMethodKeys = {"AND", "OR", "XOR", "NOT"};
 
 // Keys of commands whose windows and dialogs come later: a click does nothing yet.
-constexpr std::array<std::string_view, 25> kCommandsNotYetBuilt = {
+constexpr std::array<std::string_view, 23> kCommandsNotYetBuilt = {
     "ExportBitmap", "EdgeTracer",   "Grid",
     "SetBackBit",   "PasteBackBit",
     "ClearBackBit", "SetColour",  "About",
     "First",       "Previous",     "Next",         "Last",
     "ResetB",     "DeleteB",      "ModeSwap",     "Customise",    "SaveLayout",
-    "LoadLayout", "ResetTBR",     "NewMenu",      "ShowZoom",     "ZoomGrid",
+    "LoadLayout", "ResetTBR",     "NewMenu",
     "CopyShape",  "PasteShape",   "CopyBitmap"};
 
 constexpr int kShiftMaskCtrl = 2;
@@ -144,6 +144,12 @@ void MainWin::RunCommand(std::string_view key) {
       {"History2", [this] { OpenRecentFile(2); }},
       {"History3", [this] { OpenRecentFile(3); }},
       {"EditMode", [this] { SwitchEditMode(); }},
+      {"ShowZoom",
+       [this] {
+         Bar.SetChecked("ShowZoom", !Bar.Checked("ShowZoom"));
+         ShowZoomWindowAsChecked();
+       }},
+      {"ZoomGrid", [this] { Bar.SetChecked("ZoomGrid", !Bar.Checked("ZoomGrid")); }},
       {"TipOfDay",
        [this] {
          if (settingsStore_ != nullptr) view_.ShowTipOfTheDay(*settingsStore_, true);
@@ -272,7 +278,21 @@ void MainWin::ZoomLevelChanged() {
 
 void MainWin::BandReset(std::string_view name) {
   (void)Bar.RestoreBand(OriginalLayout, name);
-  if (!NoZoom) FillZoomLevelCombo();
+  if (NoZoom) return;
+  FillZoomLevelCombo();
+  ShowZoomWindowAsChecked();
+}
+
+void MainWin::ShowZoomWindowAsChecked() {
+  if (!NoZoom) view_.SetZoomWindowVisible(Bar.Checked("ShowZoom"));
+}
+
+void MainWin::Activated() { ShowZoomWindowAsChecked(); }
+
+void MainWin::Deactivated() {
+  events_.ProcessPendingEvents();
+  if (NoZoom || view_.ZoomWindowHasFocus()) return;
+  view_.SetZoomWindowVisible(false);
 }
 
 void MainWin::BandClosed(std::string_view name) {

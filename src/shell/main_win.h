@@ -80,6 +80,10 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   // has left it.
   void ToolHover(std::string_view key);
   void ToolLeave();
+  // The main window became the active window, or stopped being it: the
+  // zoom window shows only while the editor is active.
+  void Activated();
+  void Deactivated();
   // The platform's context-help mode has ended.
   void WhatsThisModeEnded() { WhatsThisActive = false; }
   // Events of the bands' input tools and of the bands themselves.
@@ -138,6 +142,9 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void ShowToolHelp(std::string_view key);
   void ShowWarning(const std::string& text);
   void EnterWhatsThisMode();
+  // Unless the zoom window is off for this run, it shows exactly when the
+  // "ShowZoom" tool is checked.
+  void ShowZoomWindowAsChecked();
   void ChooseCheckedPair(std::string_view chosen, std::string_view partner);
   void ChooseObjectType(int16_t type);
   void ChooseMethod(int16_t method);

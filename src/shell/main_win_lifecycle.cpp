@@ -50,6 +50,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
 
   ZoomFactor = static_cast<int16_t>(2 + Settings.ZoomLevel);
   if (!NoZoom) FillZoomLevelCombo();
+  ShowZoomWindowAsChecked();
   // A layout saved during edit mode shows the edit bar: it comes back in
   // drawing mode.
   const Band* editBar = Bar.FindBand("Edit Bar");

@@ -40,6 +40,9 @@ class MainWinView {
   // The modal tip window: at start-up only when tips are on; askedFor shows
   // it whatever the setting says.
   virtual void ShowTipOfTheDay(SettingsStore& store, bool askedFor) = 0;
+  // The zoom window's visibility, and whether it holds the focus.
+  virtual void SetZoomWindowVisible(bool visible) = 0;
+  virtual bool ZoomWindowHasFocus() = 0;
   // Shows a band as a pop-up menu at the pointer and returns when it closes.
   virtual void ShowBandAsPopupMenu(std::string_view bandName) = 0;
 };

@@ -207,6 +207,32 @@ TEST_F(MainWinTest, StoredPreferencesAndAFileOnTheCommandLineAreApplied) {
   EXPECT_TRUE(view.tipWindows.empty());
 }
 
+TEST_F(MainWinTest, TheZoomWindowFollowsItsToolAndTheEditorsActivation) {
+  MemorySettingsStore store;
+  win.Load(store, {"/NoTipWindow"});
+  EXPECT_EQ(view.zoomWindowVisible, std::vector<bool>{true});
+  win.Deactivated();
+  win.Activated();
+  win.RunCommand("ShowZoom");
+  EXPECT_FALSE(win.Bar.Checked("ShowZoom"));
+  win.Activated();
+  EXPECT_EQ(view.zoomWindowVisible, (std::vector<bool>{true, false, true, false, false}));
+  // While the zoom window has the focus, leaving the editor keeps it.
+  view.zoomWindowHasFocus = true;
+  win.Deactivated();
+  EXPECT_EQ(view.zoomWindowVisible.size(), 5u);
+  win.RunCommand("ZoomGrid");
+  EXPECT_TRUE(win.Bar.Checked("ZoomGrid"));
+
+  testing::RecordingMainWinView otherView;
+  MainWin other{otherView, dialogs, events};
+  other.Load(store, {"/NoZoomWindow", "/NoTipWindow"});
+  other.Activated();
+  other.RunCommand("ShowZoom");
+  other.Deactivated();
+  EXPECT_TRUE(otherView.zoomWindowVisible.empty());
+}
+
 TEST_F(MainWinTest, TipsSwitchedOffShowNoTipAtStartUp) {
   MemorySettingsStore store;
   store.WriteSetting("Settings", "ShowTips", "0");

@@ -24,6 +24,8 @@ class RecordingMainWinView : public MainWinView {
   std::vector<std::string> popupMenus;
   int windowShows = 0;
   std::vector<bool> tipWindows;  // askedFor of each showing
+  std::vector<bool> zoomWindowVisible;
+  bool zoomWindowHasFocus = false;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -39,6 +41,8 @@ class RecordingMainWinView : public MainWinView {
   void ShowPopupHelp(int32_t contextId) override { popupTopics.push_back(contextId); }
   void EnterWhatsThisMode() override { ++whatsThisModes; }
   void ShowWindow() override { ++windowShows; }
+  void SetZoomWindowVisible(bool visible) override { zoomWindowVisible.push_back(visible); }
+  bool ZoomWindowHasFocus() override { return zoomWindowHasFocus; }
   void ShowTipOfTheDay(SettingsStore&, bool askedFor) override { tipWindows.push_back(askedFor); }
   void ShowBandAsPopupMenu(std::string_view bandName) override {
     popupMenus.emplace_back(bandName);

@@ -362,6 +362,14 @@ void MainWinViewQt::resizeEvent(QResizeEvent* event) {
 
 void MainWinViewQt::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      win_->Activated();
+    } else {
+      win_->Deactivated();
+    }
+    return;
+  }
   if (event->type() != QEvent::WindowStateChange) return;
   if (windowState() & Qt::WindowMinimized) {
     win_->Settings.MainWindowState = WindowState::Minimised;

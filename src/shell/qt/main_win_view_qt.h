@@ -56,6 +56,9 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void EnterWhatsThisMode() override;
   void ShowBandAsPopupMenu(std::string_view bandName) override;
   void ShowWindow() override { ShowAtStoredPlacement(); }
+  // The zoom window has no view yet: there is nothing to show or focus.
+  void SetZoomWindowVisible(bool) override {}
+  bool ZoomWindowHasFocus() override { return false; }
   void ShowTipOfTheDay(SettingsStore& store, bool askedFor) override;
 
  protected:
