@@ -1,6 +1,7 @@
 #include "shell/qt/drawing_area_view.h"
 
 #include "display/qt/raster_image.h"
+#include "display/qt/region_qt.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -121,11 +122,7 @@ void DrawingAreaView::ApplyWindowRegion() {
     setVisible(false);
     return;
   }
-  QRegion mask;
-  for (const RegionRect& rect : win_.Area.WindowRegion->Rectangles()) {
-    mask += QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-  }
-  setMask(mask);
+  setMask(ToQRegion(*win_.Area.WindowRegion));
   setVisible(true);
 }
 

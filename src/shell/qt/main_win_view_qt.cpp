@@ -14,8 +14,8 @@
 #include <QToolBar>
 #include <algorithm>
 #include <array>
-#include <cmath>
 
+#include "display/qt/screen_twips.h"
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/tool_icons.h"
@@ -30,8 +30,6 @@ constexpr std::array<std::string_view, 16> kGroupedToolKeys = {
     "FilledShapes",  "OutlinedShapes", "PolyAlternate", "PolyWinding",
     "Rectangle",     "RoundedRectangle", "Ellipse",     "Polygon",
     "AND",           "OR",             "XOR",           "NOT"};
-
-constexpr int kTwipsPerInch = 1440;
 
 // The caption without its access-letter marks ("&&" stays one "&").
 QString WithoutAccessMarks(const std::string& caption) {
@@ -310,12 +308,9 @@ void MainWinViewQt::CaptureMouse(bool captured) { areaView_->CaptureMouse(captur
 
 WriterSettings MainWinViewQt::ScreenFacts() {
   WriterSettings facts;
-  const auto twipsPerPixel = [](int dotsPerInch) {
-    if (dotsPerInch <= 0) return int16_t{15};
-    return static_cast<int16_t>(std::max(1L, std::lround(double(kTwipsPerInch) / dotsPerInch)));
-  };
-  facts.TwipsPerPixelX = twipsPerPixel(logicalDpiX());
-  facts.TwipsPerPixelY = twipsPerPixel(logicalDpiY());
+  const ScreenTwips twips = TwipsPerPixelOf(this);
+  facts.TwipsPerPixelX = static_cast<int16_t>(twips.x);
+  facts.TwipsPerPixelY = static_cast<int16_t>(twips.y);
   if (const QScreen* current = screen()) {
     facts.ScreenWidthTwips = current->geometry().width() * facts.TwipsPerPixelX;
     facts.ScreenHeightTwips = current->geometry().height() * facts.TwipsPerPixelY;
