@@ -1,20 +1,21 @@
 #include "animator/qt/about_form_view.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include "animator/ostrane_texts.h"
 #include "display/qt/region_qt.h"
 #include "shapefiles/region_block_format.h"
+#include "shell/open_link.h"
+#include "shell/qt/desktop_shell_qt.h"
 #include "shell/qt/qt_text.h"
 
 namespace morvane {
@@ -147,7 +148,9 @@ void frmAboutView::mousePressEvent(QMouseEvent* event) {
 
 bool frmAboutView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == link_ && event->type() == QEvent::MouseButtonPress) {
-    QDesktopServices::openUrl(QUrl(ToQString(kProductPageAddress)));
+    QtDesktopShell shell;
+    const Status opened = OpenLink(shell, kProductPageAddress);
+    if (!opened) QMessageBox::warning(this, ToQString(kOstraneTitle), ToQString(opened.message()));
     return true;
   }
   return QDialog::eventFilter(watched, event);
