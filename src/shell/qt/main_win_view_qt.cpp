@@ -155,8 +155,12 @@ void MainWinViewQt::BuildBands() {
   hoverKeys_.clear();
 
   const CommandBar& bar = win_->Bar;
+  // The first toolbar has the top row to itself; the others share the next.
+  int toolbars = 0;
   for (const Band& band : bar.Bands()) {
-    if (band.Kind == BandKind::Toolbar) AddToolbar(band);
+    if (band.Kind != BandKind::Toolbar) continue;
+    if (++toolbars == 2) addToolBarBreak();
+    AddToolbar(band);
   }
   const auto menuBand = std::find_if(bar.Bands().begin(), bar.Bands().end(),
                                      [](const Band& band) { return band.Kind == BandKind::MenuBar; });
