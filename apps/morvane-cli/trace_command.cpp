@@ -1,8 +1,10 @@
 // morvane-cli trace IMAGE OUT: traces a picture into polygons (or covers it
 // with rectangles) as the edge tracer's "Start Tracing" and "Add All" would,
 // and writes the shape file.
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "cli_command.h"
@@ -13,7 +15,9 @@
 #include "shapefiles/file_kind_rule.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
+#include "support/number_text.h"
 #include "tracer/traced_shape_handover.h"
+#include "tracer/tracer_texts.h"
 
 namespace morvane::cli {
 namespace {
@@ -43,6 +47,18 @@ struct TraceOptions {
   CLI::Option* solidOption = nullptr;
 };
 
+// A bar of the reading's percentage before its text, as "[#####     ] ".
+std::string ReadingBar(std::string_view text) {
+  if (!text.starts_with(kReadingBitmapText)) return {};
+  text.remove_prefix(kReadingBitmapText.size());
+  const std::optional<int> percent = ParseInteger<int>(text.substr(0, text.find('%')));
+  if (!percent) return {};
+  constexpr int kBarWidth = 20;
+  const int filled = std::clamp(*percent, 0, 100) * kBarWidth / 100;
+  return "[" + std::string(static_cast<size_t>(filled), '#') +
+         std::string(static_cast<size_t>(kBarWidth - filled), ' ') + "] ";
+}
+
 // One line on stderr that each new text overwrites.
 class ProgressLine {
  public:
@@ -52,9 +68,11 @@ class ProgressLine {
   }
   void Show(std::string_view text) {
     if (!shown_) return;
-    std::string line(text);
+    std::string line = ReadingBar(text);
+    line.append(text);
+    const size_t width = line.size();
     if (line.size() < width_) line.append(width_ - line.size(), ' ');
-    width_ = text.size();
+    width_ = width;
     std::cerr << "\r" << line << std::flush;
   }
 
