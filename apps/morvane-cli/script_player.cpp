@@ -77,6 +77,8 @@ class HeadlessView : public MainWinView {
   void SetZoomWindowVisible(bool) override {}
   bool ZoomWindowHasFocus() override { return false; }
   void ShowTipOfTheDay(SettingsStore&, bool) override {}
+  // Nobody answers the upgrade dialog: it is cancelled.
+  void ShowUpgradeWizard(UpgradeWizard&) override {}
 };
 
 class NoEvents : public EventPump {

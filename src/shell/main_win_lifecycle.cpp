@@ -8,6 +8,7 @@
 #include "shapefiles/open_shape_file.h"
 #include "shell/command_line.h"
 #include "shell/layout_file.h"
+#include "shell/upgrade_wizard.h"
 #include "support/file_io.h"
 
 namespace morvane {
@@ -51,6 +52,11 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   ZoomFactor = static_cast<int16_t>(2 + Settings.ZoomLevel);
   if (!NoZoom) FillZoomLevelCombo();
   ShowZoomWindowAsChecked();
+  // An older layout lacks this version's commands: offer to reset the bands
+  // that would show them.
+  UpgradeWizard upgrade(Bar, OriginalLayout, store);
+  if (!upgrade.IsEmpty()) view_.ShowUpgradeWizard(upgrade);
+  if (upgrade.Upgraded()) ShowRecentFileTools();
   // A layout saved during edit mode shows the edit bar: it comes back in
   // drawing mode.
   const Band* editBar = Bar.FindBand("Edit Bar");

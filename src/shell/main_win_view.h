@@ -10,6 +10,8 @@
 
 namespace morvane {
 
+class UpgradeWizard;
+
 class MainWinView {
  public:
   virtual ~MainWinView() = default;
@@ -45,6 +47,8 @@ class MainWinView {
   virtual bool ZoomWindowHasFocus() = 0;
   // Shows a band as a pop-up menu at the pointer and returns when it closes.
   virtual void ShowBandAsPopupMenu(std::string_view bandName) = 0;
+  // The modal layout-upgrade dialog over wizard; returns when it closes.
+  virtual void ShowUpgradeWizard(UpgradeWizard& wizard) = 0;
 };
 
 }  // namespace morvane

@@ -2,11 +2,13 @@
 // editor's core asked of its window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ports/settings_store.h"
 #include "shell/main_win_view.h"
+#include "shell/upgrade_wizard.h"
 
 namespace morvane::testing {
 
@@ -26,6 +28,10 @@ class RecordingMainWinView : public MainWinView {
   std::vector<bool> tipWindows;  // askedFor of each showing
   std::vector<bool> zoomWindowVisible;
   bool zoomWindowHasFocus = false;
+  // The entry keys of each upgrade dialog shown, and what the user does in
+  // it; without an answer the user presses Cancel.
+  std::vector<std::vector<std::string>> upgradeWizards;
+  std::function<void(UpgradeWizard&)> answerUpgradeWizard;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -46,6 +52,11 @@ class RecordingMainWinView : public MainWinView {
   void ShowTipOfTheDay(SettingsStore&, bool askedFor) override { tipWindows.push_back(askedFor); }
   void ShowBandAsPopupMenu(std::string_view bandName) override {
     popupMenus.emplace_back(bandName);
+  }
+  void ShowUpgradeWizard(UpgradeWizard& wizard) override {
+    std::vector<std::string>& keys = upgradeWizards.emplace_back();
+    for (const UpgradeEntry& entry : wizard.Entries()) keys.push_back(entry.Key);
+    if (answerUpgradeWizard) answerUpgradeWizard(wizard);
   }
 };
 

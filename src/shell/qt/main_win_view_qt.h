@@ -14,6 +14,7 @@
 #include "shell/main_win_view.h"
 #include "shell/qt/context_help_mode.h"
 #include "shell/qt/help_viewer_qt.h"
+#include "shell/qt/upgrade_wizard_view.h"
 
 class QAction;
 class QMenu;
@@ -60,6 +61,9 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void SetZoomWindowVisible(bool) override {}
   bool ZoomWindowHasFocus() override { return false; }
   void ShowTipOfTheDay(SettingsStore& store, bool askedFor) override;
+  void ShowUpgradeWizard(UpgradeWizard& wizard) override {
+    morvane::ShowUpgradeWizard(this, wizard);
+  }
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.
