@@ -105,14 +105,6 @@ void WriteAnimatedBlockHead(TextWriter& writer) {
 void WriteAnimatedRegionFunction(TextWriter& writer, const DrawingObjectList& initial,
                                  const DrawingObjectList& deltas, const WriterSettings& settings,
                                  const std::function<void(int)>& progress) {
-  writer.Line(kAnimatedRegionFunctionHead);
-  writer.Line(
-      "    Dim HolderRegion As Long, ObjectRegion As Long, nRet As Long, Counter As Integer");
-  writer.Line("    Dim PolyPoints() As POINTAPI");
-  writer.Line("    ResultRegion = CreateRectRgn(0, 0, 0, 0)");
-  writer.Line("    HolderRegion = CreateRectRgn(0, 0, 0, 0)");
-  WriteAnimatedBlockHead(writer);
-
   // The object writers are called in list order, each object's statements
   // before its point functions: position follows them to find its delta.
   size_t position = 0;
@@ -124,14 +116,8 @@ void WriteAnimatedRegionFunction(TextWriter& writer, const DrawingObjectList& in
                        char axis) {
     WriteMovingPointFunction(trailing, polygon, *deltas[position - 1], polygonNumber, axis);
   };
-  std::string pointFunctions;
-  TextWriter trailing(pointFunctions);
-  WriteRegionObjects(writer, trailing, BlockLanguage::VisualBasic, initial,
-                     kVisualBasicCombineLines, {objectStatements, pointCode}, progress);
-  writer.Line("    DeleteObject HolderRegion");
-  writer.Line("    CreateFormRegion = ResultRegion");
-  writer.Line("End Function");
-  writer.Line(pointFunctions);
+  WriteRegionFunctionAround(writer, kAnimatedRegionFunctionHead, WriteAnimatedBlockHead, initial,
+                            {objectStatements, pointCode}, progress);
 }
 
 void WriteExampleAnimate(TextWriter& writer) {

@@ -179,30 +179,40 @@ void WriteFormDeclarations(TextWriter& writer) {
   writer.Line(kResultRegionDeclaration);
 }
 
-void WriteVisualBasicRegionFunction(TextWriter& writer, const DrawingObjectList& objects,
-                                    const WriterSettings& settings,
-                                    const std::function<void(int)>& progress) {
-  writer.Line(kRegionFunctionHead);
+void WriteRegionFunctionAround(TextWriter& writer, std::string_view head,
+                               const std::function<void(TextWriter&)>& writeBlockHead,
+                               const DrawingObjectList& objects, const RegionObjectWriters& code,
+                               const std::function<void(int)>& progress) {
+  writer.Line(head);
   writer.Line(
       "    Dim HolderRegion As Long, ObjectRegion As Long, nRet As Long, Counter As Integer");
   writer.Line("    Dim PolyPoints() As POINTAPI");
   writer.Line("    ResultRegion = CreateRectRgn(0, 0, 0, 0)");
   writer.Line("    HolderRegion = CreateRectRgn(0, 0, 0, 0)");
-  WriteRegionBlockHead(writer, BlockLanguage::VisualBasic);
+  writeBlockHead(writer);
 
   // The point functions follow the region function; they are gathered on the way.
   std::string pointFunctions;
   TextWriter trailing(pointFunctions);
-  auto objectStatements = [&settings](TextWriter& function, const DrawingObject& object,
-                                      int polygonNumber) {
-    WriteObjectStatements(function, object, polygonNumber, settings);
-  };
   WriteRegionObjects(writer, trailing, BlockLanguage::VisualBasic, objects,
-                     kVisualBasicCombineLines, {objectStatements, WritePointFunction}, progress);
+                     kVisualBasicCombineLines, code, progress);
   writer.Line("    DeleteObject HolderRegion");
   writer.Line("    CreateFormRegion = ResultRegion");
   writer.Line("End Function");
   writer.Line(pointFunctions);
+}
+
+void WriteVisualBasicRegionFunction(TextWriter& writer, const DrawingObjectList& objects,
+                                    const WriterSettings& settings,
+                                    const std::function<void(int)>& progress) {
+  auto objectStatements = [&settings](TextWriter& function, const DrawingObject& object,
+                                      int polygonNumber) {
+    WriteObjectStatements(function, object, polygonNumber, settings);
+  };
+  WriteRegionFunctionAround(
+      writer, kRegionFunctionHead,
+      [](TextWriter& head) { WriteRegionBlockHead(head, BlockLanguage::VisualBasic); }, objects,
+      {objectStatements, WritePointFunction}, progress);
 }
 
 void WriteFormEvents(TextWriter& writer) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "document/shape_document.h"
+#include "shapefiles/region_function_objects.h"
 #include "shapefiles/writer_settings.h"
 #include "support/expected.h"
 #include "support/text_writer.h"
@@ -99,6 +100,14 @@ void WriteFormDeclarations(TextWriter& writer);
 void WriteVisualBasicRegionFunction(TextWriter& writer, const DrawingObjectList& objects,
                                     const WriterSettings& settings,
                                     const std::function<void(int)>& progress);
+
+// The region function around its objects: the head line, the variables,
+// the region definition block's head (writeBlockHead), the object code, the
+// end, then the point functions gathered on the way.
+void WriteRegionFunctionAround(TextWriter& writer, std::string_view head,
+                               const std::function<void(TextWriter&)>& writeBlockHead,
+                               const DrawingObjectList& objects, const RegionObjectWriters& code,
+                               const std::function<void(int)>& progress);
 
 // The statements that build a polygon's region from its point functions,
 // called with pointArguments ("Counter", or "Anim, Counter" when animated).
