@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "shapefiles/region_block_format.h"
+#include "support/number_text.h"
 
 namespace morvane {
 namespace {
@@ -56,9 +57,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<double> ParseDecimal(std::string_view text) {
   size_t comment = text.find('\'');
   if (comment != std::string_view::npos) text = text.substr(0, comment);
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = TrimSpaces(text);
 
   size_t position = text.starts_with('-') ? 1 : 0;
   size_t digitsStart = position;

@@ -56,7 +56,8 @@ bool StartsCode(std::string_view line) {
   return false;
 }
 
-std::string_view TrimSpaces(std::string_view text) {
+// A BorderStyle value may stand between spaces and tabs.
+std::string_view TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
@@ -130,7 +131,7 @@ class FormModifier {
     const size_t comment = line.find('\'');
     if (equals != std::string_view::npos && comment != std::string_view::npos && equals < comment) {
       std::optional<int> value =
-          ParseInteger<int>(TrimSpaces(line.substr(equals + 1, comment - equals - 1)));
+          ParseInteger<int>(TrimBlanks(line.substr(equals + 1, comment - equals - 1)));
       if (value) return *value;
     }
     std::string cause = "line ";

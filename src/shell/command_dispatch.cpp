@@ -5,10 +5,12 @@
 #include <array>
 #include <charconv>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/document_commands.h"
 #include "shapefiles/open_shape_file.h"
+#include "support/number_text.h"
 
 namespace morvane {
 namespace {
@@ -36,18 +38,12 @@ constexpr std::array<std::string_view, 23> kCommandsNotYetBuilt = {
 
 constexpr int kShiftMaskCtrl = 2;
 
-// Text that reads as a number: optional spaces and sign, digits, an optional
-// fraction, in the C locale.
-std::string_view TrimSpaces(std::string_view text) {
-  const size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  const size_t end = text.find_last_not_of(' ');
-  return text.substr(start, end - start + 1);
-}
-
-bool IsNumericText(std::string_view text) {
+// A number as the user types it: optional spaces and sign, digits with an
+// optional fraction, read in the C locale; none for any other text.
+std::optional<double> ParseTypedNumber(std::string_view text) {
   text = TrimSpaces(text);
-  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
   bool digits = false;
   bool point = false;
   for (char c : text) {
@@ -56,11 +52,15 @@ bool IsNumericText(std::string_view text) {
     } else if (c == '.' && !point) {
       point = true;
     } else {
-      return false;
+      return std::nullopt;
     }
   }
-  return digits;
+  if (!digits) return std::nullopt;
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return negative ? -value : value;
 }
+
 constexpr int kEscapeKey = 27;
 constexpr int kDeleteKey = 46;
 constexpr int kBackspaceKey = 8;
@@ -245,18 +245,14 @@ void MainWin::ToolLeave() { SetStatusText(""); }
 
 void MainWin::ToolTextChanged(std::string_view key) {
   const std::string text = Bar.FindTool(key) ? Bar.FindTool(key)->Text : std::string();
-  if (!IsNumericText(text)) return;
+  const std::optional<double> number = ParseTypedNumber(text);
+  if (!number) return;
   if (key != "CurrentRecordBox") {
     ReportUnknownCommand(key);
     return;
   }
   // Outside edit mode there is no current object to jump from.
-  if (!InEditMode) return;
-  const std::string_view trimmed = TrimSpaces(text);
-  double number = 0;
-  const std::string_view digits = trimmed.starts_with('+') ? trimmed.substr(1) : trimmed;
-  std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  JumpToObject(number);
+  if (InEditMode) JumpToObject(*number);
 }
 
 void MainWin::FillZoomLevelCombo() {

@@ -67,16 +67,10 @@ bool EqualIgnoringCase(std::string_view left, std::string_view right) {
   });
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // A decimal number with "." as its separator whatever the locale, so a
 // placement written with a fraction still reads back.
 std::optional<double> ParseNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimSpaces(text);
   if (text.empty()) return std::nullopt;
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -99,7 +93,7 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text) {
 
 // "True" or "False" in any letter case, or a number that is true unless 0.
 std::optional<bool> ParseBoolean(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimSpaces(text);
   if (EqualIgnoringCase(text, kTrue)) return true;
   if (EqualIgnoringCase(text, kFalse)) return false;
   std::optional<double> number = ParseNumber(text);

@@ -1,4 +1,5 @@
-// Integers to and from text: shortest decimal form out, strict parsing in.
+// Integers to and from text: shortest decimal form out, strict parsing in;
+// and the spaces that typed and stored numbers may stand between.
 #pragma once
 
 #include <charconv>
@@ -9,6 +10,13 @@
 #include <string_view>
 
 namespace morvane {
+
+// The text without the spaces before and after it.
+inline std::string_view TrimSpaces(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 // Shortest decimal form: "-" for negatives, no leading zeros or spaces.
 template <typename Integer>
