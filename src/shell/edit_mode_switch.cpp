@@ -25,10 +25,6 @@ constexpr std::array<std::string_view, 17> kToolsOnAfterEditMode = {
     "OutlinedShapes", "mnuTools", "Grid",   "EdgeTracer",     "CenterCircles",
     "NormalCircle", "mnuToolbars"};
 
-constexpr std::array<std::string_view, 4> kObjectTypeCommands = {"Rectangle", "Polygon",
-                                                                 "RoundedRectangle", "Ellipse"};
-constexpr std::array<std::string_view, 4> kMethodCommands = {"AND", "OR", "XOR", "NOT"};
-
 }  // namespace
 
 void MainWin::SetBandToolsEnabled(std::string_view bandName, bool enabled) {
@@ -95,10 +91,8 @@ void MainWin::ShowCurrentObject() {
     // The type and method tools show the object's own; outside edit mode
     // their commands are not refused.
     InEditMode = false;
-    const auto type = static_cast<size_t>(CurrentObject->ObjectType);
-    const auto method = static_cast<size_t>(CurrentObject->Method);
-    if (type < kObjectTypeCommands.size()) RunCommand(kObjectTypeCommands[type]);
-    if (method < kMethodCommands.size()) RunCommand(kMethodCommands[method]);
+    ChooseObjectType(static_cast<int16_t>(CurrentObject->ObjectType));
+    ChooseMethod(static_cast<int16_t>(CurrentObject->Method));
     InEditMode = true;
     Redraw();
   }
