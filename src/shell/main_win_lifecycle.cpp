@@ -119,8 +119,7 @@ void MainWin::LoadSavedLayout() {
   if (!FileExists(path.string())) return;
   Expected<CommandBarLayout> layout = LoadLayoutFile(path.string());
   if (layout && Bar.RestoreLayout(*layout)) return;
-  dialogs_.ShowMessage({std::string(kLayoutLoadFailed) + std::string(kToolbarControlAddress),
-                        std::string(kProgramTitle), MessageIcon::Warning, MessageButtons::Ok, 1});
+  ShowWarning(std::string(kLayoutLoadFailed) + std::string(kToolbarControlAddress));
   (void)Bar.RestoreLayout(OriginalLayout);
 }
 
