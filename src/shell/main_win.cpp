@@ -91,7 +91,6 @@ void MainWin::MouseUp(const PointerEvent& event) {
   if (!InEditMode) tools_.MouseUp(event);
 }
 
-
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   Area.InnerWidth = std::max(innerWidth, 0);
   Area.InnerHeight = std::max(innerHeight, 0);
