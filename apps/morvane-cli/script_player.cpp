@@ -124,7 +124,7 @@ class Player {
   }
 
   Status Open(const std::string& path) {
-    if (win_.OpenFromCommand(path)) return Status::Ok();
+    if (win_.Files().OpenPath(path)) return Status::Ok();
     if (dialogs_.shown.empty()) return Failure{"unable to open " + path};
     return Failure{dialogs_.shown.back().text};
   }
@@ -179,8 +179,8 @@ class Player {
     if (name == "SnapSpacing") {
       std::optional<int16_t> spacing = ParseNumber<int16_t>(value);
       if (!spacing) return false;
-      win_.ToolSettings.SnapSpacing = *spacing;
-      win_.Preferences.SnapSpacing = *spacing;
+      win_.ToolSettings().SnapSpacing = *spacing;
+      win_.Display().SnapSpacing = *spacing;
       return true;
     }
     std::optional<bool> flag = ParseTrueFalse(value);
@@ -190,9 +190,9 @@ class Player {
     } else if (name == "FilledShapes") {
       win_.RunCommand(*flag ? "FilledShapes" : "OutlinedShapes");
     } else if (name == "SnapOn") {
-      win_.ToolSettings.SnapOn = *flag;
+      win_.ToolSettings().SnapOn = *flag;
     } else if (name == "GridOn") {
-      win_.Preferences.GridOn = *flag;
+      win_.Display().GridOn = *flag;
     } else {
       return false;
     }
@@ -234,18 +234,18 @@ class Player {
     const std::string& what = words[1];
     if (what == "status" && words.size() == 2) {
       out_ << "status: " << win_.StatusText() << "\n";
-      out_ << "readout: " << win_.Bar.Caption("CoOrdinates") << "\n";
+      out_ << "readout: " << win_.Bar().Caption("CoOrdinates") << "\n";
       return true;
     }
     if (what == "tool" && words.size() == 3) {
       const std::string& key = words[2];
-      out_ << "tool " << key << " enabled=" << win_.Bar.Enabled(key)
-           << " checked=" << win_.Bar.Checked(key) << " visible=" << win_.Bar.Visible(key)
+      out_ << "tool " << key << " enabled=" << win_.Bar().Enabled(key)
+           << " checked=" << win_.Bar().Checked(key) << " visible=" << win_.Bar().Visible(key)
            << "\n";
       return true;
     }
     if (what == "saved" && words.size() == 2) {
-      out_ << "saved: " << TrueFalse(win_.Document.Saved) << "\n";
+      out_ << "saved: " << TrueFalse(win_.Document().Saved) << "\n";
       return true;
     }
     if (what == "messages" && words.size() == 2) {
@@ -261,7 +261,7 @@ class Player {
       return true;
     }
     if (what == "dump" && words.size() == 2) {
-      out_ << DumpLines(win_.Document.DrawingObjects);
+      out_ << DumpLines(win_.Document().DrawingObjects);
       return true;
     }
     return false;

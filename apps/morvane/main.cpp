@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
   morvane::MainWinViewQt window(dialogs, events);
   morvane::MainWin& win = window.Win();
   // Saved layouts live in the user's data folder: the program's own is not writable.
-  win.LayoutFolder =
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  win.Layout().SetFolder(
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
   // Loading shows the window when the editor is ready for it.
   win.Load(settings, std::vector<std::string>(argv + 1, argv + argc));
   return QApplication::exec();

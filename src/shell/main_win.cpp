@@ -1,120 +1,151 @@
+// The editor's events: commands, keys, the drawing area's mouse and size,
+// and the tools' own fields.
 #include "shell/main_win.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
 
-#include "display/form_outline.h"
-#include "display/redraw.h"
 #include "document/document_commands.h"
-#include "shapefiles/modify_form.h"
-#include "shapefiles/open_shape_file.h"
-#include "shapefiles/save_shape.h"
-#include "shell/built_in_layout.h"
+#include "shell/commands/command_table.h"
+#include "shell/edit_mode.h"
+#include "support/number_text.h"
 #include "tracer/traced_shape_handover.h"
 
 namespace morvane {
 namespace {
 
-constexpr std::string_view kReadoutKey = "CoOrdinates";
+constexpr std::string_view kUnknownCommand = "Unknown Command: ";
+
+constexpr int kShiftMaskCtrl = 2;
+constexpr int kEscapeKey = 27;
+constexpr int kDeleteKey = 46;
+constexpr int kBackspaceKey = 8;
+constexpr int kF1Key = 112;
+
+// A number as the user types it: optional spaces and sign, digits with an
+// optional fraction, read in the C locale; none for any other text.
+std::optional<double> ParseTypedNumber(std::string_view text) {
+  text = TrimSpaces(text);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  bool digits = false;
+  bool point = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return negative ? -value : value;
+}
 
 }  // namespace
 
 MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
-    : Bar(MakeBuiltInCommandBar()),
-      view_(view),
+    : view_(view),
       dialogs_(dialogs),
       events_(events),
-      fileContext_{Document, *this, dialogs, events},
-      tools_(Document, ToolSettings, Area, *this, dialogs, events) {
-  ApplyHelpContextTable(Bar);
-}
+      layout_([this](const std::string& text) { ShowWarning(text); }),
+      host_(*this),
+      files_(document_, host_, dialogs, events),
+      tools_(document_, toolSettings_, area_, host_, dialogs, events),
+      zoom_(layout_.Bar(), view, events),
+      help_(layout_.Bar(), view, events,
+            [this](std::string_view text) { host_.SetStatusText(text); }) {}
 
-void MainWin::SetCaption(std::string_view caption) { view_.SetCaption(caption); }
-
-void MainWin::ClearBackground() {
-  Area.BackgroundPicture.reset();
-  Area.BackgroundColour = kButtonFaceColour;
-}
-
-void MainWin::Redraw() {
-  morvane::Redraw(Document.DrawingObjects, Preferences, Area, ResizeLock);
-  tools_.ClearGestureLayer();
-  view_.DrawingAreaChanged();
-}
-
-void MainWin::SetToolEnabled(std::string_view key, bool enabled) { Bar.SetEnabled(key, enabled); }
-
-bool MainWin::SaveShape() { return morvane::SaveShape(fileContext_); }
-
-void MainWin::ShowFormBackground(const FormHeader& header) {
-  Area.BackgroundPicture =
-      PaintFormOutline(header, Area.InnerWidth, Area.InnerHeight, Area.BackgroundColour);
-  Area.BackgroundColour = kApplicationWorkspaceColour;
-}
-
-void MainWin::AddRecentFile(const std::string& path) {
-  Recent.AddRecentFile(path);
-  ShowRecentFileTools();
-}
-
-void MainWin::ShowRecentFileTools() {
-  for (int position = 1; position <= RecentFiles::kMaxEntries; ++position) {
-    const RecentFileTool& tool = Recent.Tools()[static_cast<size_t>(position - 1)];
-    const std::string key = "History" + std::to_string(position);
-    Bar.SetCaption(key, tool.Caption);
-    Bar.SetDescription(key, tool.Description);
-    Bar.SetVisible(key, tool.Visible);
+void MainWin::RunCommand(std::string_view key) {
+  // While a file is written the user's clicks wait for nothing: they are dropped.
+  if (document_.SaveInProgress) return;
+  if (help_.WhatsThisActive()) {
+    help_.ShowToolHelp(key);
+    return;
   }
+  const CommandRow* row = FindCommand(key);
+  if (row == nullptr) {
+    ReportUnknownCommand(key);
+    return;
+  }
+  row->run(*this, row->id);
 }
 
-void MainWin::SetStatusText(std::string_view text) {
-  statusText_ = text;
-  view_.SetStatusText(text);
+void MainWin::RunCommand(CommandId id) { RunCommand(KeyOf(id)); }
+
+void MainWin::ReportUnknownCommand(std::string_view key) {
+  dialogs_.ShowMessage({std::string(kUnknownCommand) + std::string(key),
+                        std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});
 }
 
-bool MainWin::ModifyForm(const std::string& path) { return morvane::ModifyForm(fileContext_, path); }
-
-void MainWin::SetReadout(std::string_view caption, ReadoutImage) {
-  Bar.SetCaption(kReadoutKey, std::string(caption));
+void MainWin::KeyDown(int keyCode, int shift) {
+  if (document_.SaveInProgress) return;
+  if (shift == kShiftMaskCtrl) {
+    if (keyCode < 'A' || keyCode > 'Z') return;
+    const std::string shortcut = std::string("Ctrl+") + static_cast<char>(keyCode);
+    // A shortcut runs only while its tool is enabled.
+    const std::optional<CommandId> command = CommandForShortcut(shortcut);
+    if (command && Bar().Enabled(KeyOf(*command))) RunCommand(*command);
+    return;
+  }
+  if (keyCode == kDeleteKey || keyCode == kBackspaceKey) {
+    // Deleting objects belongs to graphical editing; typed numbers keep their keys.
+    if (edit_.Active() && Bar().Caption(KeyOf(CommandId::ModeSwap)) == "Numerical") {
+      RunCommand(CommandId::DeleteB);
+    }
+    return;
+  }
+  if (keyCode == kF1Key) {
+    const std::optional<CommandId> command = CommandForShortcut("F1");
+    if (command && Bar().Enabled(KeyOf(*command))) RunCommand(*command);
+    return;
+  }
+  if (keyCode == kEscapeKey && tools_.DrawingInProgress) {
+    MouseDown({MouseButtons::Right, 0, 0, 0});
+    events_.ProcessPendingEvents();
+    MouseUp({MouseButtons::Right, 0, 0, 0});
+  }
 }
 
 // Edit mode changes existing objects; the drawing tools only draw new ones.
 void MainWin::MouseDown(const PointerEvent& event) {
-  if (!InEditMode) tools_.MouseDown(event);
+  if (!edit_.Active()) tools_.MouseDown(event);
 }
 
 void MainWin::MouseMove(const PointerEvent& event) {
-  if (!InEditMode) tools_.MouseMove(event);
+  if (!edit_.Active()) tools_.MouseMove(event);
 }
 
 void MainWin::MouseUp(const PointerEvent& event) {
-  if (!InEditMode) tools_.MouseUp(event);
+  if (!edit_.Active()) tools_.MouseUp(event);
 }
 
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
-  Area.InnerWidth = std::max(innerWidth, 0);
-  Area.InnerHeight = std::max(innerHeight, 0);
-  if (!ResizeLock) Redraw();
+  area_.InnerWidth = std::max(innerWidth, 0);
+  area_.InnerHeight = std::max(innerHeight, 0);
+  if (!host_.ResizeLocked()) Redraw();
 }
 
-bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method) {
-  const Status added =
-      AppendTracedPolygon(Document, tracerPoints, method, Bar.Checked("PolyAlternate"));
-  if (!added) {
-    ShowWarning(added.message());
-    return false;
+void MainWin::ToolTextChanged(std::string_view key) {
+  const Tool* tool = Bar().FindTool(key);
+  const std::optional<double> number = ParseTypedNumber(tool ? tool->Text : std::string());
+  if (!number) return;
+  if (key != KeyOf(CommandId::CurrentRecordBox)) {
+    ReportUnknownCommand(key);
+    return;
   }
-  Redraw();
-  SetToolEnabled("Undo", true);
-  return true;
+  // Outside edit mode there is no current object to jump from.
+  if (edit_.Active()) JumpToObject(*this, *number);
 }
 
-// The rectangle fill redraws and enables Undo once, after its last rectangle.
-bool MainWin::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                                   int32_t method) {
-  const Status added = AppendRectFillRectangle(Document, left, top, right, bottom, method);
-  if (!added) ShowWarning(added.message());
-  return added.ok();
+void MainWin::BandReset(std::string_view name) {
+  layout_.ResetBand(name);
+  zoom_.BandRestored();
 }
 
 void MainWin::ShowWarning(const std::string& text) {
@@ -122,19 +153,24 @@ void MainWin::ShowWarning(const std::string& text) {
       {text, std::string(kProgramTitle), MessageIcon::Warning, MessageButtons::Ok, 1});
 }
 
-bool MainWin::OpenFromCommand(const std::string& path) {
-  AddRecentFile(path);
-  // Only a file that was opened replaces the undo history; a cancelled or
-  // refused open changes nothing.
-  if (!OpenShapeFile(fileContext_, path)) return false;
-  ResetUndoAfterOpening();
+bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method) {
+  const Status added =
+      AppendTracedPolygon(document_, tracerPoints, method, toolSettings_.PolyAlternate);
+  if (!added) {
+    ShowWarning(added.message());
+    return false;
+  }
+  Redraw();
+  Bar().SetEnabled(KeyOf(CommandId::Undo), true);
   return true;
 }
 
-void MainWin::ResetUndoAfterOpening() {
-  SetToolEnabled("Undo", false);
-  SetToolEnabled("Redo", false);
-  Document.RedoObjects.clear();
+// The rectangle fill redraws and enables Undo once, after its last rectangle.
+bool MainWin::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                                   int32_t method) {
+  const Status added = AppendRectFillRectangle(document_, left, top, right, bottom, method);
+  if (!added) ShowWarning(added.message());
+  return added.ok();
 }
 
 }  // namespace morvane

@@ -1,9 +1,11 @@
-// MainWin: the editor's state and operations behind its main window: the
-// document, the drawing area, the tools and bands, the recent files, the
-// drawing tools, and the commands that tie them together.
+// MainWin: the editor behind its main window. It composes the parts that
+// own the editor's state (the document, the drawing area, the preferences,
+// the toolbar layout, the recent files, the drawing and edit sessions, the
+// file commands, the zoom controls and context help), runs the command
+// table's handlers and forwards the window's events to the part they are for.
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,94 +14,68 @@
 #include "display/drawing_area.h"
 #include "document/shape_document.h"
 #include "editing/drawing_tools.h"
+#include "editing/edit_session.h"
 #include "ports/event_pump.h"
-#include "ports/user_dialogs.h"
-#include "shapefiles/shape_file_context.h"
-#include "shapefiles/shape_file_host.h"
-#include "shell/command_bar.h"
 #include "ports/settings_store.h"
+#include "ports/user_dialogs.h"
+#include "shapefiles/file_commands.h"
+#include "shell/commands/command_id.h"
+#include "shell/context_help.h"
+#include "shell/editor_host.h"
 #include "shell/editor_settings.h"
 #include "shell/main_win_view.h"
 #include "shell/recent_files.h"
+#include "shell/toolbar_layout.h"
+#include "shell/zoom_controls.h"
 
 namespace morvane {
 
-class MainWin : public ShapeFileHost, public DrawingToolsHost {
+class MainWin {
  public:
   MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events);
   MainWin(const MainWin&) = delete;
   MainWin& operator=(const MainWin&) = delete;
 
-  ShapeDocument Document;
-  DrawingArea Area;
-  DisplayPreferences Preferences;
-  DrawingToolSettings ToolSettings;
-  CommandBar Bar;
-  RecentFiles Recent;
-  bool ResizeLock = false;
-  bool InEditMode = false;
-  // Edit mode's current object: its position from 1, and the object itself.
-  int16_t CurrentIndex = 0;
-  DrawingObjectRef CurrentObject;
-  // The object the shape clipboard holds; none until one is copied.
-  DrawingObjectRef ClipboardObject;
-  // The stored preferences and placements; the view applies the placement
-  // when it shows the window and keeps it current while it is normal.
-  EditorSettings Settings;
-  bool NoZoom = false;
-  // What's This mode is on: tool clicks and hovers show help instead.
-  bool WhatsThisActive = false;
-  // A band is shown as a pop-up menu for What's This help.
-  bool PopupHelpShowing = false;
-  bool DeleteSettings = false;
-  bool ESavedSets = true;
-  int16_t ZoomFactor = 2;
-  CommandBarLayout OriginalLayout;
-  // Where the saved layouts ("Default.lyt") live; empty: none are loaded or saved.
-  std::filesystem::path LayoutFolder;
-
   // The load sequence: stored settings, recent files, the command line
-  // (already split into arguments), the first tools and the first Redraw.
+  // (already split into arguments), the saved layout, the first tools and
+  // the first Redraw.
   void Load(SettingsStore& store, const std::vector<std::string>& arguments);
   // The close request: asks to save unsaved changes and writes the settings
   // back. False when the user chose to stay.
   bool QueryClose();
 
-  // Runs a command key as a click on its tool.
+  // Runs a command as a click on its tool; a key the command table lacks is
+  // reported as an unknown command.
   void RunCommand(std::string_view key);
+  void RunCommand(CommandId id);
   // A key-down in the main window: key code and shift mask (1 Shift, 2 Ctrl, 4 Alt).
   void KeyDown(int keyCode, int shift);
-  // Mouse events of the drawing area; they draw new objects outside edit mode.
+
+  // Events of the drawing area; outside edit mode they draw new objects.
   void MouseDown(const PointerEvent& event);
   void MouseMove(const PointerEvent& event);
   void MouseUp(const PointerEvent& event);
   void PointerLeftArea() { tools_.PointerLeft(); }
-  // The drawing area's new inner size; redraws unless ResizeLock is set.
+  // The drawing area's new inner size; redraws unless resizing is locked.
   void ResizeDrawingArea(int innerWidth, int innerHeight);
-  // The pointer is over a tool (its description goes to the status bar) or
-  // has left it.
-  void ToolHover(std::string_view key);
-  void ToolLeave();
-  // The main window became the active window, or stopped being it: the
-  // zoom window shows only while the editor is active.
-  void Activated();
-  void Deactivated();
-  // The platform's context-help mode has ended.
-  void WhatsThisModeEnded() { WhatsThisActive = false; }
-  // Events of the bands' input tools and of the bands themselves.
+
+  // Events of the bands and their tools.
+  void ToolHover(std::string_view key) { help_.ToolHover(key); }
+  void ToolLeave() { help_.ToolLeave(); }
   void ToolTextChanged(std::string_view key);
-  void ZoomLevelChanged();
+  void ZoomLevelChanged() { zoom_.ZoomLevelChanged(); }
   void BandReset(std::string_view name);
-  void BandClosed(std::string_view name);
-  // Fills "ZLevel" with the zoom factors 1:2 to 1:9 and selects ZoomFactor.
-  void FillZoomLevelCombo();
-  // Sets the enabled state of every tool of the named band.
-  void SetBandToolsEnabled(std::string_view bandName, bool enabled);
-  // Leaves edit mode: the drawing tools and bands come back. Also run when
-  // the last object is deleted in edit mode.
-  void LeaveEditMode();
-  // Loads the object at CurrentIndex into the editor.
-  void ShowCurrentObject();
+  void BandClosed(std::string_view name) { layout_.BandClosed(name); }
+  // The editor became the active window, or stopped being it.
+  void Activated() { zoom_.Activated(); }
+  void Deactivated() { zoom_.Deactivated(); }
+  void WhatsThisModeEnded() { help_.WhatsThisModeEnded(); }
+
+  // Composes the document and paints it from scratch.
+  void Redraw() { host_.Redraw(); }
+  void ShowWarning(const std::string& text);
+  const std::string& StatusText() const { return host_.StatusText(); }
+
   // The edge tracer's hand-over: its current outline as a new polygon (the
   // points move out of tracerPoints), and one rectangle of its rectangle
   // fill, each with the tracer's combine method. False, with a message, when
@@ -107,65 +83,63 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   bool ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method);
   bool AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
                             int32_t method);
-  // Opens path as the Open command does after its dialog.
-  bool OpenFromCommand(const std::string& path);
 
+  // The parts.
+  ShapeDocument& Document() { return document_; }
+  const ShapeDocument& Document() const { return document_; }
+  DrawingArea& Area() { return area_; }
+  const DrawingArea& Area() const { return area_; }
+  CommandBar& Bar() { return layout_.Bar(); }
+  const CommandBar& Bar() const { return layout_.Bar(); }
+  ToolbarLayout& Layout() { return layout_; }
+  EditorSettings& Settings() { return settings_; }
+  const EditorSettings& Settings() const { return settings_; }
+  DisplayPreferences& Display() { return display_; }
+  const DisplayPreferences& Display() const { return display_; }
+  DrawingToolSettings& ToolSettings() { return toolSettings_; }
+  const DrawingToolSettings& ToolSettings() const { return toolSettings_; }
+  RecentFiles& Recent() { return recent_; }
   const DrawingTools& Tools() const { return tools_; }
-  const std::string& StatusText() const { return statusText_; }
-
-  // DocumentHost, ShapeFileHost and DrawingToolsHost.
-  void SetCaption(std::string_view caption) override;
-  void ClearBackground() override;
-  void Redraw() override;
-  void SetToolEnabled(std::string_view key, bool enabled) override;
-  bool SaveShape() override;
-  void ShowFormBackground(const FormHeader& header) override;
-  void AddRecentFile(const std::string& path) override;
-  void ShowSaveProgress(int maximum) override { view_.ShowSaveProgress(maximum); }
-  void SetSaveProgress(int value) override { view_.SetSaveProgress(value); }
-  void HideSaveProgress() override { view_.HideSaveProgress(); }
-  void SetStatusText(std::string_view text) override;
-  bool ModifyForm(const std::string& path) override;
-  WriterSettings ScreenFacts() override { return view_.ScreenFacts(); }
-  void SetReadout(std::string_view caption, ReadoutImage image) override;
-  void CaptureMouse(bool captured) override { view_.CaptureMouse(captured); }
-  void OverlayChanged() override { view_.OverlayChanged(); }
-  void UpdateZoomWindow() override {}
-  void ClearZoomWindow() override {}
-  bool PointerOverFloatingWindow() override { return false; }
+  DrawingTools& DrawingSession() { return tools_; }
+  EditSession& Edit() { return edit_; }
+  const EditSession& Edit() const { return edit_; }
+  FileCommands& Files() { return files_; }
+  ZoomControls& Zoom() { return zoom_; }
+  ContextHelp& Help() { return help_; }
+  EditorHost& Host() { return host_; }
+  MainWinView& View() { return view_; }
+  UserDialogs& Dialogs() { return dialogs_; }
+  EventPump& Events() { return events_; }
+  // The settings store Load read; null before Load.
+  SettingsStore* Store() { return store_; }
+  // "Reset all settings" ran: nothing is written back at exit.
+  bool& SettingsDeleted() { return settingsDeleted_; }
 
  private:
-  void OpenCommand();
-  void OpenRecentFile(int position);
-  void ResetUndoAfterOpening();
   void ReportUnknownCommand(std::string_view key);
-  void ShowToolHelp(std::string_view key);
-  void ShowWarning(const std::string& text);
-  void EnterWhatsThisMode();
-  // Unless the zoom window is off for this run, it shows exactly when the
-  // "ShowZoom" tool is checked.
-  void ShowZoomWindowAsChecked();
-  void ChooseCheckedPair(std::string_view chosen, std::string_view partner);
-  void ChooseObjectType(int16_t type);
-  void ChooseMethod(int16_t method);
-  void ChooseFillMode(bool alternate);
-  void SwitchEditMode();
-  void EnterEditMode();
-  void JumpToObject(double number);
-  void ShowRecentFileTools();
+  void OpenCommandLineFile(const std::string& fileName);
   void ApplyStoredPreferences();
   void CollectPreferencesForSaving();
-  void OpenCommandLineFile(const std::string& fileName);
-  void LoadSavedLayout();
-  void SaveCurrentLayout();
+  void BringLayoutUpToDate();
 
-  SettingsStore* settingsStore_ = nullptr;
   MainWinView& view_;
   UserDialogs& dialogs_;
   EventPump& events_;
-  ShapeFileContext fileContext_;
+  SettingsStore* store_ = nullptr;
+  bool settingsDeleted_ = false;
+  ToolbarLayout layout_;
+  ShapeDocument document_;
+  DrawingArea area_;
+  EditorSettings settings_;
+  DisplayPreferences display_;
+  DrawingToolSettings toolSettings_;
+  RecentFiles recent_;
+  EditorHost host_;
+  FileCommands files_;
   DrawingTools tools_;
-  std::string statusText_;
+  EditSession edit_;
+  ZoomControls zoom_;
+  ContextHelp help_;
 };
 
 }  // namespace morvane

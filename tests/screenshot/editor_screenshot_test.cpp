@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   Move(area, {120, 80});
   Click(area, {120, 80});
   Settle();
-  if (window.Win().Document.DrawingObjects.size() != 1) return Fail("no rectangle was drawn");
+  if (window.Win().Document().DrawingObjects.size() != 1) return Fail("no rectangle was drawn");
 
   const QImage screen = window.screen()->grabWindow(0).toImage();
   auto pixelAt = [&](QPoint inArea) {

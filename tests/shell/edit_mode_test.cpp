@@ -29,14 +29,14 @@ class EditModeTest : public ::testing::Test {
     win.Load(store, {});
   }
   void AddObjects() {
-    win.Document.DrawingObjects = {
+    win.Document().DrawingObjects = {
         MakeBox(ObjectTypes::Ellipse, 10, 10, 50, 40, Methods::Xor),
         MakePolygon({{60, 10}, {90, 10}, {75, 40}}, Methods::Or, FillModes::Alternate),
         MakeRectangle(5, 50, 30, 70, Methods::And)};
-    win.Bar.SetEnabled("Undo", true);
+    win.Bar().SetEnabled("Undo", true);
   }
   void TypeObjectNumber(const std::string& text) {
-    win.Bar.SetText("CurrentRecordBox", text);
+    win.Bar().SetText("CurrentRecordBox", text);
     win.ToolTextChanged("CurrentRecordBox");
   }
 };
@@ -47,54 +47,54 @@ TEST_F(EditModeTest, AnEmptyDocumentHasNothingToEdit) {
   EXPECT_EQ(dialogs.messages[0].text, "There are no drawing objects in the current file to edit.");
   EXPECT_EQ(dialogs.messages[0].title, "Nothing to Edit");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
-  EXPECT_FALSE(win.InEditMode);
-  EXPECT_FALSE(win.Bar.Checked("EditMode"));
+  EXPECT_FALSE(win.Edit().Active());
+  EXPECT_FALSE(win.Bar().Checked("EditMode"));
 }
 
 TEST_F(EditModeTest, EnteringShowsTheFirstObjectAndLocksTheFileCommands) {
   AddObjects();
-  win.Document.Saved = true;
+  win.Document().Saved = true;
   win.RunCommand("EditMode");
-  EXPECT_TRUE(win.InEditMode);
-  EXPECT_TRUE(win.Bar.Checked("EditMode"));
-  EXPECT_FALSE(win.Document.Saved);
-  EXPECT_EQ(win.CurrentIndex, 1);
-  EXPECT_EQ(win.CurrentObject, win.Document.DrawingObjects[0]);
-  EXPECT_EQ(win.Bar.FindTool("CurrentRecordBox")->Text, "1");
+  EXPECT_TRUE(win.Edit().Active());
+  EXPECT_TRUE(win.Bar().Checked("EditMode"));
+  EXPECT_FALSE(win.Document().Saved);
+  EXPECT_EQ(win.Edit().CurrentIndex(), 1);
+  EXPECT_EQ(win.Edit().CurrentObject(), win.Document().DrawingObjects[0]);
+  EXPECT_EQ(win.Bar().FindTool("CurrentRecordBox")->Text, "1");
   // The type and method tools show the current object's own.
-  EXPECT_TRUE(win.Bar.Checked("Ellipse"));
-  EXPECT_TRUE(win.Bar.Checked("XOR"));
-  EXPECT_TRUE(win.Bar.FindBand("Edit Bar")->Visible);
+  EXPECT_TRUE(win.Bar().Checked("Ellipse"));
+  EXPECT_TRUE(win.Bar().Checked("XOR"));
+  EXPECT_TRUE(win.Bar().FindBand("Edit Bar")->Visible);
   for (const char* key : {"First", "Next", "DeleteB", "CopyShape", "ModeSwap"}) {
-    EXPECT_TRUE(win.Bar.Enabled(key)) << key;
+    EXPECT_TRUE(win.Bar().Enabled(key)) << key;
   }
   // Nothing copied yet, nothing to paste; the object is as loaded.
-  EXPECT_FALSE(win.Bar.Enabled("PasteShape"));
-  EXPECT_FALSE(win.Bar.Enabled("ResetB"));
+  EXPECT_FALSE(win.Bar().Enabled("PasteShape"));
+  EXPECT_FALSE(win.Bar().Enabled("ResetB"));
   for (const char* key : {"mnuFile", "New", "Open", "Save", "Modify", "ExportBitmap", "Undo",
                           "Redo", "EdgeTracer", "mnuToolbars", "SaveLayout", "Customise"}) {
-    EXPECT_FALSE(win.Bar.Enabled(key)) << key;
+    EXPECT_FALSE(win.Bar().Enabled(key)) << key;
   }
   // The shortcuts follow their tools.
   win.KeyDown('Z', 2);
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 3u);
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 3u);
 }
 
 TEST_F(EditModeTest, LeavingBringsTheDrawingToolsBack) {
   AddObjects();
   win.RunCommand("EditMode");
   win.RunCommand("EditMode");
-  EXPECT_FALSE(win.InEditMode);
-  EXPECT_FALSE(win.Bar.Checked("EditMode"));
-  EXPECT_FALSE(win.Bar.FindBand("Edit Bar")->Visible);
-  EXPECT_FALSE(win.Bar.Enabled("First"));
-  EXPECT_EQ(win.Bar.Caption("ModeSwap"), "Numerical");
+  EXPECT_FALSE(win.Edit().Active());
+  EXPECT_FALSE(win.Bar().Checked("EditMode"));
+  EXPECT_FALSE(win.Bar().FindBand("Edit Bar")->Visible);
+  EXPECT_FALSE(win.Bar().Enabled("First"));
+  EXPECT_EQ(win.Bar().Caption("ModeSwap"), "Numerical");
   for (const char* key : {"mnuFile", "New", "Open", "Save", "Modify", "EdgeTracer", "Undo",
                           "mnuToolbars", "SaveLayout", "Rectangle", "AND"}) {
-    EXPECT_TRUE(win.Bar.Enabled(key)) << key;
+    EXPECT_TRUE(win.Bar().Enabled(key)) << key;
   }
   // Redo only when something was undone.
-  EXPECT_FALSE(win.Bar.Enabled("Redo"));
+  EXPECT_FALSE(win.Bar().Enabled("Redo"));
 }
 
 TEST_F(EditModeTest, CommandsActOnTheEditedObject) {
@@ -102,21 +102,21 @@ TEST_F(EditModeTest, CommandsActOnTheEditedObject) {
   win.RunCommand("EditMode");
   // Object types are refused; methods change the edited object.
   win.RunCommand("Rectangle");
-  EXPECT_TRUE(win.Bar.Checked("Ellipse"));
+  EXPECT_TRUE(win.Bar().Checked("Ellipse"));
   win.RunCommand("NOT");
-  EXPECT_EQ(win.Document.DrawingObjects[0]->Method, Methods::Not);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->Method, Methods::Not);
 
   TypeObjectNumber("2");
-  EXPECT_EQ(win.CurrentObject, win.Document.DrawingObjects[1]);
-  EXPECT_TRUE(win.Bar.Checked("Polygon"));
+  EXPECT_EQ(win.Edit().CurrentObject(), win.Document().DrawingObjects[1]);
+  EXPECT_TRUE(win.Bar().Checked("Polygon"));
   win.RunCommand("PolyWinding");
-  EXPECT_EQ(win.Document.DrawingObjects[1]->Top, FillModes::Winding);
-  EXPECT_TRUE(win.Bar.Checked("PolyWinding"));
+  EXPECT_EQ(win.Document().DrawingObjects[1]->Top, FillModes::Winding);
+  EXPECT_TRUE(win.Bar().Checked("PolyWinding"));
 
   // A press in edit mode draws nothing new.
   win.MouseDown({MouseButtons::Left, 0, 100, 50});
   win.MouseUp({MouseButtons::Left, 0, 100, 50});
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 3u);
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 3u);
 }
 
 TEST_F(EditModeTest, TheObjectNumberBoxClampsToTheObjects) {
@@ -129,7 +129,7 @@ TEST_F(EditModeTest, TheObjectNumberBoxClampsToTheObjects) {
                {"abc", 2}, {"12,5", 2}, {"", 2}, {"99999999", 3}};
   for (const auto& c : cases) {
     TypeObjectNumber(c.text);
-    EXPECT_EQ(win.CurrentIndex, c.index) << c.text;
+    EXPECT_EQ(win.Edit().CurrentIndex(), c.index) << c.text;
   }
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -139,20 +139,20 @@ TEST_F(EditModeTest, DeleteRunsOnlyInGraphicalEditing) {
   win.KeyDown(46, 0);  // drawing mode: nothing
   EXPECT_TRUE(dialogs.messages.empty());
   win.RunCommand("EditMode");
-  win.Bar.SetCaption("ModeSwap", "Graphical");  // numerical editing
+  win.Bar().SetCaption("ModeSwap", "Graphical");  // numerical editing
   win.KeyDown(8, 0);
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 3u);
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 3u);
 }
 
 TEST_F(EditModeTest, ALayoutSavedInEditModeStartsInDrawingMode) {
   testing::RecordingMainWinView otherView;
   MainWin other{otherView, dialogs, events};
-  other.Bar.SetBandVisible("Edit Bar", true);
-  other.Bar.SetEnabled("First", true);
+  other.Bar().SetBandVisible("Edit Bar", true);
+  other.Bar().SetEnabled("First", true);
   other.Load(store, {});
-  EXPECT_FALSE(other.Bar.FindBand("Edit Bar")->Visible);
-  EXPECT_FALSE(other.Bar.Enabled("First"));
-  EXPECT_TRUE(other.Bar.Enabled("Rectangle"));
+  EXPECT_FALSE(other.Bar().FindBand("Edit Bar")->Visible);
+  EXPECT_FALSE(other.Bar().Enabled("First"));
+  EXPECT_TRUE(other.Bar().Enabled("Rectangle"));
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ class MainWinTest : public ::testing::Test {
 
 TEST_F(MainWinTest, TwoClicksDrawARectanglePaintedInTheShapeColour) {
   DrawRectangle(10, 10, 40, 30);
-  ASSERT_EQ(win.Document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(win.Document.DrawingObjects[0]->Right, 40);
-  EXPECT_FALSE(win.Document.Saved);
-  EXPECT_TRUE(win.Bar.Enabled("Undo"));
-  EXPECT_EQ(win.Area.PersistentImage.Pixel(10, 10), 255u);
-  EXPECT_EQ(win.Area.PersistentImage.Pixel(40, 30), kButtonFaceColour);
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->Right, 40);
+  EXPECT_FALSE(win.Document().Saved);
+  EXPECT_TRUE(win.Bar().Enabled("Undo"));
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(10, 10), 255u);
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(40, 30), kButtonFaceColour);
 }
 
 TEST_F(MainWinTest, MovesDuringAGestureNeverRecomposeTheShape) {
@@ -59,37 +59,37 @@ TEST_F(MainWinTest, ToolClicksChooseTheTypeMethodAndStyle) {
   win.RunCommand("Ellipse");
   win.RunCommand("XOR");
   win.RunCommand("ClickDrag");
-  EXPECT_TRUE(win.Bar.Checked("Ellipse"));
-  EXPECT_FALSE(win.Bar.Checked("Rectangle"));
-  EXPECT_TRUE(win.Bar.Checked("XOR"));
-  EXPECT_FALSE(win.Bar.Checked("OR"));
-  EXPECT_TRUE(win.Bar.Checked("ClickDrag"));
-  EXPECT_FALSE(win.Bar.Checked("TwoClick"));
+  EXPECT_TRUE(win.Bar().Checked("Ellipse"));
+  EXPECT_FALSE(win.Bar().Checked("Rectangle"));
+  EXPECT_TRUE(win.Bar().Checked("XOR"));
+  EXPECT_FALSE(win.Bar().Checked("OR"));
+  EXPECT_TRUE(win.Bar().Checked("ClickDrag"));
+  EXPECT_FALSE(win.Bar().Checked("TwoClick"));
 
   win.MouseDown({kLeft, 0, 10, 10});
   win.MouseMove({kLeft, 0, 50, 40});
   win.MouseUp({kLeft, 0, 50, 40});
-  ASSERT_EQ(win.Document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(win.Document.DrawingObjects[0]->ObjectType, ObjectTypes::Ellipse);
-  EXPECT_EQ(win.Document.DrawingObjects[0]->Method, Methods::Xor);
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->ObjectType, ObjectTypes::Ellipse);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->Method, Methods::Xor);
 
   // While a file is written, the type and method tools ignore the user.
-  win.Document.SaveInProgress = true;
+  win.Document().SaveInProgress = true;
   win.RunCommand("OR");
-  EXPECT_TRUE(win.Bar.Checked("XOR"));
+  EXPECT_TRUE(win.Bar().Checked("XOR"));
 }
 
 TEST_F(MainWinTest, CtrlZAndCtrlYUndoAndRedo) {
   DrawRectangle(10, 10, 40, 30);
   win.KeyDown('Z', kCtrl);
-  EXPECT_TRUE(win.Document.DrawingObjects.empty());
-  EXPECT_FALSE(win.Bar.Enabled("Undo"));
-  EXPECT_TRUE(win.Bar.Enabled("Redo"));
+  EXPECT_TRUE(win.Document().DrawingObjects.empty());
+  EXPECT_FALSE(win.Bar().Enabled("Undo"));
+  EXPECT_TRUE(win.Bar().Enabled("Redo"));
   win.KeyDown('Y', kCtrl);
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
   // Ctrl with Shift is no shortcut.
   win.KeyDown('Z', kCtrl | 1);
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
 }
 
 TEST_F(MainWinTest, EscapeCancelsTheGestureUnderWay) {
@@ -97,7 +97,7 @@ TEST_F(MainWinTest, EscapeCancelsTheGestureUnderWay) {
   EXPECT_TRUE(win.Tools().DrawingInProgress);
   win.KeyDown(27, 0);
   EXPECT_FALSE(win.Tools().DrawingInProgress);
-  EXPECT_TRUE(win.Document.DrawingObjects.empty());
+  EXPECT_TRUE(win.Document().DrawingObjects.empty());
 }
 
 TEST_F(MainWinTest, AnUnknownKeyIsReported) {
@@ -106,22 +106,23 @@ TEST_F(MainWinTest, AnUnknownKeyIsReported) {
   EXPECT_EQ(dialogs.messages[0].text, "Unknown Command: Frobnicate");
   EXPECT_EQ(dialogs.messages[0].title, "Morvane");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  // A command whose window comes later does nothing yet.
+  // A command whose window comes later says so.
   win.RunCommand("About");
-  EXPECT_EQ(dialogs.messages.size(), 1u);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].text, "About is not available yet.");
 }
 
 TEST_F(MainWinTest, SavedShapesReopenFromTheOpenDialogAndTheRecentFiles) {
   DrawRectangle(10, 10, 40, 30);
   dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("box.dat"), FileKinds::DataFile});
   win.RunCommand("Save");
-  EXPECT_TRUE(win.Document.Saved);
+  EXPECT_TRUE(win.Document().Saved);
   EXPECT_EQ(view.caption, "box.dat - Morvane");
-  EXPECT_EQ(win.Bar.Caption("History1"), "&1 box.dat");
-  EXPECT_TRUE(win.Bar.Visible("History1"));
+  EXPECT_EQ(win.Bar().Caption("History1"), "&1 box.dat");
+  EXPECT_TRUE(win.Bar().Visible("History1"));
 
   win.RunCommand("New");
-  EXPECT_TRUE(win.Document.DrawingObjects.empty());
+  EXPECT_TRUE(win.Document().DrawingObjects.empty());
   EXPECT_EQ(view.caption, "Untitled - Morvane");
 
   dialogs.openDialogResults.push_back(FileDialogResult{folder.Path("box.dat"), 2});
@@ -129,14 +130,14 @@ TEST_F(MainWinTest, SavedShapesReopenFromTheOpenDialogAndTheRecentFiles) {
   ASSERT_EQ(dialogs.openDialogs.size(), 1u);
   EXPECT_EQ(dialogs.openDialogs[0].title, "Open Form");
   EXPECT_EQ(dialogs.openDialogs[0].flags, 2101252);
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
-  EXPECT_FALSE(win.Bar.Enabled("Undo"));
-  EXPECT_FALSE(win.Bar.Enabled("Redo"));
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_FALSE(win.Bar().Enabled("Undo"));
+  EXPECT_FALSE(win.Bar().Enabled("Redo"));
 
   win.RunCommand("New");
   win.RunCommand("History1");
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(win.Document.CurrentFile, folder.Path("box.dat"));
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document().CurrentFile, folder.Path("box.dat"));
 }
 
 TEST_F(MainWinTest, ModifyWritesTheShapeIntoTheChosenForm) {
@@ -153,35 +154,35 @@ TEST_F(MainWinTest, ModifyWritesTheShapeIntoTheChosenForm) {
 
   dialogs.openDialogResults.push_back(FileDialogResult{folder.Path("a.frm"), 1});
   win.RunCommand("Open");
-  ASSERT_EQ(win.Document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(win.Document.DrawingObjects[0]->Left, 50);
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->Left, 50);
 }
 
 TEST_F(MainWinTest, OutlinedShapesRepaintOnlyTheBoundary) {
   DrawRectangle(10, 10, 40, 30);
   win.RunCommand("OutlinedShapes");
-  EXPECT_TRUE(win.Bar.Checked("OutlinedShapes"));
-  EXPECT_FALSE(win.Bar.Checked("FilledShapes"));
-  EXPECT_EQ(win.Area.PersistentImage.Pixel(10, 10), 255u);
-  EXPECT_EQ(win.Area.PersistentImage.Pixel(20, 20), kButtonFaceColour);
+  EXPECT_TRUE(win.Bar().Checked("OutlinedShapes"));
+  EXPECT_FALSE(win.Bar().Checked("FilledShapes"));
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(10, 10), 255u);
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(20, 20), kButtonFaceColour);
 }
 
 TEST_F(MainWinTest, AFirstRunStartsWithTheDefaultsAndTheRectangleAndOr) {
   MemorySettingsStore store;
   win.Load(store, {});
-  EXPECT_TRUE(win.Bar.Checked("TwoClick"));
-  EXPECT_TRUE(win.Bar.Checked("PolyAlternate"));
-  EXPECT_TRUE(win.Bar.Checked("CenterCircles"));
-  EXPECT_TRUE(win.Bar.Checked("FilledShapes"));
-  EXPECT_TRUE(win.Bar.Checked("Rectangle"));
-  EXPECT_TRUE(win.Bar.Checked("OR"));
-  EXPECT_EQ(win.Preferences.ShapeColour, 255u);
-  EXPECT_EQ(win.Preferences.GridColour, 8421504u);
-  EXPECT_EQ(win.Document.FileKind, FileKinds::VisualBasic5);
-  EXPECT_EQ(win.ZoomFactor, 2);
-  EXPECT_FALSE(win.ResizeLock);
+  EXPECT_TRUE(win.Bar().Checked("TwoClick"));
+  EXPECT_TRUE(win.Bar().Checked("PolyAlternate"));
+  EXPECT_TRUE(win.Bar().Checked("CenterCircles"));
+  EXPECT_TRUE(win.Bar().Checked("FilledShapes"));
+  EXPECT_TRUE(win.Bar().Checked("Rectangle"));
+  EXPECT_TRUE(win.Bar().Checked("OR"));
+  EXPECT_EQ(win.Display().ShapeColour, 255u);
+  EXPECT_EQ(win.Display().GridColour, 8421504u);
+  EXPECT_EQ(win.Document().FileKind, FileKinds::VisualBasic5);
+  EXPECT_EQ(win.Zoom().Factor(), 2);
+  EXPECT_FALSE(win.Host().ResizeLocked());
   // Two thirds of a 1920x1080 screen (at 15 twips a pixel), centred.
-  EXPECT_EQ(win.Settings.MainPlacement, (WindowPlacement{4800, 2700, 19200, 10800}));
+  EXPECT_EQ(win.Settings().MainPlacement, (WindowPlacement{4800, 2700, 19200, 10800}));
   EXPECT_TRUE(dialogs.messages.empty());
   // The window shows, then the tip of the day.
   EXPECT_EQ(view.windowShows, 1);
@@ -197,13 +198,13 @@ TEST_F(MainWinTest, StoredPreferencesAndAFileOnTheCommandLineAreApplied) {
   store.WriteSetting("Settings", "DefSaveVer", "3");
   folder.Write("start shape.cpp", "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n");
   win.Load(store, {folder.Path("start"), "/NoTipWindow", "shape.cpp"});
-  EXPECT_TRUE(win.Bar.Checked("PolyWinding"));
-  EXPECT_FALSE(win.Bar.Checked("PolyAlternate"));
-  EXPECT_TRUE(win.Bar.Checked("ClickDrag"));
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(win.Document.FileKind, FileKinds::Cpp);
+  EXPECT_TRUE(win.Bar().Checked("PolyWinding"));
+  EXPECT_FALSE(win.Bar().Checked("PolyAlternate"));
+  EXPECT_TRUE(win.Bar().Checked("ClickDrag"));
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document().FileKind, FileKinds::Cpp);
   EXPECT_EQ(view.caption, "start shape.cpp - Morvane");
-  EXPECT_EQ(win.Bar.Caption("History1"), "&1 start shape.cpp");
+  EXPECT_EQ(win.Bar().Caption("History1"), "&1 start shape.cpp");
   EXPECT_TRUE(view.tipWindows.empty());
 }
 
@@ -214,7 +215,7 @@ TEST_F(MainWinTest, TheZoomWindowFollowsItsToolAndTheEditorsActivation) {
   win.Deactivated();
   win.Activated();
   win.RunCommand("ShowZoom");
-  EXPECT_FALSE(win.Bar.Checked("ShowZoom"));
+  EXPECT_FALSE(win.Bar().Checked("ShowZoom"));
   win.Activated();
   EXPECT_EQ(view.zoomWindowVisible, (std::vector<bool>{true, false, true, false, false}));
   // While the zoom window has the focus, leaving the editor keeps it.
@@ -222,7 +223,7 @@ TEST_F(MainWinTest, TheZoomWindowFollowsItsToolAndTheEditorsActivation) {
   win.Deactivated();
   EXPECT_EQ(view.zoomWindowVisible.size(), 5u);
   win.RunCommand("ZoomGrid");
-  EXPECT_TRUE(win.Bar.Checked("ZoomGrid"));
+  EXPECT_TRUE(win.Bar().Checked("ZoomGrid"));
 
   testing::RecordingMainWinView otherView;
   MainWin other{otherView, dialogs, events};
@@ -265,7 +266,7 @@ TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
             "You have modified the current shape since you last saved it.  Do you want to save "
             "before exiting?");
   EXPECT_FALSE(store.Contains("Settings", "FilledShapes"));
-  EXPECT_EQ(win.Document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
 
   dialogs.answers = {MessageAnswer::No};
   EXPECT_TRUE(win.QueryClose());
@@ -276,68 +277,68 @@ TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
   MemorySettingsStore untouched;
   MainWin reset{view, dialogs, events};
   reset.Load(untouched, {});
-  reset.DeleteSettings = true;
+  reset.SettingsDeleted() = true;
   EXPECT_TRUE(reset.QueryClose());
   EXPECT_EQ(untouched.Listing(), "");
 }
 
 TEST_F(MainWinTest, TheToolbarLayoutIsKeptBetweenRunsAndADamagedOneIsReplaced) {
   MemorySettingsStore store;
-  win.LayoutFolder = folder.Path("layouts");
+  win.Layout().SetFolder(folder.Path("layouts"));
   win.Load(store, {});
-  win.Bar.SetBandVisible("Drawing Tools", false);
+  win.Bar().SetBandVisible("Drawing Tools", false);
   EXPECT_TRUE(win.QueryClose());
 
   MainWin next{view, dialogs, events};
-  next.LayoutFolder = win.LayoutFolder;
+  next.Layout().SetFolder(win.Layout().Folder());
   next.Load(store, {});
-  EXPECT_FALSE(next.Bar.FindBand("Drawing Tools")->Visible);
+  EXPECT_FALSE(next.Bar().FindBand("Drawing Tools")->Visible);
   EXPECT_TRUE(dialogs.messages.empty());
 
   folder.Write("layouts/Default.lyt", "{ not a layout");
   MainWin damaged{view, dialogs, events};
-  damaged.LayoutFolder = win.LayoutFolder;
+  damaged.Layout().SetFolder(win.Layout().Folder());
   damaged.Load(store, {});
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text.substr(0, 49), "The normal saved layout file could not be loaded.");
-  EXPECT_TRUE(damaged.Bar.FindBand("Drawing Tools")->Visible);
+  EXPECT_TRUE(damaged.Bar().FindBand("Drawing Tools")->Visible);
 }
 
 TEST_F(MainWinTest, ClippedPreviewHandsTheShapeToTheAreaAndBack) {
   DrawRectangle(10, 10, 40, 30);
   win.RunCommand("PreviewClipped");
-  EXPECT_TRUE(win.Bar.Checked("PreviewClipped"));
-  ASSERT_TRUE(win.Area.WindowRegion.has_value());
-  EXPECT_EQ(win.Area.WindowRegion->Rectangles(), (std::vector<RegionRect>{{10, 10, 40, 30}}));
-  EXPECT_EQ(win.Area.PersistentImage.Pixel(20, 20), kButtonFaceColour);
+  EXPECT_TRUE(win.Bar().Checked("PreviewClipped"));
+  ASSERT_TRUE(win.Area().WindowRegion.has_value());
+  EXPECT_EQ(win.Area().WindowRegion->Rectangles(), (std::vector<RegionRect>{{10, 10, 40, 30}}));
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(20, 20), kButtonFaceColour);
   win.RunCommand("PreviewClipped");
-  EXPECT_FALSE(win.Area.WindowRegion.has_value());
-  EXPECT_EQ(win.Area.PersistentImage.Pixel(20, 20), 255u);
+  EXPECT_FALSE(win.Area().WindowRegion.has_value());
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(20, 20), 255u);
 }
 
 TEST_F(MainWinTest, TheZoomLevelComboAndTheBandsFollowTheirEvents) {
   MemorySettingsStore store;
   store.WriteSetting("Settings", "ZLevel", "3");
   win.Load(store, {});
-  const Tool* combo = win.Bar.FindTool("ZLevel");
+  const Tool* combo = win.Bar().FindTool("ZLevel");
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->Items, (std::vector<std::string>{"1:2", "1:3", "1:4", "1:5", "1:6", "1:7",
                                                     "1:8", "1:9"}));
   EXPECT_EQ(combo->SelectedIndex, 3);
-  win.Bar.SetSelectedIndex("ZLevel", 7);
+  win.Bar().SetSelectedIndex("ZLevel", 7);
   win.ZoomLevelChanged();
-  EXPECT_EQ(win.ZoomFactor, 9);
+  EXPECT_EQ(win.Zoom().Factor(), 9);
 
-  win.Bar.SetBandVisible("MenuBar", false);
+  win.Bar().SetBandVisible("MenuBar", false);
   win.BandClosed("MenuBar");
-  EXPECT_TRUE(win.Bar.FindBand("MenuBar")->Visible);
+  EXPECT_TRUE(win.Bar().FindBand("MenuBar")->Visible);
 
   // Only the current-object box takes numbers.
-  win.Bar.SetText("ZLevel", "12");
+  win.Bar().SetText("ZLevel", "12");
   win.ToolTextChanged("ZLevel");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Unknown Command: ZLevel");
-  win.Bar.SetText("ZLevel", "abc");
+  win.Bar().SetText("ZLevel", "abc");
   win.ToolTextChanged("ZLevel");
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }

@@ -140,21 +140,21 @@ TEST(UpgradeAtStartUpTest, AnOlderSavedLayoutIsOfferedAndUpgradedOnLoad) {
   // Cancel (the default answer) keeps the layout as it was saved.
   store.WriteSetting("Upgrade", "DrawMenu", "False");
   MainWin cancelled{view, dialogs, events};
-  cancelled.LayoutFolder = folder.Path("");
+  cancelled.Layout().SetFolder(folder.Path(""));
   cancelled.Load(store, {});
   ASSERT_EQ(view.upgradeWizards.size(), 1u);
   EXPECT_EQ(view.upgradeWizards[0],
             (std::vector<std::string>{"EditBar", "HelpMenu", "Toolbar", "ToolsMenu"}));
-  EXPECT_EQ(cancelled.Bar.FindTool("TipOfDay"), nullptr);
+  EXPECT_EQ(cancelled.Bar().FindTool("TipOfDay"), nullptr);
 
   view.answerUpgradeWizard = [](UpgradeWizard& wizard) { wizard.Upgrade(false); };
   MainWin upgraded{view, dialogs, events};
-  upgraded.LayoutFolder = cancelled.LayoutFolder;
+  upgraded.Layout().SetFolder(cancelled.Layout().Folder());
   upgraded.Load(store, {"/Upgrade"});
   ASSERT_EQ(view.upgradeWizards.size(), 2u);
   EXPECT_EQ(view.upgradeWizards[1].size(), 5u);
-  EXPECT_TRUE(upgraded.Bar.BandHasTool("mnuHelp", "TipOfDay"));
-  EXPECT_TRUE(upgraded.Bar.BandHasTool("mnuDraw", "PreviewClipped"));
+  EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuHelp", "TipOfDay"));
+  EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuDraw", "PreviewClipped"));
   EXPECT_TRUE(dialogs.messages.empty());
 
   // The built-in layout lacks nothing: the dialog never shows.

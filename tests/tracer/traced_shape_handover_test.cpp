@@ -25,24 +25,24 @@ class HandoverTest : public ::testing::Test {
 };
 
 TEST_F(HandoverTest, ATracedOutlineBecomesAPolygonWithTheTracersMethod) {
-  win.Document.DrawingObjects.push_back(testing::MakeRectangle(0, 0, 40, 40));
+  win.Document().DrawingObjects.push_back(testing::MakeRectangle(0, 0, 40, 40));
   std::vector<PolyPoint> traced = {{20, 20}, {60, 20}, {60, 60}, {20, 60}};
   win.RunCommand("PolyWinding");
   const int redraws = view.areaChanges;
   ASSERT_TRUE(win.ReadTracedEdges(traced, Methods::Xor));
   EXPECT_TRUE(traced.empty());
-  ASSERT_EQ(win.Document.DrawingObjects.size(), 2u);
-  const DrawingObject& polygon = *win.Document.DrawingObjects[1];
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 2u);
+  const DrawingObject& polygon = *win.Document().DrawingObjects[1];
   EXPECT_EQ(polygon.ObjectType, ObjectTypes::Polygon);
   EXPECT_EQ(polygon.Top, FillModes::Winding);
   EXPECT_EQ(polygon.Method, Methods::Xor);
   EXPECT_EQ(polygon.PolyPoints, (std::vector<PolyPoint>{{20, 20}, {60, 20}, {60, 60}, {20, 60}}));
   EXPECT_EQ(polygon.Left, 0);
-  EXPECT_FALSE(win.Document.Saved);
-  EXPECT_TRUE(win.Bar.Enabled("Undo"));
+  EXPECT_FALSE(win.Document().Saved);
+  EXPECT_TRUE(win.Bar().Enabled("Undo"));
   EXPECT_GT(view.areaChanges, redraws);
   // XOR cuts the overlap out of the shape drawn before it.
-  const Region shape = ComposeShapeRegion(win.Document.DrawingObjects);
+  const Region shape = ComposeShapeRegion(win.Document().DrawingObjects);
   EXPECT_TRUE(shape.Contains(10, 10));
   EXPECT_FALSE(shape.Contains(30, 30));
   EXPECT_TRUE(shape.Contains(50, 50));
@@ -51,16 +51,16 @@ TEST_F(HandoverTest, ATracedOutlineBecomesAPolygonWithTheTracersMethod) {
 TEST_F(HandoverTest, AnOutlineWithoutPointsIsStillAPolygon) {
   std::vector<PolyPoint> traced;
   ASSERT_TRUE(win.ReadTracedEdges(traced, Methods::Or));
-  ASSERT_EQ(win.Document.DrawingObjects.size(), 1u);
-  EXPECT_TRUE(win.Document.DrawingObjects[0]->PolyPoints.empty());
-  EXPECT_EQ(win.Document.DrawingObjects[0]->Top, FillModes::Alternate);
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_TRUE(win.Document().DrawingObjects[0]->PolyPoints.empty());
+  EXPECT_EQ(win.Document().DrawingObjects[0]->Top, FillModes::Alternate);
 }
 
 TEST_F(HandoverTest, RectanglesNeitherRedrawNorTouchUndo) {
-  win.Document.RedoObjects.push_back(testing::MakeRectangle(1, 1, 2, 2));
+  win.Document().RedoObjects.push_back(testing::MakeRectangle(1, 1, 2, 2));
   const int redraws = view.areaChanges;
   ASSERT_TRUE(win.AddRectFillRectangle(3, 4, 9, 8, Methods::Not));
-  const DrawingObject& rectangle = *win.Document.DrawingObjects.at(0);
+  const DrawingObject& rectangle = *win.Document().DrawingObjects.at(0);
   EXPECT_EQ(rectangle.ObjectType, ObjectTypes::Rectangle);
   EXPECT_EQ(rectangle.Method, Methods::Not);
   EXPECT_EQ(rectangle.Left, 3);
@@ -68,8 +68,8 @@ TEST_F(HandoverTest, RectanglesNeitherRedrawNorTouchUndo) {
   EXPECT_EQ(rectangle.Right, 9);
   EXPECT_EQ(rectangle.Bottom, 8);
   EXPECT_EQ(view.areaChanges, redraws);
-  EXPECT_FALSE(win.Bar.Enabled("Undo"));
-  EXPECT_EQ(win.Document.RedoObjects.size(), 1u);
+  EXPECT_FALSE(win.Bar().Enabled("Undo"));
+  EXPECT_EQ(win.Document().RedoObjects.size(), 1u);
 }
 
 TEST_F(HandoverTest, AFullShapeOrAnOversizedOutlineIsRefused) {
@@ -81,11 +81,11 @@ TEST_F(HandoverTest, AFullShapeOrAnOversizedOutlineIsRefused) {
             "The traced outline has 32768 points, but a polygon can hold at most 32767. It was "
             "not added.");
 
-  win.Document.DrawingObjects.assign(static_cast<size_t>(kMaxObjects),
+  win.Document().DrawingObjects.assign(static_cast<size_t>(kMaxObjects),
                                      testing::MakeRectangle(0, 0, 1, 1));
   EXPECT_FALSE(win.AddRectFillRectangle(0, 0, 1, 1, Methods::Or));
   EXPECT_EQ(dialogs.messages.back().text, std::string(kShapeFullMessage));
-  EXPECT_EQ(win.Document.DrawingObjects.size(), static_cast<size_t>(kMaxObjects));
+  EXPECT_EQ(win.Document().DrawingObjects.size(), static_cast<size_t>(kMaxObjects));
 }
 
 }  // namespace

@@ -106,23 +106,23 @@ DrawingAreaView::DrawingAreaView(MainWin& win, QWidget* parent) : QWidget(parent
 }
 
 void DrawingAreaView::AreaChanged() {
-  image_ = ToQImage(win_.Area.PersistentImage);
+  image_ = ToQImage(win_.Area().PersistentImage);
   ApplyWindowRegion();
   update();
 }
 
 void DrawingAreaView::ApplyWindowRegion() {
-  if (!win_.Area.WindowRegion) {
+  if (!win_.Area().WindowRegion) {
     clearMask();
     setVisible(true);
     return;
   }
   // Qt takes an empty mask for none: an empty region hides the area instead.
-  if (win_.Area.WindowRegion->IsEmpty()) {
+  if (win_.Area().WindowRegion->IsEmpty()) {
     setVisible(false);
     return;
   }
-  setMask(ToQRegion(*win_.Area.WindowRegion));
+  setMask(ToQRegion(*win_.Area().WindowRegion));
   setVisible(true);
 }
 
@@ -138,14 +138,14 @@ void DrawingAreaView::paintEvent(QPaintEvent*) {
   // XOR needs the raster engine: the frame is composed on an image, then shown.
   QImage frame(width(), height(), QImage::Format_RGB32);
   if (frame.isNull()) return;
-  frame.fill(ToQtColour(win_.Area.BackgroundColour));
+  frame.fill(ToQtColour(win_.Area().BackgroundColour));
   {
     QPainter painter(&frame);
     const DrawingOverlay& overlay = win_.Tools().Overlay();
     const auto& figures = overlay.GestureLayer;
     const bool imageFigures = std::any_of(figures.begin(), figures.end(), DrawnOnTheImage);
     painter.drawImage(0, 0, imageFigures
-                                ? ImageWithGestureFigures(win_.Area.PersistentImage, figures)
+                                ? ImageWithGestureFigures(win_.Area().PersistentImage, figures)
                                 : image_);
     PaintCornerArcs(painter, figures);
     PaintPreviews(painter, overlay);

@@ -31,7 +31,7 @@ QMenu* MainWinViewQt::createPopupMenu() {
   QMenu* menu = QMainWindow::createPopupMenu();
   if (menu == nullptr) menu = new QMenu(this);
   QMenu* resets = menu->addMenu(tr("Reset Toolbar"));
-  for (const Band& band : win_->Bar.Bands()) {
+  for (const Band& band : win_->Bar().Bands()) {
     if (band.Kind != BandKind::Toolbar) continue;
     const std::string name = band.Name;
     resets->addAction(ToQString(band.Caption.empty() ? band.Name : band.Caption), this,

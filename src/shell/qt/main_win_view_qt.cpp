@@ -13,9 +13,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
-#include <array>
 
 #include "display/qt/screen_twips.h"
+#include "shell/commands/command_table.h"
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/tool_icons.h"
@@ -23,26 +23,10 @@
 namespace morvane {
 namespace {
 
-// Tools that stand in a group where exactly one is chosen: they show as
-// toggles even before they are first checked.
-constexpr std::array<std::string_view, 16> kGroupedToolKeys = {
-    "TwoClick",      "ClickDrag",      "CenterCircles", "NormalCircle",
-    "FilledShapes",  "OutlinedShapes", "PolyAlternate", "PolyWinding",
-    "Rectangle",     "RoundedRectangle", "Ellipse",     "Polygon",
-    "AND",           "OR",             "XOR",           "NOT"};
-
-// The caption without its access-letter marks ("&&" stays one "&").
-QString WithoutAccessMarks(const std::string& caption) {
-  QString text = ToQString(caption);
-  text.replace(QLatin1String("&&"), QString(QChar(0x1)));
-  text.remove(QLatin1Char('&'));
-  text.replace(QChar(0x1), QLatin1Char('&'));
-  return text;
-}
-
+// Tools of a choice group show as toggles even before they are first checked.
 bool InGroup(std::string_view key) {
-  return std::find(kGroupedToolKeys.begin(), kGroupedToolKeys.end(), key) !=
-         kGroupedToolKeys.end();
+  const CommandRow* row = FindCommand(key);
+  return row != nullptr && row->group != ChoiceGroup::None;
 }
 
 }  // namespace
@@ -72,13 +56,13 @@ MainWinViewQt::MainWinViewQt(UserDialogs& dialogs, EventPump& events)
   // Permanent, so a status message never hides it.
   statusBar()->addPermanentWidget(progress_, 1);
   BuildBands();
-  win_->Bar.SetObserver([this](const CommandBarChange& change) { OnBarChanged(change); });
+  win_->Bar().SetObserver([this](const CommandBarChange& change) { OnBarChanged(change); });
   resize(640, 480);
 }
 
 MainWinViewQt::~MainWinViewQt() {
   // The area view and the actions call into the editor: they go before it.
-  win_->Bar.SetObserver(nullptr);
+  win_->Bar().SetObserver(nullptr);
   delete takeCentralWidget();
 }
 
@@ -95,7 +79,7 @@ QAction* MainWinViewQt::Action(const Tool& tool) {
   connect(action, &QAction::triggered, this, [this, key] {
     win_->RunCommand(key);
     // Qt flips a checkable action by itself; the command bar has the say.
-    if (const Tool* current = win_->Bar.FindTool(key)) RefreshTool(*current);
+    if (const Tool* current = win_->Bar().FindTool(key)) RefreshTool(*current);
   });
   connect(action, &QAction::hovered, this, [this, key] { win_->ToolHover(key); });
   actions_.emplace(key, action);
@@ -109,7 +93,7 @@ void MainWinViewQt::RefreshTool(const Tool& tool) {
     QString text = ToQString(tool.Caption);
     if (!tool.ShortcutText.empty()) text += QLatin1Char('\t') + ToQString(tool.ShortcutText);
     action->setText(text);
-    action->setIconText(WithoutAccessMarks(tool.Caption));
+    action->setIconText(ToQString(WithoutAccessMarks(tool.Caption)));
     action->setToolTip(ToQString(tool.ToolTipText));
     // A tool once shown checked stays a toggle when it is unchecked.
     action->setCheckable(action->isCheckable() || InGroup(tool.Key) || tool.Checked);
@@ -154,7 +138,7 @@ void MainWinViewQt::BuildBands() {
   fields_.clear();
   hoverKeys_.clear();
 
-  const CommandBar& bar = win_->Bar;
+  const CommandBar& bar = win_->Bar();
   // The first toolbar has the top row to itself; the others share the next.
   int toolbars = 0;
   for (const Band& band : bar.Bands()) {
@@ -192,12 +176,12 @@ QMenu* MainWinViewQt::MenuOf(const Tool& title, QWidget* parent,
 
 void MainWinViewQt::FillMenu(QMenu& menu, const std::string& bandName,
                              std::vector<std::string>& opening) {
-  const Band* band = win_->Bar.FindBand(bandName);
+  const Band* band = win_->Bar().FindBand(bandName);
   // A layout may make a menu open itself: each band opens once on the way down.
   if (!band || std::find(opening.begin(), opening.end(), band->Name) != opening.end()) return;
   opening.push_back(band->Name);
   for (const std::string& key : band->ToolKeys) {
-    const Tool* tool = win_->Bar.FindTool(key);
+    const Tool* tool = win_->Bar().FindTool(key);
     if (!tool) continue;
     if (tool->Style == ToolStyle::MenuTitle) {
       menu.addMenu(MenuOf(*tool, &menu, opening));
@@ -215,7 +199,7 @@ void MainWinViewQt::AddToolbar(const Band& band) {
   bandObjects_.emplace_back(toolbar);
   addToolBar(toolbar);
   for (const std::string& key : band.ToolKeys) {
-    const Tool* tool = win_->Bar.FindTool(key);
+    const Tool* tool = win_->Bar().FindTool(key);
     if (!tool) continue;
     if (tool->Style == ToolStyle::Button || tool->Style == ToolStyle::MenuTitle) {
       std::vector<std::string> opening;
@@ -235,7 +219,7 @@ void MainWinViewQt::AddToolbar(const Band& band) {
   // The user closing the band (its toggle in the toolbars' context menu).
   const std::string name = band.Name;
   connect(toolbar->toggleViewAction(), &QAction::triggered, this, [this, name](bool shown) {
-    win_->Bar.SetBandVisible(name, shown);
+    win_->Bar().SetBandVisible(name, shown);
     if (!shown) win_->BandClosed(name);
   });
 }
@@ -246,15 +230,15 @@ QWidget* MainWinViewQt::FieldWidget(const Tool& tool, QWidget* parent) {
     case ToolStyle::DropDownList: {
       auto* list = new QComboBox(parent);
       connect(list, &QComboBox::activated, this, [this, key](int index) {
-        win_->Bar.SetSelectedIndex(key, index);
-        if (key == "ZLevel") win_->ZoomLevelChanged();
+        win_->Bar().SetSelectedIndex(key, index);
+        if (key == KeyOf(CommandId::ZLevel)) win_->ZoomLevelChanged();
       });
       return list;
     }
     case ToolStyle::EditBox: {
       auto* edit = new QLineEdit(parent);
       connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
-        win_->Bar.SetText(key, edit->text().toStdString());
+        win_->Bar().SetText(key, edit->text().toStdString());
         win_->ToolTextChanged(key);
       });
       return edit;
@@ -280,7 +264,7 @@ bool MainWinViewQt::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWinViewQt::OnBarChanged(const CommandBarChange& change) {
-  const Tool* tool = change.Key.empty() ? nullptr : win_->Bar.FindTool(change.Key);
+  const Tool* tool = change.Key.empty() ? nullptr : win_->Bar().FindTool(change.Key);
   if (!tool || tool->Style == ToolStyle::MenuTitle) {
     BuildBands();
     return;
@@ -327,14 +311,14 @@ WriterSettings MainWinViewQt::ScreenFacts() {
 
 void MainWinViewQt::ShowAtStoredPlacement() {
   const WriterSettings facts = ScreenFacts();
-  const WindowPlacement& placement = win_->Settings.MainPlacement;
+  const WindowPlacement& placement = win_->Settings().MainPlacement;
   const int twipsX = facts.TwipsPerPixelX;
   const int twipsY = facts.TwipsPerPixelY;
   // Position of the frame, size of the window inside it: both are what Qt
   // sets, so a window reopens exactly where and as large as it closed.
   resize(std::max(placement.Width / twipsX, 1), std::max(placement.Height / twipsY, 1));
   move(placement.Left / twipsX, placement.Top / twipsY);
-  if (win_->Settings.MainWindowState == WindowState::Maximised) {
+  if (win_->Settings().MainWindowState == WindowState::Maximised) {
     showMaximized();
   } else {
     show();
@@ -345,7 +329,7 @@ void MainWinViewQt::KeepPlacement() {
   // A maximised or minimised window keeps the last normal placement.
   if (!isVisible() || windowState() != Qt::WindowNoState) return;
   const WriterSettings facts = ScreenFacts();
-  win_->Settings.MainPlacement = {x() * facts.TwipsPerPixelX, y() * facts.TwipsPerPixelY,
+  win_->Settings().MainPlacement = {x() * facts.TwipsPerPixelX, y() * facts.TwipsPerPixelY,
                                   width() * facts.TwipsPerPixelX, height() * facts.TwipsPerPixelY};
 }
 
@@ -371,11 +355,11 @@ void MainWinViewQt::changeEvent(QEvent* event) {
   }
   if (event->type() != QEvent::WindowStateChange) return;
   if (windowState() & Qt::WindowMinimized) {
-    win_->Settings.MainWindowState = WindowState::Minimised;
+    win_->Settings().MainWindowState = WindowState::Minimised;
   } else if (windowState() & Qt::WindowMaximized) {
-    win_->Settings.MainWindowState = WindowState::Maximised;
+    win_->Settings().MainWindowState = WindowState::Maximised;
   } else {
-    win_->Settings.MainWindowState = WindowState::Normal;
+    win_->Settings().MainWindowState = WindowState::Normal;
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <array>
 
+#include "shell/commands/command_table.h"
+
 namespace morvane {
 namespace {
 
@@ -436,55 +438,95 @@ void DrawZoomGrid(QPainter& painter) {
   painter.restore();
 }
 
-struct IconRow {
-  std::string_view key;
-  void (*draw)(QPainter&);
-};
+using DrawIcon = void (*)(QPainter&);
 
-// The tools that stand on the built-in toolbars.
-constexpr std::array kIconRows = {
-    IconRow{"New", DrawNew},
-    IconRow{"Open", DrawOpen},
-    IconRow{"Save", DrawSave},
-    IconRow{"Modify", DrawModify},
-    IconRow{"ExportBitmap", DrawExportBitmap},
-    IconRow{"CopyBitmap", DrawCopyBitmap},
-    IconRow{"Undo", DrawUndo},
-    IconRow{"Redo", DrawRedo},
-    IconRow{"EdgeTracer", DrawEdgeTracer},
-    IconRow{"Grid", DrawGrid},
-    IconRow{"TwoClick", DrawTwoClick},
-    IconRow{"ClickDrag", DrawClickDrag},
-    IconRow{"CenterCircles", DrawCenterCircles},
-    IconRow{"NormalCircle", DrawNormalCircle},
-    IconRow{"FilledShapes", DrawFilledShapes},
-    IconRow{"OutlinedShapes", DrawOutlinedShapes},
-    IconRow{"PreviewClipped", DrawPreviewClipped},
-    IconRow{"HelpContents", DrawHelpContents},
-    IconRow{"WhatsThisHelp", DrawWhatsThisHelp},
-    IconRow{"EditMode", DrawEditMode},
-    IconRow{"Rectangle", DrawRectangle},
-    IconRow{"RoundedRectangle", DrawRoundedRectangle},
-    IconRow{"Ellipse", DrawEllipse},
-    IconRow{"Polygon", DrawPolygon},
-    IconRow{"AND", DrawAnd},
-    IconRow{"OR", DrawOr},
-    IconRow{"XOR", DrawXor},
-    IconRow{"NOT", DrawNot},
-    IconRow{"First", DrawFirst},
-    IconRow{"Previous", DrawPrevious},
-    IconRow{"Next", DrawNext},
-    IconRow{"Last", DrawLast},
-    IconRow{"ResetB", DrawResetB},
-    IconRow{"DeleteB", DrawDeleteB},
-    IconRow{"CopyShape", DrawCopyShape},
-    IconRow{"PasteShape", DrawPasteShape},
-    IconRow{"ModeSwap", DrawModeSwap},
-    IconRow{"ShowZoom", DrawShowZoom},
-    IconRow{"ZoomGrid", DrawZoomGrid},
-};
+DrawIcon DrawingOf(ToolImage image) {
+  switch (image) {
+    case ToolImage::None:
+      return nullptr;
+    case ToolImage::New:
+      return DrawNew;
+    case ToolImage::Open:
+      return DrawOpen;
+    case ToolImage::Save:
+      return DrawSave;
+    case ToolImage::Modify:
+      return DrawModify;
+    case ToolImage::ExportBitmap:
+      return DrawExportBitmap;
+    case ToolImage::CopyBitmap:
+      return DrawCopyBitmap;
+    case ToolImage::Undo:
+      return DrawUndo;
+    case ToolImage::Redo:
+      return DrawRedo;
+    case ToolImage::EdgeTracer:
+      return DrawEdgeTracer;
+    case ToolImage::Grid:
+      return DrawGrid;
+    case ToolImage::TwoClick:
+      return DrawTwoClick;
+    case ToolImage::ClickDrag:
+      return DrawClickDrag;
+    case ToolImage::CenterCircles:
+      return DrawCenterCircles;
+    case ToolImage::NormalCircle:
+      return DrawNormalCircle;
+    case ToolImage::FilledShapes:
+      return DrawFilledShapes;
+    case ToolImage::OutlinedShapes:
+      return DrawOutlinedShapes;
+    case ToolImage::PreviewClipped:
+      return DrawPreviewClipped;
+    case ToolImage::HelpContents:
+      return DrawHelpContents;
+    case ToolImage::WhatsThisHelp:
+      return DrawWhatsThisHelp;
+    case ToolImage::EditMode:
+      return DrawEditMode;
+    case ToolImage::Rectangle:
+      return DrawRectangle;
+    case ToolImage::RoundedRectangle:
+      return DrawRoundedRectangle;
+    case ToolImage::Ellipse:
+      return DrawEllipse;
+    case ToolImage::Polygon:
+      return DrawPolygon;
+    case ToolImage::And:
+      return DrawAnd;
+    case ToolImage::Or:
+      return DrawOr;
+    case ToolImage::Xor:
+      return DrawXor;
+    case ToolImage::Not:
+      return DrawNot;
+    case ToolImage::First:
+      return DrawFirst;
+    case ToolImage::Previous:
+      return DrawPrevious;
+    case ToolImage::Next:
+      return DrawNext;
+    case ToolImage::Last:
+      return DrawLast;
+    case ToolImage::ResetB:
+      return DrawResetB;
+    case ToolImage::DeleteB:
+      return DrawDeleteB;
+    case ToolImage::CopyShape:
+      return DrawCopyShape;
+    case ToolImage::PasteShape:
+      return DrawPasteShape;
+    case ToolImage::ModeSwap:
+      return DrawModeSwap;
+    case ToolImage::ShowZoom:
+      return DrawShowZoom;
+    case ToolImage::ZoomGrid:
+      return DrawZoomGrid;
+  }
+  return nullptr;
+}
 
-QPixmap Rendered(void (*draw)(QPainter&), int size) {
+QPixmap Rendered(DrawIcon draw, int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -498,13 +540,12 @@ QPixmap Rendered(void (*draw)(QPainter&), int size) {
 }  // namespace
 
 QIcon ToolIcon(std::string_view key) {
-  for (const IconRow& row : kIconRows) {
-    if (row.key != key) continue;
-    QIcon icon;
-    for (const int size : kSizes) icon.addPixmap(Rendered(row.draw, size));
-    return icon;
-  }
-  return {};
+  const CommandRow* row = FindCommand(key);
+  const DrawIcon draw = row == nullptr ? nullptr : DrawingOf(row->image);
+  if (draw == nullptr) return {};
+  QIcon icon;
+  for (const int size : kSizes) icon.addPixmap(Rendered(draw, size));
+  return icon;
 }
 
 }  // namespace morvane

@@ -50,7 +50,7 @@ class MainWinViewQtTest : public ::testing::Test {
     return window->AreaView().grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   QRgb CorePixel(int x, int y, Colour invert = 0) {
-    return QtColourOf(Win().Area.PersistentImage.Pixel(x, y) ^ invert);
+    return QtColourOf(Win().Area().PersistentImage.Pixel(x, y) ^ invert);
   }
 
   void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button) {
@@ -120,7 +120,7 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
 }
 
 TEST_F(MainWinViewQtTest, ChangedBandsAreRebuiltAndAMenuThatOpensItselfOpensOnce) {
-  ASSERT_TRUE(Win().Bar.SetBandTools("mnuHelp", {"About", "mnuHelp"}));
+  ASSERT_TRUE(Win().Bar().SetBandTools("mnuHelp", {"About", "mnuHelp"}));
   const QList<QAction*> titles = window->menuBar()->actions();
   ASSERT_EQ(titles.size(), 4);
   const QList<QAction*> helpEntries = titles[3]->menu()->actions();
@@ -140,33 +140,33 @@ TEST_F(MainWinViewQtTest, ChoosingAnObjectTypeChecksItAloneInItsGroup) {
   ellipse->trigger();
   EXPECT_TRUE(ellipse->isChecked());
   EXPECT_FALSE(rectangle->isChecked());
-  EXPECT_EQ(Win().ToolSettings.CurrentObjectType, ObjectTypes::Ellipse);
+  EXPECT_EQ(Win().ToolSettings().CurrentObjectType, ObjectTypes::Ellipse);
 
   // Choosing it again keeps it chosen, though Qt would flip it.
   ellipse->trigger();
   EXPECT_TRUE(ellipse->isChecked());
-  EXPECT_TRUE(Win().Bar.Checked("Ellipse"));
+  EXPECT_TRUE(Win().Bar().Checked("Ellipse"));
 }
 
 TEST_F(MainWinViewQtTest, TwoClicksOnTheAreaDrawARectangleAndCtrlZTakesItBack) {
   DrawRectangle({10, 10}, {40, 30});
-  ASSERT_EQ(Win().Document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(Win().Document.DrawingObjects[0]->Right, 40);
+  ASSERT_EQ(Win().Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(Win().Document().DrawingObjects[0]->Right, 40);
   EXPECT_TRUE(window->ActionFor("Undo")->isEnabled());
 
   // The screen shows the core's pixels, red and blue in their places.
-  EXPECT_NE(Win().Area.PersistentImage.Pixel(20, 20), Win().Area.BackgroundColour);
+  EXPECT_NE(Win().Area().PersistentImage.Pixel(20, 20), Win().Area().BackgroundColour);
   EXPECT_EQ(Shown().pixel(20, 20), CorePixel(20, 20));
   // The pointer's position shows in the co-ordinates label.
   SendMouse(QEvent::MouseMove, {70, 45}, Qt::NoButton);
   auto* readout = window->findChild<QToolBar*>("CoOrdinates")->findChild<QLabel*>();
   ASSERT_NE(readout, nullptr);
   EXPECT_FALSE(readout->text().isEmpty());
-  EXPECT_EQ(readout->text().toStdString(), Win().Bar.Caption("CoOrdinates"));
+  EXPECT_EQ(readout->text().toStdString(), Win().Bar().Caption("CoOrdinates"));
 
   QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
   QApplication::sendEvent(&window->AreaView(), &undo);  // the area passes keys on
-  EXPECT_TRUE(Win().Document.DrawingObjects.empty());
+  EXPECT_TRUE(Win().Document().DrawingObjects.empty());
 }
 
 TEST_F(MainWinViewQtTest, InvertingGuidesFlipThePixelsUnderThemOnce) {
@@ -190,13 +190,13 @@ TEST_F(MainWinViewQtTest, InvertingGuidesFlipThePixelsUnderThemOnce) {
 
 TEST_F(MainWinViewQtTest, TheWindowRegionMasksTheAreaAndAnEmptyOneHidesIt) {
   DrawingAreaView& area = window->AreaView();
-  Win().Area.WindowRegion = Region::Rectangle(5, 5, 25, 15);
+  Win().Area().WindowRegion = Region::Rectangle(5, 5, 25, 15);
   window->DrawingAreaChanged();
   EXPECT_EQ(area.mask(), QRegion(5, 5, 20, 10));
-  Win().Area.WindowRegion = Region();
+  Win().Area().WindowRegion = Region();
   window->DrawingAreaChanged();
   EXPECT_FALSE(area.isVisible());
-  Win().Area.WindowRegion.reset();
+  Win().Area().WindowRegion.reset();
   window->DrawingAreaChanged();
   EXPECT_TRUE(area.isVisible());
   EXPECT_TRUE(area.mask().isEmpty());
@@ -213,28 +213,28 @@ TEST_F(MainWinViewQtTest, ClosingAsksAboutUnsavedChangesAndCancelKeepsTheWindow)
 }
 
 TEST_F(MainWinViewQtTest, TheZoomLevelListSetsTheZoomFactor) {
-  Win().FillZoomLevelCombo();
+  Win().Zoom().FillZoomLevelCombo();
   auto* list = window->findChild<QToolBar*>("Zoom")->findChild<QComboBox*>();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 8);
   EXPECT_EQ(list->itemText(3), "1:5");
   list->setCurrentIndex(3);
   emit list->activated(3);
-  EXPECT_EQ(Win().ZoomFactor, 5);
-  EXPECT_EQ(Win().Bar.FindTool("ZLevel")->SelectedIndex, 3);
+  EXPECT_EQ(Win().Zoom().Factor(), 5);
+  EXPECT_EQ(Win().Bar().FindTool("ZLevel")->SelectedIndex, 3);
 }
 
 TEST_F(MainWinViewQtTest, TheWindowOpensAtItsStoredPlacementAndTheSettingsFollowIt) {
   window->hide();
   const int twips = window->ScreenFacts().TwipsPerPixelX;
-  Win().Settings.MainPlacement = {100 * twips, 80 * twips, 600 * twips, 400 * twips};
+  Win().Settings().MainPlacement = {100 * twips, 80 * twips, 600 * twips, 400 * twips};
   window->ShowAtStoredPlacement();
   EXPECT_EQ(window->pos(), QPoint(100, 80));
   window->move(150, 90);
-  EXPECT_EQ(Win().Settings.MainPlacement.Left, 150 * twips);
-  EXPECT_EQ(Win().Settings.MainPlacement.Top, 90 * twips);
+  EXPECT_EQ(Win().Settings().MainPlacement.Left, 150 * twips);
+  EXPECT_EQ(Win().Settings().MainPlacement.Top, 90 * twips);
   window->showMaximized();
-  EXPECT_EQ(Win().Settings.MainWindowState, WindowState::Maximised);
+  EXPECT_EQ(Win().Settings().MainWindowState, WindowState::Maximised);
 }
 
 TEST_F(MainWinViewQtTest, SaveWritesTheFileTheDialogNames) {

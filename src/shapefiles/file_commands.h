@@ -1,0 +1,37 @@
+// FileCommands: the editor's New, Open, Save and Modify Form commands and
+// the opening of recent files and of the command line's file.
+#pragma once
+
+#include <string>
+
+#include "shapefiles/shape_file_context.h"
+
+namespace morvane {
+
+class FileCommands {
+ public:
+  FileCommands(ShapeDocument& document, ShapeFileHost& host, UserDialogs& dialogs,
+               EventPump& events)
+      : context_{document, host, dialogs, events} {}
+
+  // Empties the shape after asking to save it first.
+  void New();
+  // Asks for a shape file and opens it.
+  void Open();
+  // Opens path as Open does after its dialog: it joins the recent files,
+  // and only a file that was opened replaces the undo history.
+  bool OpenPath(const std::string& path);
+  void OpenRecentFile(const std::string& path);
+  // The existing file named on the command line; it joins the recent files.
+  void OpenAtStartUp(const std::string& path);
+  bool Save();
+  // Writes the shape into the existing form path; an empty path asks for it.
+  bool ModifyForm(const std::string& path);
+
+ private:
+  void ResetUndoAfterOpening();
+
+  ShapeFileContext context_;
+};
+
+}  // namespace morvane

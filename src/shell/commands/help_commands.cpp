@@ -1,0 +1,21 @@
+// The Help menu's commands.
+#include "shell/commands/command_handlers.h"
+#include "shell/main_win.h"
+
+namespace morvane::commands {
+
+void ShowHelpContents(MainWin& win, CommandId) { win.View().ShowHelpContents(); }
+
+void EnterWhatsThisMode(MainWin& win, CommandId) { win.Help().EnterWhatsThisMode(); }
+
+void ResetAllSettings(MainWin& win, CommandId) {
+  if (win.Store() == nullptr) return;
+  morvane::ResetAllSettings(*win.Store(), win.Dialogs(), win.Layout().Folder(),
+                            win.SettingsDeleted());
+}
+
+void ShowTipOfTheDay(MainWin& win, CommandId) {
+  if (win.Store() != nullptr) win.View().ShowTipOfTheDay(*win.Store(), true);
+}
+
+}  // namespace morvane::commands

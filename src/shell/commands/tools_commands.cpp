@@ -1,0 +1,32 @@
+// The Tools menu's commands.
+#include "document/document_commands.h"
+#include "shell/commands/command_handlers.h"
+#include "shell/commands/command_table.h"
+#include "shell/edit_mode.h"
+#include "shell/main_win.h"
+
+namespace morvane::commands {
+
+void Undo(MainWin& win, CommandId) { UndoLast(win.Document(), win.Host()); }
+
+void Redo(MainWin& win, CommandId) { RedoLast(win.Document(), win.Host()); }
+
+void SwitchEditMode(MainWin& win, CommandId) {
+  if (win.Tools().DrawingInProgress) return;
+  if (win.Edit().Active() || win.Bar().Checked(KeyOf(CommandId::EditMode))) {
+    LeaveEditMode(win);
+    return;
+  }
+  EnterEditMode(win);
+}
+
+void TogglePreviewClipped(MainWin& win, CommandId) {
+  DisplayPreferences& display = win.Display();
+  display.PreviewClipped = !display.PreviewClipped;
+  win.Bar().SetChecked(KeyOf(CommandId::PreviewClipped), display.PreviewClipped);
+  // Back from the clipped preview the whole area shows again.
+  if (!display.PreviewClipped) win.Area().WindowRegion.reset();
+  win.Redraw();
+}
+
+}  // namespace morvane::commands

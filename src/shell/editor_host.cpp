@@ -1,0 +1,80 @@
+#include "shell/editor_host.h"
+
+#include "display/form_outline.h"
+#include "display/redraw.h"
+#include "shell/commands/command_table.h"
+#include "shell/main_win.h"
+
+namespace morvane {
+namespace {
+
+constexpr CommandId kRecentFileTools[RecentFiles::kMaxEntries] = {
+    CommandId::History1, CommandId::History2, CommandId::History3};
+
+}  // namespace
+
+void EditorHost::ShowRecentFileTools() {
+  for (size_t index = 0; index < RecentFiles::kMaxEntries; ++index) {
+    const RecentFileTool& tool = win_.Recent().Tools()[index];
+    const std::string_view key = KeyOf(kRecentFileTools[index]);
+    win_.Bar().SetCaption(key, tool.Caption);
+    win_.Bar().SetDescription(key, tool.Description);
+    win_.Bar().SetVisible(key, tool.Visible);
+  }
+}
+
+void EditorHost::SetCaption(std::string_view caption) { win_.View().SetCaption(caption); }
+
+void EditorHost::ClearBackground() {
+  win_.Area().BackgroundPicture.reset();
+  win_.Area().BackgroundColour = kButtonFaceColour;
+}
+
+void EditorHost::Redraw() {
+  morvane::Redraw(win_.Document().DrawingObjects, win_.Display(), win_.Area(), resizeLock_);
+  win_.DrawingSession().ClearGestureLayer();
+  win_.View().DrawingAreaChanged();
+}
+
+void EditorHost::SetToolEnabled(std::string_view key, bool enabled) {
+  win_.Bar().SetEnabled(key, enabled);
+}
+
+bool EditorHost::SaveShape() { return win_.Files().Save(); }
+
+void EditorHost::ShowFormBackground(const FormHeader& header) {
+  DrawingArea& area = win_.Area();
+  area.BackgroundPicture =
+      PaintFormOutline(header, area.InnerWidth, area.InnerHeight, area.BackgroundColour);
+  area.BackgroundColour = kApplicationWorkspaceColour;
+}
+
+void EditorHost::AddRecentFile(const std::string& path) {
+  win_.Recent().AddRecentFile(path);
+  ShowRecentFileTools();
+}
+
+void EditorHost::ShowSaveProgress(int maximum) { win_.View().ShowSaveProgress(maximum); }
+
+void EditorHost::SetSaveProgress(int value) { win_.View().SetSaveProgress(value); }
+
+void EditorHost::HideSaveProgress() { win_.View().HideSaveProgress(); }
+
+void EditorHost::SetStatusText(std::string_view text) {
+  statusText_ = text;
+  win_.View().SetStatusText(text);
+}
+
+bool EditorHost::ModifyForm(const std::string& path) { return win_.Files().ModifyForm(path); }
+
+WriterSettings EditorHost::ScreenFacts() { return win_.View().ScreenFacts(); }
+
+void EditorHost::SetReadout(std::string_view caption, ReadoutImage) {
+  win_.Bar().SetCaption(KeyOf(CommandId::CoOrdinates), std::string(caption));
+}
+
+void EditorHost::CaptureMouse(bool captured) { win_.View().CaptureMouse(captured); }
+
+void EditorHost::OverlayChanged() { win_.View().OverlayChanged(); }
+
+}  // namespace morvane

@@ -1,0 +1,54 @@
+// EditorHost: what the document's commands, opening and saving, and the
+// drawing tools ask of the editor's window, answered from the editor's parts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editing/drawing_tools_host.h"
+#include "shapefiles/shape_file_host.h"
+
+namespace morvane {
+
+class MainWin;
+
+class EditorHost : public ShapeFileHost, public DrawingToolsHost {
+ public:
+  explicit EditorHost(MainWin& win) : win_(win) {}
+
+  // While locked (during start-up) a resize of the drawing area does not redraw.
+  bool ResizeLocked() const { return resizeLock_; }
+  void LockResize(bool locked) { resizeLock_ = locked; }
+  const std::string& StatusText() const { return statusText_; }
+  // Shows the recent files as the File menu's tools.
+  void ShowRecentFileTools();
+
+  // DocumentHost, ShapeFileHost and DrawingToolsHost.
+  void SetCaption(std::string_view caption) override;
+  void ClearBackground() override;
+  void Redraw() override;
+  void SetToolEnabled(std::string_view key, bool enabled) override;
+  bool SaveShape() override;
+  void ShowFormBackground(const FormHeader& header) override;
+  void AddRecentFile(const std::string& path) override;
+  void ShowSaveProgress(int maximum) override;
+  void SetSaveProgress(int value) override;
+  void HideSaveProgress() override;
+  void SetStatusText(std::string_view text) override;
+  bool ModifyForm(const std::string& path) override;
+  WriterSettings ScreenFacts() override;
+  void SetReadout(std::string_view caption, ReadoutImage image) override;
+  void CaptureMouse(bool captured) override;
+  void OverlayChanged() override;
+  // The zoom window has no view yet: there is nothing to update.
+  void UpdateZoomWindow() override {}
+  void ClearZoomWindow() override {}
+  bool PointerOverFloatingWindow() override { return false; }
+
+ private:
+  MainWin& win_;
+  bool resizeLock_ = false;
+  std::string statusText_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,82 @@
+#include "shell/toolbar_layout.h"
+
+#include <system_error>
+
+#include "shell/built_in_layout.h"
+#include "shell/commands/command_table.h"
+#include "shell/layout_file.h"
+#include "support/file_io.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kDefaultLayoutFile = "Default.lyt";
+constexpr std::string_view kLayoutLoadFailed =
+    "The normal saved layout file could not be loaded.  This may either be because the file has "
+    "been corrupted, or because your version of ActBar.ocx is not 1,0,6,4.  Please download it "
+    "from ";
+constexpr std::string_view kToolbarControlAddress = "https://morvane.example.org/toolbars/";
+constexpr std::string_view kUnknownToolsLoaded =
+    "The saved toolbar layout holds tools this version of Morvane does not know; they do "
+    "nothing: ";
+
+}  // namespace
+
+ToolbarLayout::ToolbarLayout(Warn warn) : bar_(MakeBuiltInCommandBar()), warn_(std::move(warn)) {
+  ApplyHelpContextTable(bar_);
+}
+
+void ToolbarLayout::LoadSaved() {
+  if (folder_.empty()) return;
+  const std::filesystem::path path = folder_ / kDefaultLayoutFile;
+  if (!FileExists(path.string())) return;
+  Expected<CommandBarLayout> layout = LoadLayoutFile(path.string());
+  if (layout && bar_.RestoreLayout(*layout)) {
+    ReportUnknownTools();
+    return;
+  }
+  warn_(std::string(kLayoutLoadFailed) + std::string(kToolbarControlAddress));
+  (void)bar_.RestoreLayout(originalLayout_);
+}
+
+void ToolbarLayout::ReportUnknownTools() {
+  const std::vector<std::string> unknown = UnknownToolKeys(bar_);
+  if (unknown.empty()) return;
+  std::string list;
+  for (const std::string& key : unknown) list += (list.empty() ? "" : ", ") + key;
+  warn_(std::string(kUnknownToolsLoaded) + list + ".");
+}
+
+void ToolbarLayout::Save() const {
+  if (folder_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder_, ignored);
+  (void)SaveLayoutFile(bar_.CaptureLayout(), (folder_ / kDefaultLayoutFile).string());
+}
+
+void ToolbarLayout::ResetBand(std::string_view name) {
+  (void)bar_.RestoreBand(originalLayout_, name);
+}
+
+void ToolbarLayout::BandClosed(std::string_view name) {
+  if (name == "MenuBar") bar_.SetBandVisible(name, true);
+}
+
+void ToolbarLayout::SetBandToolsEnabled(std::string_view bandName, bool enabled) {
+  const Band* band = bar_.FindBand(bandName);
+  if (band == nullptr) return;
+  // A copy: enabling a tool tells the view, which may read the bands again.
+  const std::vector<std::string> keys = band->ToolKeys;
+  for (const std::string& key : keys) bar_.SetEnabled(key, enabled);
+}
+
+std::vector<std::string> UnknownToolKeys(const CommandBar& bar) {
+  std::vector<std::string> unknown;
+  for (const Tool& tool : bar.Tools()) {
+    if (tool.Style == ToolStyle::MenuTitle || FindCommand(tool.Key) != nullptr) continue;
+    unknown.push_back(tool.Key);
+  }
+  return unknown;
+}
+
+}  // namespace morvane

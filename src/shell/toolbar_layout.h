@@ -1,0 +1,60 @@
+// ToolbarLayout: the editor's command bar with the layout it started from
+// and the saved layout kept between runs ("Default.lyt").
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/command_bar.h"
+
+namespace morvane {
+
+class ToolbarLayout {
+ public:
+  using Warn = std::function<void(const std::string& text)>;
+
+  // The built-in bar; warn shows a message to the user.
+  explicit ToolbarLayout(Warn warn);
+
+  CommandBar& Bar() { return bar_; }
+  const CommandBar& Bar() const { return bar_; }
+  // The layout captured at start-up, before a saved one was loaded: band
+  // resets and the upgrade check return to it.
+  const CommandBarLayout& OriginalLayout() const { return originalLayout_; }
+  void CaptureOriginalLayout() { originalLayout_ = bar_.CaptureLayout(); }
+
+  // Where the saved layout lives; empty: none is loaded or saved.
+  const std::filesystem::path& Folder() const { return folder_; }
+  void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+
+  // Loads the saved layout, if there is one, and brings older layouts up to
+  // date; a damaged one is reported and the original layout stays. Tools the
+  // command table does not know are reported once.
+  void LoadSaved();
+  // Writes the current layout; a failure only loses an arrangement of toolbars.
+  void Save() const;
+
+  // Puts the named band back as it was at start-up.
+  void ResetBand(std::string_view name);
+  // The menu bar cannot be closed.
+  void BandClosed(std::string_view name);
+  // Sets the enabled state of every tool the named band shows.
+  void SetBandToolsEnabled(std::string_view bandName, bool enabled);
+
+ private:
+  void ReportUnknownTools();
+
+  CommandBar bar_;
+  CommandBarLayout originalLayout_;
+  std::filesystem::path folder_;
+  Warn warn_;
+};
+
+// The keys of the layout's tools that no command runs (menu titles a user
+// made open their bands and are not commands).
+std::vector<std::string> UnknownToolKeys(const CommandBar& bar);
+
+}  // namespace morvane
