@@ -14,6 +14,8 @@ struct DisplayPreferences {
   bool PreviewClipped = false;     // the shape clips the area instead of being painted
   bool GridOn = false;
   int16_t SnapSpacing = 0;         // no spacing chosen yet
+
+  bool operator==(const DisplayPreferences&) const = default;
 };
 
 }  // namespace morvane

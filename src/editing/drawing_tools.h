@@ -32,6 +32,8 @@ struct DrawingToolSettings {
   int16_t SnapSpacing = 0;
   Colour LineColour = 0;
   bool NoZoom = false;
+
+  bool operator==(const DrawingToolSettings&) const = default;
 };
 
 namespace DrawingTexts {

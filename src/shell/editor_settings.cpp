@@ -27,7 +27,14 @@ constexpr int64_t kZoomWindowInset = 500;
 constexpr int32_t kZoomWindowSize = 1000;
 constexpr Colour kLargestColour = 0xFFFFFF;
 // The value of every key that has none stored.
-constexpr EditorSettings kDefaults{};
+// What a first run starts with; before the settings are read, the drawing
+// tools draw circles from their edges.
+EditorSettings StoredDefaults() {
+  EditorSettings defaults;
+  defaults.Drawing.CenterCircles = true;
+  return defaults;
+}
+const EditorSettings kDefaults = StoredDefaults();
 
 // Keys of single values.
 constexpr std::string_view kDrawModeKey = "DrawMode";
@@ -224,20 +231,18 @@ void LoadMainWindowSettings(const SettingsStore& store, ScreenSize screen,
   settings.MainPlacement = ReadCentredPlacement(store, kMainPlacementKeys, screen);
   settings.MainWindowState = ReadWindowState(store, kMainWindowStateKey);
   const std::string drawMode = ReadText(store, kSettingsSection, kDrawModeKey);
-  settings.Drawing =
-      drawMode.empty() || drawMode == kTwoClick ? DrawMode::TwoClick : DrawMode::ClickDrag;
+  settings.Drawing.Style = drawMode.empty() || drawMode == kTwoClick ? DrawingStyle::TwoClick
+                                                                     : DrawingStyle::ClickDrag;
   const std::string polygonFill = ReadText(store, kSettingsSection, kPolygonFillKey);
-  settings.PolygonFillMode = polygonFill.empty() || polygonFill == kAlternate
-                                 ? PolygonFill::Alternate
-                                 : PolygonFill::Winding;
-  settings.CenterCircles =
-      ReadBoolean(store, kSettingsSection, kCenterCirclesKey, kDefaults.CenterCircles);
-  settings.FilledShapes =
-      ReadBoolean(store, kSettingsSection, kFilledShapesKey, kDefaults.FilledShapes);
-  settings.ShapeColour = ReadColour(store, kBackColourKey, kDefaults.ShapeColour);
-  settings.LineColour = ReadColour(store, kLineColourKey, kDefaults.LineColour);
+  settings.Drawing.PolyAlternate = polygonFill.empty() || polygonFill == kAlternate;
+  settings.Drawing.CenterCircles =
+      ReadBoolean(store, kSettingsSection, kCenterCirclesKey, kDefaults.Drawing.CenterCircles);
+  settings.Display.FilledShapes =
+      ReadBoolean(store, kSettingsSection, kFilledShapesKey, kDefaults.Display.FilledShapes);
+  settings.Display.ShapeColour = ReadColour(store, kBackColourKey, kDefaults.Display.ShapeColour);
+  settings.Drawing.LineColour = ReadColour(store, kLineColourKey, kDefaults.Drawing.LineColour);
   settings.HighlightColour = ReadColour(store, kHighlightColourKey, kDefaults.HighlightColour);
-  settings.GridColour = ReadColour(store, kGridColourKey, kDefaults.GridColour);
+  settings.Display.GridColour = ReadColour(store, kGridColourKey, kDefaults.Display.GridColour);
   settings.FileKind = ReadClamped(store, kDefSaveVerKey, kDefaults.FileKind, 1, 5);
   settings.ZoomLevel =
       static_cast<int16_t>(ReadClamped(store, kZLevelKey, kDefaults.ZoomLevel, 0, 7));
@@ -282,15 +287,15 @@ void SaveMainWindowSettings(SettingsStore& store, const EditorSettings& settings
   WriteWindow(store, kMainPlacementKeys, kMainWindowStateKey, settings.MainPlacement,
               settings.MainWindowState);
   store.WriteSetting(kSettingsSection, kDrawModeKey,
-                     settings.Drawing == DrawMode::TwoClick ? kTwoClick : kClickDrag);
+                     settings.Drawing.Style == DrawingStyle::TwoClick ? kTwoClick : kClickDrag);
   store.WriteSetting(kSettingsSection, kPolygonFillKey,
-                     settings.PolygonFillMode == PolygonFill::Alternate ? kAlternate : kWinding);
-  WriteBoolean(store, kCenterCirclesKey, settings.CenterCircles);
-  WriteBoolean(store, kFilledShapesKey, settings.FilledShapes);
-  WriteWholeNumber(store, kColoursSection, kBackColourKey, settings.ShapeColour);
-  WriteWholeNumber(store, kColoursSection, kLineColourKey, settings.LineColour);
+                     settings.Drawing.PolyAlternate ? kAlternate : kWinding);
+  WriteBoolean(store, kCenterCirclesKey, settings.Drawing.CenterCircles);
+  WriteBoolean(store, kFilledShapesKey, settings.Display.FilledShapes);
+  WriteWholeNumber(store, kColoursSection, kBackColourKey, settings.Display.ShapeColour);
+  WriteWholeNumber(store, kColoursSection, kLineColourKey, settings.Drawing.LineColour);
   WriteWholeNumber(store, kColoursSection, kHighlightColourKey, settings.HighlightColour);
-  WriteWholeNumber(store, kColoursSection, kGridColourKey, settings.GridColour);
+  WriteWholeNumber(store, kColoursSection, kGridColourKey, settings.Display.GridColour);
   WriteWholeNumber(store, kSettingsSection, kDefSaveVerKey, settings.FileKind);
   if (zoom == ZoomWindowUse::Disabled) return;
   WritePlacement(store, kZoomPlacementKeys, settings.ZoomPlacement);

@@ -1,4 +1,4 @@
-// The editor's stored preferences as typed values: each window reads its
+// The editor's preferences as typed values: each window reads its
 // group when it loads and writes it back when it closes.
 #pragma once
 
@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "display/display_preferences.h"
 #include "display/raster.h"
+#include "editing/drawing_tools.h"
 #include "ports/settings_store.h"
 #include "ports/user_dialogs.h"
 
@@ -32,8 +34,6 @@ struct WindowPlacement {
 };
 
 enum class WindowState : int32_t { Normal = 0, Minimised = 1, Maximised = 2 };
-enum class DrawMode { TwoClick, ClickDrag };
-enum class PolygonFill { Alternate, Winding };
 enum class ZoomWindowUse { Enabled, Disabled };
 
 // The screen's size in twips, for the default window placements.
@@ -46,15 +46,12 @@ struct EditorSettings {
   // Main window.
   WindowPlacement MainPlacement;
   WindowState MainWindowState = WindowState::Normal;
-  DrawMode Drawing = DrawMode::TwoClick;
-  PolygonFill PolygonFillMode = PolygonFill::Alternate;
-  bool CenterCircles = true;
-  bool FilledShapes = true;
+  // The one record of the drawing and display preferences: the drawing
+  // tools and Redraw read them here, and the tools of the Draw menu show them.
+  DrawingToolSettings Drawing;
+  DisplayPreferences Display;
   int32_t FileKind = 1;  // 1 to 5
-  Colour ShapeColour = 255;
-  Colour LineColour = 0;
   Colour HighlightColour = 65280;
-  Colour GridColour = 8421504;
   // Zoom window.
   WindowPlacement ZoomPlacement;
   int16_t ZoomLevel = 0;  // zoom factor - 2, 0 to 7

@@ -56,7 +56,7 @@ MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
       layout_([this](const std::string& text) { ShowWarning(text); }),
       host_(*this),
       files_(document_, host_, dialogs, events),
-      tools_(document_, toolSettings_, area_, host_, dialogs, events),
+      tools_(document_, settings_.Drawing, area_, host_, dialogs, events),
       zoom_(layout_.Bar(), view, events),
       help_(layout_.Bar(), view, events,
             [this](std::string_view text) { host_.SetStatusText(text); }) {}
@@ -155,7 +155,7 @@ void MainWin::ShowWarning(const std::string& text) {
 
 bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method) {
   const Status added =
-      AppendTracedPolygon(document_, tracerPoints, method, toolSettings_.PolyAlternate);
+      AppendTracedPolygon(document_, tracerPoints, method, settings_.Drawing.PolyAlternate);
   if (!added) {
     ShowWarning(added.message());
     return false;

@@ -94,10 +94,11 @@ class MainWin {
   ToolbarLayout& Layout() { return layout_; }
   EditorSettings& Settings() { return settings_; }
   const EditorSettings& Settings() const { return settings_; }
-  DisplayPreferences& Display() { return display_; }
-  const DisplayPreferences& Display() const { return display_; }
-  DrawingToolSettings& ToolSettings() { return toolSettings_; }
-  const DrawingToolSettings& ToolSettings() const { return toolSettings_; }
+  // The display and drawing preferences, kept in the settings.
+  DisplayPreferences& Display() { return settings_.Display; }
+  const DisplayPreferences& Display() const { return settings_.Display; }
+  DrawingToolSettings& ToolSettings() { return settings_.Drawing; }
+  const DrawingToolSettings& ToolSettings() const { return settings_.Drawing; }
   RecentFiles& Recent() { return recent_; }
   const DrawingTools& Tools() const { return tools_; }
   DrawingTools& DrawingSession() { return tools_; }
@@ -131,8 +132,6 @@ class MainWin {
   ShapeDocument document_;
   DrawingArea area_;
   EditorSettings settings_;
-  DisplayPreferences display_;
-  DrawingToolSettings toolSettings_;
   RecentFiles recent_;
   EditorHost host_;
   FileCommands files_;

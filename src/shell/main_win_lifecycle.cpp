@@ -13,7 +13,7 @@ namespace morvane {
 
 void MainWin::Load(SettingsStore& store, const std::vector<std::string>& arguments) {
   store_ = &store;
-  toolSettings_.CurrentMethod = Methods::Or;
+  settings_.Drawing.CurrentMethod = Methods::Or;
   document_.Saved = true;
   host_.LockResize(true);
 
@@ -76,29 +76,14 @@ void MainWin::OpenCommandLineFile(const std::string& fileName) {
                         MessageButtons::Ok, 1});
 }
 
+// The tools of the Draw menu show the stored preferences; the document is
+// saved as the kind last chosen.
 void MainWin::ApplyStoredPreferences() {
-  toolSettings_.Style =
-      settings_.Drawing == DrawMode::TwoClick ? DrawingStyle::TwoClick : DrawingStyle::ClickDrag;
-  toolSettings_.PolyAlternate = settings_.PolygonFillMode == PolygonFill::Alternate;
-  toolSettings_.CenterCircles = settings_.CenterCircles;
-  display_.FilledShapes = settings_.FilledShapes;
-  display_.ShapeColour = settings_.ShapeColour;
-  toolSettings_.LineColour = settings_.LineColour;
-  display_.GridColour = settings_.GridColour;
   document_.FileKind = settings_.FileKind;
   ShowChoices(*this);
 }
 
 void MainWin::CollectPreferencesForSaving() {
-  settings_.Drawing =
-      toolSettings_.Style == DrawingStyle::TwoClick ? DrawMode::TwoClick : DrawMode::ClickDrag;
-  settings_.PolygonFillMode =
-      toolSettings_.PolyAlternate ? PolygonFill::Alternate : PolygonFill::Winding;
-  settings_.CenterCircles = toolSettings_.CenterCircles;
-  settings_.FilledShapes = display_.FilledShapes;
-  settings_.ShapeColour = display_.ShapeColour;
-  settings_.LineColour = toolSettings_.LineColour;
-  settings_.GridColour = display_.GridColour;
   settings_.FileKind = document_.FileKind;
   settings_.ZoomLevel = static_cast<int16_t>(zoom_.Factor() - 2);
 }

@@ -21,15 +21,15 @@ TEST(EditorSettingsTest, AnEmptyStoreGivesTheFirstRunValues) {
   const WindowPlacement twoThirdsCentred = {4800, 2700, 19200, 10800};
   EXPECT_EQ(settings.MainPlacement, twoThirdsCentred);
   EXPECT_EQ(settings.MainWindowState, WindowState::Normal);
-  EXPECT_EQ(settings.Drawing, DrawMode::TwoClick);
-  EXPECT_EQ(settings.PolygonFillMode, PolygonFill::Alternate);
-  EXPECT_TRUE(settings.CenterCircles);
-  EXPECT_TRUE(settings.FilledShapes);
+  EXPECT_EQ(settings.Drawing.Style, DrawingStyle::TwoClick);
+  EXPECT_TRUE(settings.Drawing.PolyAlternate);
+  EXPECT_TRUE(settings.Drawing.CenterCircles);
+  EXPECT_TRUE(settings.Display.FilledShapes);
   EXPECT_EQ(settings.FileKind, 1);
-  EXPECT_EQ(settings.ShapeColour, 255u);
-  EXPECT_EQ(settings.LineColour, 0u);
+  EXPECT_EQ(settings.Display.ShapeColour, 255u);
+  EXPECT_EQ(settings.Drawing.LineColour, 0u);
   EXPECT_EQ(settings.HighlightColour, 65280u);
-  EXPECT_EQ(settings.GridColour, 8421504u);
+  EXPECT_EQ(settings.Display.GridColour, 8421504u);
   EXPECT_EQ(settings.ZoomLevel, 0);
   // Half-way down the main window, 500 twips in from its right edge.
   EXPECT_EQ(settings.ZoomPlacement,
@@ -57,15 +57,15 @@ EditorSettings UnusualSettings() {
   EditorSettings settings;
   settings.MainPlacement = {-120, 45, 9000, 7005};
   settings.MainWindowState = WindowState::Minimised;
-  settings.Drawing = DrawMode::ClickDrag;
-  settings.PolygonFillMode = PolygonFill::Winding;
-  settings.CenterCircles = false;
-  settings.FilledShapes = false;
+  settings.Drawing.Style = DrawingStyle::ClickDrag;
+  settings.Drawing.PolyAlternate = false;
+  settings.Drawing.CenterCircles = false;
+  settings.Display.FilledShapes = false;
   settings.FileKind = 4;
-  settings.ShapeColour = 0x123456;
-  settings.LineColour = 0xFFFFFF;
+  settings.Display.ShapeColour = 0x123456;
+  settings.Drawing.LineColour = 0xFFFFFF;
   settings.HighlightColour = 1;
-  settings.GridColour = 0;
+  settings.Display.GridColour = 0;
   settings.ZoomPlacement = {300, 600, 2000, 1500};
   settings.ZoomLevel = 7;
   settings.ShowTips = false;
@@ -197,10 +197,10 @@ TEST(EditorSettingsTest, TextsConvertLikeThePlatformsConversions) {
   const EditorSettings settings = LoadEditorSettings(store, kScreen);
   EXPECT_EQ(settings.MainPlacement.Width, 12001);
   EXPECT_EQ(settings.MainPlacement.Height, 9000);
-  EXPECT_EQ(settings.Drawing, DrawMode::ClickDrag);
-  EXPECT_EQ(settings.PolygonFillMode, PolygonFill::Winding);
-  EXPECT_FALSE(settings.CenterCircles);
-  EXPECT_FALSE(settings.FilledShapes);
+  EXPECT_EQ(settings.Drawing.Style, DrawingStyle::ClickDrag);
+  EXPECT_FALSE(settings.Drawing.PolyAlternate);
+  EXPECT_FALSE(settings.Drawing.CenterCircles);
+  EXPECT_FALSE(settings.Display.FilledShapes);
   EXPECT_TRUE(settings.UseOriginalTrace);
   EXPECT_EQ(settings.ZoomPlacement.Left, -300);
 }
