@@ -4,7 +4,7 @@
 
 #include "cli_command.h"
 #include "cli_options.h"
-#include "display/qt/raster_image.h"
+#include "platform/qt/raster_image.h"
 #include "display/redraw.h"
 #include "shape_loading.h"
 

@@ -9,7 +9,7 @@
 
 #include "cli_command.h"
 #include "cli_options.h"
-#include "display/qt/raster_image.h"
+#include "platform/qt/raster_image.h"
 #include "ports/event_pump.h"
 #include "shape_saving.h"
 #include "shapefiles/file_kind_rule.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "display/drawing_area.h"
-#include "display/qt/raster_image.h"
+#include "platform/qt/raster_image.h"
 #include "display/shape_composition.h"
 #include "document/shape_document.h"
 #include "shapefiles/shape_file_reader.h"

@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <array>
 
-#include "display/qt/screen_twips.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/screen_twips.h"
 #include "shell/qt/drawing_area_view.h"
-#include "shell/qt/qt_text.h"
 #include "shell/qt/tool_icons.h"
 
 namespace morvane {
