@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "platform/picture_module_abi.h"
@@ -23,6 +24,16 @@ auto Owned(const MorvanePictureModule* table, T* allocation) {
   return std::unique_ptr<T, decltype(release)>(allocation, release);
 }
 
+// The loader's reason without the path it starts with, which the message
+// already names.
+std::string LoaderReason(const std::string& path) {
+  const char* reason = dlerror();
+  if (!reason) return "the loader gave no reason";
+  std::string_view text = reason;
+  if (text.starts_with(path + ": ")) text.remove_prefix(path.size() + 2);
+  return std::string(text);
+}
+
 }  // namespace
 
 Expected<PictureModule> PictureModule::OpenBesideExecutable() {
@@ -36,7 +47,7 @@ Expected<PictureModule> PictureModule::OpenIn(const std::string& folder) {
   const std::string path = (std::filesystem::path(folder) / kPictureModuleFileName).string();
   // Never closed: Qt's codecs keep their state for the life of the process.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return ModuleFailure(path, dlerror());
+  if (!handle) return ModuleFailure(path, LoaderReason(path));
   auto entry = reinterpret_cast<MorvanePictureModuleEntry>(dlsym(handle, MORVANE_PICTURE_MODULE_ENTRY));
   if (!entry) return ModuleFailure(path, "it has no " MORVANE_PICTURE_MODULE_ENTRY " table");
   const MorvanePictureModule* table = entry();
@@ -53,7 +64,7 @@ Expected<Raster> PictureModule::Load(const std::string& path) const {
     auto message = Owned(table_, error);
     return Failure{message ? message.get() : "Unable to read " + path + "."};
   }
-  auto pixels = Owned(table_, picture.pixels);
+  const auto releasePixels = Owned(table_, picture.pixels);
   return RasterOf(picture);
 }
 
