@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test: the
-# normal build, the core tests again under AddressSanitizer and
+# Installs what is missing, builds what the tests run, and runs every test:
+# the normal build, the core tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short run of every reader's fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmarks are run by hand, not here.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BENCH=OFF
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -18,10 +19,10 @@ echo "== core tests under ASan+UBSan"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs" --target morvane_core_tests morvane-cli
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L core
 
 echo "== fuzz the readers"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DMORVANE_FUZZ=ON -DMORVANE_BENCH=OFF
-cmake --build build-fuzz -j "$jobs" --target all
+cmake --build build-fuzz -j "$jobs" --target fuzzers
 ./scripts/run-fuzzers.sh build-fuzz

@@ -4,8 +4,8 @@
 
 #include "cli_command.h"
 #include "cli_options.h"
-#include "display/qt/raster_image.h"
 #include "display/redraw.h"
+#include "platform/picture_module.h"
 #include "shape_loading.h"
 
 namespace morvane::cli {
@@ -24,6 +24,8 @@ struct RenderOptions {
 };
 
 int Render(RenderOptions& options) {
+  const Expected<PictureModule> pictures = PictureModule::OpenBesideExecutable();
+  if (!pictures) return ReportError(pictures.message());
   Expected<DrawingObjectList> objects = LoadShapeObjects(options.input);
   if (!objects) return ReportError(objects.message());
   ShapeDocument document;
@@ -49,7 +51,7 @@ int Render(RenderOptions& options) {
   area.InnerHeight = size.height;
   bool resizeLock = false;
   Redraw(document.DrawingObjects, preferences, area, resizeLock);
-  Status saved = SaveRasterImage(area.PersistentImage, options.output);
+  Status saved = pictures->Save(area.PersistentImage, options.output);
   if (!saved) return ReportError(saved.message());
   return 0;
 }

@@ -9,7 +9,7 @@
 
 #include "cli_command.h"
 #include "cli_options.h"
-#include "display/qt/raster_image.h"
+#include "platform/picture_module.h"
 #include "ports/event_pump.h"
 #include "shape_saving.h"
 #include "shapefiles/file_kind_rule.h"
@@ -150,7 +150,9 @@ int Trace(TraceOptions& options) {
   if (!options.area.empty() && !ParseArea(options.area, area)) {
     return ReportError("--area: expected L,T,R,B, four whole numbers, e.g. 0,0,99,49");
   }
-  Expected<Raster> picture = LoadRasterImage(options.image);
+  const Expected<PictureModule> pictures = PictureModule::OpenBesideExecutable();
+  if (!pictures) return ReportError(pictures.message());
+  Expected<Raster> picture = pictures->Load(options.image);
   if (!picture) return ReportError(picture.message());
   if (picture->Width() == 0 || picture->Height() == 0) {
     return ReportError(options.image + ": the picture is empty.");

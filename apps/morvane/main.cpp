@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/qt/event_pump_qt.h"
+#include "platform/qt/event_pump_qt.h"
+#include "platform/qt/qsettings_store.h"
+#include "platform/qt/user_dialogs_qt.h"
 #include "shell/qt/main_win_view_qt.h"
-#include "shell/qt/qsettings_store.h"
-#include "shell/qt/user_dialogs_qt.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

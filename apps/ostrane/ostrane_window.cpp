@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "animator/qt/frm_animator_view.h"
-#include "shell/qt/event_pump_qt.h"
-#include "shell/qt/user_dialogs_qt.h"
+#include "platform/qt/event_pump_qt.h"
+#include "platform/qt/user_dialogs_qt.h"
 
 namespace morvane {
 

@@ -2,14 +2,17 @@
 // each result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "display/drawing_area.h"
-#include "display/qt/raster_image.h"
 #include "display/shape_composition.h"
 #include "document/shape_document.h"
+#include "platform/picture_module.h"
 #include "shapefiles/shape_file_reader.h"
 #include "support/fake_user_dialogs.h"
 #include "support/file_io.h"
@@ -23,8 +26,8 @@ struct CommandResult {
   std::string output;  // stdout and stderr together
 };
 
-CommandResult RunCli(const std::string& arguments) {
-  std::string command = std::string(MORVANE_CLI_PATH) + " " + arguments + " 2>&1";
+CommandResult RunProgram(const std::string& program, const std::string& arguments) {
+  std::string command = program + " " + arguments + " 2>&1";
   CommandResult result;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -36,6 +39,19 @@ CommandResult RunCli(const std::string& arguments) {
   int status = ::pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+CommandResult RunCli(const std::string& arguments) { return RunProgram(MORVANE_CLI_PATH, arguments); }
+
+// The picture module morvane-cli itself opens, to make and check pictures.
+const PictureModule& CliPictures() {
+  static const PictureModule pictures = [] {
+    Expected<PictureModule> opened =
+        PictureModule::OpenIn(std::filesystem::path(MORVANE_CLI_PATH).parent_path().string());
+    if (!opened) throw std::runtime_error(opened.message());
+    return *opened;
+  }();
+  return pictures;
 }
 
 const std::string kShapeLines =
@@ -157,7 +173,7 @@ TEST(MorvaneCliTest, RenderPaintsTheShapeAsTheEditorDoes) {
   CommandResult result = RunCli("render " + folder.Path("box.cpp") + " " + folder.Path("box.png") +
                                 " --grid 20 --colour 0x00FF00");
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  Expected<Raster> picture = LoadRasterImage(folder.Path("box.png"));
+  Expected<Raster> picture = CliPictures().Load(folder.Path("box.png"));
   ASSERT_TRUE(picture.ok()) << picture.message();
   ASSERT_EQ(picture->Width(), 50);
   ASSERT_EQ(picture->Height(), 30);
@@ -170,7 +186,7 @@ TEST(MorvaneCliTest, RenderPaintsTheShapeAsTheEditorDoes) {
   result = RunCli("render " + folder.Path("box.cpp") + " " + folder.Path("outline.bmp") +
                   " --outline --size 60x40");
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  picture = LoadRasterImage(folder.Path("outline.bmp"));
+  picture = CliPictures().Load(folder.Path("outline.bmp"));
   ASSERT_TRUE(picture.ok()) << picture.message();
   EXPECT_EQ(picture->Width(), 60);
   EXPECT_EQ(picture->Pixel(10, 10), 255u);
@@ -178,6 +194,36 @@ TEST(MorvaneCliTest, RenderPaintsTheShapeAsTheEditorDoes) {
   EXPECT_EQ(picture->Pixel(49, 20), 255u);
 }
 
+TEST(MorvaneCliTest, PictureCommandsNeedTheirModuleBesideTheProgramAndOthersDoNot) {
+  testing::TempFolder pictures;
+  ASSERT_TRUE(CliPictures().Save(Raster(4, 3, 0), pictures.Path("ink.png")).ok());
+  pictures.Write("box.cpp", "//!Shaped Form Region Definition\r\n//!0,10,10,50,30,0,0,1\r\n");
+  const std::string inputs = pictures.Listing();
+
+  // A copy of the program with no module beside it, then with a broken one.
+  const char* modules[] = {nullptr, "not a shared library"};
+  for (const char* module : modules) {
+    testing::TempFolder install;
+    const std::string program = install.Path("morvane-cli");
+    std::filesystem::copy_file(MORVANE_CLI_PATH, program);
+    if (module) install.Write(kPictureModuleFileName, module);
+    const std::string modulePath = install.Path(kPictureModuleFileName);
+
+    const std::string commands[] = {
+        "render " + pictures.Path("box.cpp") + " " + pictures.Path("box.png"),
+        "trace " + pictures.Path("ink.png") + " " + pictures.Path("ink.dat"),
+    };
+    for (const std::string& command : commands) {
+      const CommandResult result = RunProgram(program, command);
+      EXPECT_EQ(result.exitCode, 1) << command;
+      const std::string failure = "morvane-cli: Unable to load the picture module " + modulePath;
+      EXPECT_EQ(result.output.rfind(failure + ": ", 0), 0u) << result.output;
+      EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+    }
+    EXPECT_EQ(pictures.Listing(), inputs);
+    EXPECT_EQ(RunProgram(program, "dump " + pictures.Path("box.cpp")).exitCode, 0);
+  }
+}
 
 TEST(MorvaneCliTest, PlayReplaysGesturesAndPrintsWhatItIsAskedTo) {
   testing::TempFolder folder;
@@ -239,7 +285,7 @@ Raster TwoBlobs() {
 TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
   testing::TempFolder folder;
   const Raster picture = TwoBlobs();
-  ASSERT_TRUE(SaveRasterImage(picture, folder.Path("blobs.png")).ok());
+  ASSERT_TRUE(CliPictures().Save(picture, folder.Path("blobs.png")).ok());
 
   // Rectangles cover exactly the ink.
   CommandResult result =

@@ -12,11 +12,11 @@
 #include <QWindow>
 
 #include "animator/ostrane_texts.h"
-#include "display/qt/region_qt.h"
+#include "platform/qt/desktop_shell_qt.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/region_qt.h"
 #include "shapefiles/region_block_format.h"
 #include "shell/open_link.h"
-#include "shell/qt/desktop_shell_qt.h"
-#include "shell/qt/qt_text.h"
 
 namespace morvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "animator/about_form.h"
-#include "display/qt/screen_twips.h"
+#include "platform/qt/screen_twips.h"
 
 class QLabel;
 class QTimer;

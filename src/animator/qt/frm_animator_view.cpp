@@ -15,8 +15,8 @@
 
 #include "animator/ostrane_texts.h"
 #include "animator/qt/about_form_view.h"
-#include "display/qt/raster_image.h"
-#include "shell/qt/qt_text.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/raster_image.h"
 
 namespace morvane {
 namespace {

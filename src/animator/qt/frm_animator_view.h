@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "animator/frm_animator.h"
-#include "display/qt/screen_twips.h"
+#include "platform/qt/screen_twips.h"
 
 class QCheckBox;
 class QLabel;

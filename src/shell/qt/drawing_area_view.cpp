@@ -1,7 +1,7 @@
 #include "shell/qt/drawing_area_view.h"
 
-#include "display/qt/raster_image.h"
-#include "display/qt/region_qt.h"
+#include "platform/qt/raster_image.h"
+#include "platform/qt/region_qt.h"
 
 #include <QMouseEvent>
 #include <QPainter>

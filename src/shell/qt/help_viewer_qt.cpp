@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
-#include "shell/qt/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "support/file_io.h"
 
 namespace morvane {

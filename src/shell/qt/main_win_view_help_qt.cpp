@@ -4,8 +4,8 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "platform/qt/qt_text.h"
 #include "shell/qt/main_win_view_qt.h"
-#include "shell/qt/qt_text.h"
 #include "shell/qt/tip_of_the_day_view.h"
 
 namespace morvane {

@@ -14,10 +14,10 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "display/qt/screen_twips.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/screen_twips.h"
 #include "shell/commands/command_table.h"
 #include "shell/qt/drawing_area_view.h"
-#include "shell/qt/qt_text.h"
 #include "shell/qt/tool_icons.h"
 
 namespace morvane {

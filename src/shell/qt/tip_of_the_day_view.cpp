@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "document/document_commands.h"
-#include "shell/qt/desktop_shell_qt.h"
-#include "shell/qt/qt_text.h"
+#include "platform/qt/desktop_shell_qt.h"
+#include "platform/qt/qt_text.h"
 
 namespace morvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "shell/qt/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace morvane {
 namespace {

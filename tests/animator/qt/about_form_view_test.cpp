@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "shell/qt/qt_test_application.h"
+#include "support/qt/qt_test_application.h"
 
 namespace morvane {
 namespace {

@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "shell/qt/qt_test_application.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
+#include "support/qt/qt_test_application.h"
 #include "support/temp_folder.h"
 
 namespace morvane {

@@ -17,9 +17,9 @@
 #include <filesystem>
 
 #include "shell/qt/drawing_area_view.h"
-#include "shell/qt/qt_test_application.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
+#include "support/qt/qt_test_application.h"
 #include "support/temp_folder.h"
 
 namespace morvane {

@@ -11,9 +11,9 @@
 #include <QPushButton>
 
 #include "shell/memory_settings_store.h"
-#include "shell/qt/qt_test_application.h"
-#include "shell/qt/when_shown.h"
 #include "support/fake_desktop_shell.h"
+#include "support/qt/qt_test_application.h"
+#include "support/qt/when_shown.h"
 
 namespace morvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "shell/built_in_layout.h"
-#include "shell/qt/qt_test_application.h"
+#include "support/qt/qt_test_application.h"
 
 namespace morvane {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "shell/built_in_layout.h"
 #include "shell/memory_settings_store.h"
-#include "shell/qt/qt_test_application.h"
 #include "support/older_layout.h"
+#include "support/qt/qt_test_application.h"
 
 namespace morvane {
 namespace {

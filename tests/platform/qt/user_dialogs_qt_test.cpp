@@ -1,5 +1,5 @@
 // The Qt message box and file dialogs as the core asks for them.
-#include "shell/qt/user_dialogs_qt.h"
+#include "platform/qt/user_dialogs_qt.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "shell/qt/qt_test_application.h"
-#include "shell/qt/when_shown.h"
+#include "support/qt/qt_test_application.h"
+#include "support/qt/when_shown.h"
 #include "support/temp_folder.h"
 
 namespace morvane {

@@ -1,4 +1,4 @@
-#include "display/qt/region_qt.h"
+#include "platform/qt/region_qt.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "shell/qt/user_dialogs_qt.h"
+#include "platform/qt/user_dialogs_qt.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/qt/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace morvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/qt/qsettings_store.h"
+#include "platform/qt/qsettings_store.h"
 
 #include <QString>
 

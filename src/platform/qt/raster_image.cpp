@@ -1,4 +1,4 @@
-#include "display/qt/raster_image.h"
+#include "platform/qt/raster_image.h"
 
 #include <QBuffer>
 #include <QByteArray>

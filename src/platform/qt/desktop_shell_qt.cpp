@@ -1,9 +1,9 @@
-#include "shell/qt/desktop_shell_qt.h"
+#include "platform/qt/desktop_shell_qt.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "shell/qt/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace morvane {
 

@@ -1,4 +1,4 @@
-#include "display/qt/screen_twips.h"
+#include "platform/qt/screen_twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,0 +1,35 @@
+// PictureModule: pictures read and written through the picture module, a
+// shared library beside the executable that holds Qt's image codecs, opened
+// only when a command needs it so the program itself starts without Qt.
+#pragma once
+
+#include <string>
+
+#include "display/raster.h"
+#include "support/expected.h"
+
+struct MorvanePictureModule;
+
+namespace morvane {
+
+inline constexpr const char* kPictureModuleFileName = "morvane-cli-pictures.so";
+
+class PictureModule {
+ public:
+  // The module in the running executable's own folder; never one found
+  // through the current folder or the environment.
+  static Expected<PictureModule> OpenBesideExecutable();
+  // The module in the given folder. The failure names the file and the cause.
+  static Expected<PictureModule> OpenIn(const std::string& folder);
+
+  // Any picture the codecs read; the failure names the file and the reason.
+  Expected<Raster> Load(const std::string& path) const;
+  // Writes the raster as a BMP or PNG by the path's extension, atomically.
+  Status Save(const Raster& raster, const std::string& path) const;
+
+ private:
+  explicit PictureModule(const MorvanePictureModule* table) : table_(table) {}
+  const MorvanePictureModule* table_;
+};
+
+}  // namespace morvane
