@@ -207,9 +207,9 @@ void MainWin::KeyDown(int keyCode, int shift) {
     return;
   }
   if (keyCode == kEscapeKey && Tools().DrawingInProgress) {
-    MouseDown({MouseButtons::Right, 0, 0, 0});
+    MouseDown({MouseButton::Right, KeyModifiers::None, 0, 0});
     events_.ProcessPendingEvents();
-    MouseUp({MouseButtons::Right, 0, 0, 0});
+    MouseUp({MouseButton::Right, KeyModifiers::None, 0, 0});
   }
 }
 
@@ -317,7 +317,7 @@ void MainWin::ChooseCheckedPair(std::string_view chosen, std::string_view partne
 
 void MainWin::ChooseObjectType(int16_t type) {
   if (InEditMode || Document.SaveInProgress) return;
-  ToolSettings.CurrentObjectType = type;
+  ToolSettings.CurrentObjectType = ObjectTypeFromCode(type);
   for (size_t index = 0; index < kObjectTypeKeys.size(); ++index) {
     Bar.SetChecked(kObjectTypeKeys[index], static_cast<int16_t>(index) == type);
   }
@@ -325,12 +325,12 @@ void MainWin::ChooseObjectType(int16_t type) {
 
 void MainWin::ChooseMethod(int16_t method) {
   if (Document.SaveInProgress) return;
-  ToolSettings.CurrentMethod = method;
+  ToolSettings.CurrentMethod = CombineMethodFromCode(method);
   for (size_t index = 0; index < kMethodKeys.size(); ++index) {
     Bar.SetChecked(kMethodKeys[index], static_cast<int16_t>(index) == method);
   }
   if (!InEditMode || CurrentObject == nullptr) return;
-  CurrentObject->Method = method;
+  CurrentObject->Method = CombineMethodFromCode(method);
   ShowCurrentObject();
 }
 
@@ -339,8 +339,8 @@ void MainWin::ChooseFillMode(bool alternate) {
                     alternate ? "PolyWinding" : "PolyAlternate");
   ToolSettings.PolyAlternate = alternate;
   if (!InEditMode || CurrentObject == nullptr) return;
-  if (CurrentObject->ObjectType != ObjectTypes::Polygon) return;
-  CurrentObject->Top = alternate ? FillModes::Alternate : FillModes::Winding;
+  if (CurrentObject->ObjectType != ObjectType::Polygon) return;
+  CurrentObject->Top = CodeOf(alternate ? FillMode::Alternate : FillMode::Winding);
   ShowCurrentObject();
 }
 

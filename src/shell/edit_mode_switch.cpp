@@ -91,8 +91,8 @@ void MainWin::ShowCurrentObject() {
     // The type and method tools show the object's own; outside edit mode
     // their commands are not refused.
     InEditMode = false;
-    ChooseObjectType(static_cast<int16_t>(CurrentObject->ObjectType));
-    ChooseMethod(static_cast<int16_t>(CurrentObject->Method));
+    ChooseObjectType(CodeOf(CurrentObject->ObjectType));
+    ChooseMethod(CodeOf(CurrentObject->Method));
     InEditMode = true;
     Redraw();
   }

@@ -97,9 +97,10 @@ void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   if (!ResizeLock) Redraw();
 }
 
-bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method) {
+bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMethod method) {
   const Status added =
-      AppendTracedPolygon(Document, tracerPoints, method, Bar.Checked("PolyAlternate"));
+      AppendTracedPolygon(Document, tracerPoints, method,
+                          Bar.Checked("PolyAlternate") ? FillMode::Alternate : FillMode::Winding);
   if (!added) {
     ShowWarning(added.message());
     return false;
@@ -111,7 +112,7 @@ bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t meth
 
 // The rectangle fill redraws and enables Undo once, after its last rectangle.
 bool MainWin::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                                   int32_t method) {
+                                   CombineMethod method) {
   const Status added = AppendRectFillRectangle(Document, left, top, right, bottom, method);
   if (!added) ShowWarning(added.message());
   return added.ok();

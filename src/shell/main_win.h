@@ -104,9 +104,9 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   // points move out of tracerPoints), and one rectangle of its rectangle
   // fill, each with the tracer's combine method. False, with a message, when
   // the shape cannot take it.
-  bool ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method);
+  bool ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMethod method);
   bool AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                            int32_t method);
+                            CombineMethod method);
   // Opens path as the Open command does after its dialog.
   bool OpenFromCommand(const std::string& path);
 

@@ -25,7 +25,7 @@ constexpr std::string_view kToolbarControlAddress = "https://morvane.example.org
 
 void MainWin::Load(SettingsStore& store, const std::vector<std::string>& arguments) {
   settingsStore_ = &store;
-  ToolSettings.CurrentMethod = Methods::Or;
+  ToolSettings.CurrentMethod = CombineMethod::Or;
   Document.Saved = true;
   ResizeLock = true;
 

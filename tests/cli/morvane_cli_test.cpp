@@ -260,7 +260,7 @@ TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
   EXPECT_EQ(result.output.rfind("poly 5,5 ", 0), 0u) << result.output;
   const DrawingObjectList outline = ReadBack(folder.Path("outline.frm"), FileKinds::VisualBasic5);
   ASSERT_EQ(outline.size(), 2u);
-  EXPECT_EQ(outline[1]->Method, Methods::Xor);
+  EXPECT_EQ(outline[1]->Method, CombineMethod::Xor);
   const Region shape = ComposeShapeRegion(outline);
   EXPECT_TRUE(shape.Contains(10, 10));
   EXPECT_TRUE(shape.Contains(28, 18));
