@@ -34,7 +34,7 @@ DrawingObjectList TracedDocument() {
     rectangle->Top = static_cast<int16_t>(y);
     rectangle->Right = static_cast<int16_t>(x + width);
     rectangle->Bottom = static_cast<int16_t>(y + 1);
-    rectangle->Method = Methods::Or;
+    rectangle->Method = CombineMethod::Or;
     objects.push_back(rectangle);
     x += width + number(0, 6);
     if (x > 1800) {
@@ -42,10 +42,10 @@ DrawingObjectList TracedDocument() {
       ++y;
     }
   }
-  const int32_t runMethods[] = {Methods::Not, Methods::Xor, Methods::Or};
+  const CombineMethod runMethods[] = {CombineMethod::Not, CombineMethod::Xor, CombineMethod::Or};
   for (int index = 0; index < 500; ++index) {
     auto ellipse = std::make_shared<DrawingObject>();
-    ellipse->ObjectType = ObjectTypes::Ellipse;
+    ellipse->ObjectType = ObjectType::Ellipse;
     ellipse->Left = static_cast<int16_t>(number(0, 1700));
     ellipse->Top = static_cast<int16_t>(number(0, 900));
     ellipse->Right = static_cast<int16_t>(ellipse->Left + number(20, 200));
@@ -54,9 +54,9 @@ DrawingObjectList TracedDocument() {
     objects.push_back(ellipse);
   }
   auto polygon = std::make_shared<DrawingObject>();
-  polygon->ObjectType = ObjectTypes::Polygon;
-  polygon->Top = FillModes::Alternate;
-  polygon->Method = Methods::Xor;
+  polygon->ObjectType = ObjectType::Polygon;
+  polygon->Top = CodeOf(FillMode::Alternate);
+  polygon->Method = CombineMethod::Xor;
   for (int index = 0; index < 5000; ++index) {
     const double angle = 2 * M_PI * index / 5000;
     const double radius = 300 + 150 * std::sin(angle * 37);

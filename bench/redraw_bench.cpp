@@ -21,10 +21,10 @@ DrawingObjectList FiveThousandObjects() {
   DrawingObjectList objects;
   for (int index = 0; index < 5000; ++index) {
     auto object = std::make_shared<DrawingObject>();
-    object->ObjectType = index % 4;
-    object->Method = number(0, 3);
+    object->ObjectType = ObjectTypeFromCode(static_cast<int16_t>(index % 4));
+    object->Method = CombineMethodFromCode(static_cast<int16_t>(number(0, 3)));
     if (object->IsPolygon()) {
-      object->Top = FillModes::Alternate;
+      object->Top = CodeOf(FillMode::Alternate);
       for (int point = 0; point < 6; ++point) {
         object->PolyPoints.push_back(
             {static_cast<int16_t>(number(0, 1919)), static_cast<int16_t>(number(0, 1079))});

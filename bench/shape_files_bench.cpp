@@ -58,10 +58,11 @@ ShapeDocument ManyObjects(int count) {
   ShapeDocument document;
   for (int i = 0; i < count; ++i) {
     auto object = std::make_shared<DrawingObject>();
-    object->ObjectType = i % 4;
-    object->Method = i % 4;
+    const auto code = static_cast<int16_t>(i % 4);
+    object->ObjectType = ObjectTypeFromCode(code);
+    object->Method = CombineMethodFromCode(code);
     if (object->IsPolygon()) {
-      object->Top = FillModes::Alternate;
+      object->Top = CodeOf(FillMode::Alternate);
       object->PolyPoints = {{int16_t(i % 1000), 5}, {60, int16_t(i % 900)}, {30, 40}};
     } else {
       object->Left = static_cast<int16_t>(i % 1000);
@@ -80,8 +81,8 @@ ShapeDocument ManyObjects(int count) {
 ShapeDocument OneLargePolygon(int points) {
   ShapeDocument document;
   auto polygon = std::make_shared<DrawingObject>();
-  polygon->ObjectType = ObjectTypes::Polygon;
-  polygon->Top = FillModes::Winding;
+  polygon->ObjectType = ObjectType::Polygon;
+  polygon->Top = CodeOf(FillMode::Winding);
   for (int i = 0; i < points; ++i) {
     polygon->PolyPoints.push_back({static_cast<int16_t>(i % 1500), static_cast<int16_t>(i % 999)});
   }
@@ -103,9 +104,12 @@ size_t SaveAndOpen(const ShapeDocument& document, const KindRow& kind) {
   return bytes;
 }
 
-void BM_SaveOpen(benchmark::State& state, const KindRow kind, bool polygon) {
+enum class BenchShape { ManyObjects, OneLargePolygon };
+
+void BM_SaveOpen(benchmark::State& state, const KindRow kind, BenchShape shape) {
   const int count = static_cast<int>(state.range(0));
-  ShapeDocument document = polygon ? OneLargePolygon(count) : ManyObjects(count);
+  ShapeDocument document =
+      shape == BenchShape::OneLargePolygon ? OneLargePolygon(count) : ManyObjects(count);
   size_t bytes = 0;
   for (auto _ : state) bytes = SaveAndOpen(document, kind);
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -133,13 +137,13 @@ void BM_PlainStreamIO(benchmark::State& state) {
 int main(int argc, char** argv) {
   using namespace morvane;
   for (const KindRow& kind : kKinds) {
-    benchmark::RegisterBenchmark((std::string("SaveOpen/objects/") + kind.name).c_str(), BM_SaveOpen,
-                                 kind, false)
+    benchmark::RegisterBenchmark((std::string("SaveOpen/objects/") + kind.name).c_str(),
+                                 BM_SaveOpen, kind, BenchShape::ManyObjects)
         ->Arg(1000)
         ->Arg(32767)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("SaveOpen/polygon/") + kind.name).c_str(), BM_SaveOpen,
-                                 kind, true)
+    benchmark::RegisterBenchmark((std::string("SaveOpen/polygon/") + kind.name).c_str(),
+                                 BM_SaveOpen, kind, BenchShape::OneLargePolygon)
         ->Arg(32767)
         ->Unit(benchmark::kMillisecond);
   }

@@ -12,7 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view form(reinterpret_cast<const char*>(data), size);
   const morvane::DrawingObjectList shape = {std::make_shared<morvane::DrawingObject>()};
-  auto text = morvane::AnimatedFormText(form, "fuzz.frm", {shape, shape, true, {}}, {});
+  const morvane::AnimatedFormRequest request{
+      .initial = shape, .deltas = shape, .withExample = true, .settings = {}};
+  auto text = morvane::AnimatedFormText(form, "fuzz.frm", request, {});
   if (!text) {
     if (text.message().empty()) __builtin_trap();
     return 0;

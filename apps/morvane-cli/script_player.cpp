@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dump_lines.h"
+#include "editing/pointer_event.h"
 #include "shell/main_win.h"
 #include "support/text_lines.h"
 
@@ -205,7 +206,7 @@ class Player {
     std::optional<double> x = ParseNumber<double>(words[3]);
     std::optional<double> y = ParseNumber<double>(words[4]);
     if (!button || !shift || !x || !y) return false;
-    PointerEvent event{*button, *shift, *x, *y};
+    PointerEvent event{MouseButtonFromCode(*button), KeyModifiersFromMask(*shift), *x, *y};
     if (action == "press") win_.MouseDown(event);
     if (action == "move") win_.MouseMove(event);
     if (action == "release") win_.MouseUp(event);
@@ -216,7 +217,7 @@ class Player {
     std::optional<int> code = ParseNumber<int>(words[1]);
     std::optional<int> shift = ParseNumber<int>(words[2]);
     if (!code || !shift) return false;
-    win_.KeyDown(*code, *shift);
+    win_.KeyDown(*code, KeyModifiersFromMask(*shift));
     return true;
   }
 

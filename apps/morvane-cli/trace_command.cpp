@@ -28,8 +28,10 @@ constexpr int kShapesPerProgressLine = 100;
 
 const std::map<std::string, TraceMethod> kMethodNames = {
     {"new", TraceMethod::New}, {"original", TraceMethod::Original}, {"rect", TraceMethod::RectFill}};
-const std::map<std::string, int32_t> kCombineNames = {
-    {"and", Methods::And}, {"or", Methods::Or}, {"xor", Methods::Xor}, {"not", Methods::Not}};
+const std::map<std::string, CombineMethod> kCombineNames = {{"and", CombineMethod::And},
+                                                            {"or", CombineMethod::Or},
+                                                            {"xor", CombineMethod::Xor},
+                                                            {"not", CombineMethod::Not}};
 
 struct TraceOptions {
   std::string image;
@@ -38,7 +40,7 @@ struct TraceOptions {
   uint32_t transparent = 0;
   uint32_t solid = 0;
   std::string area;
-  int32_t combine = Methods::Or;
+  CombineMethod combine = CombineMethod::Or;
   bool noAutoTry = false;
   int fileKind = 0;  // 0: from OUT's name
   bool dump = false;
@@ -85,7 +87,7 @@ class ProgressLine {
 // and the rectangle fill's rectangles into the shape.
 class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPump {
  public:
-  HeadlessTracerHost(ShapeDocument& document, int32_t method, ProgressLine& progress)
+  HeadlessTracerHost(ShapeDocument& document, CombineMethod method, ProgressLine& progress)
       : document_(document), method_(method), progress_(progress) {}
 
   Status handOver;  // the first refusal of the shape
@@ -106,7 +108,7 @@ class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPu
 
  private:
   ShapeDocument& document_;
-  int32_t method_;
+  CombineMethod method_;
   ProgressLine& progress_;
 };
 
@@ -128,7 +130,7 @@ bool ParseArea(const std::string& text, TraceArea& area) {
 
 void PrintObjects(const ShapeDocument& document) {
   for (const DrawingObjectRef& object : document.DrawingObjects) {
-    if (object->ObjectType == ObjectTypes::Rectangle) {
+    if (object->ObjectType == ObjectType::Rectangle) {
       std::cout << "rect " << object->Left << ' ' << object->Top << ' ' << object->Right << ' '
                 << object->Bottom << '\n';
       continue;
@@ -187,7 +189,7 @@ int Trace(TraceOptions& options) {
     tracer.AddAll([&] {
       std::vector<PolyPoint> points = tracer.TakePolyPoints();
       if (host.handOver) {
-        host.handOver = AppendTracedPolygon(document, points, options.combine, true);
+        host.handOver = AppendTracedPolygon(document, points, options.combine, FillMode::Alternate);
       }
       if (++shapes % kShapesPerProgressLine == 0) {
         progress.Show("Tracing Edges... " + std::to_string(shapes) + " shapes");

@@ -39,12 +39,12 @@ void WriteMovingBox(TextWriter& writer, const DrawingObject& object, const Drawi
 void WriteMovingObject(TextWriter& writer, const DrawingObject& object, const DrawingObject& delta,
                        int polygonNumber, const WriterSettings& settings) {
   switch (object.ObjectType) {
-    case ObjectTypes::Rectangle:
+    case ObjectType::Rectangle:
       writer.Text("    ObjectRegion = CreateRectRgn(");
       WriteMovingBox(writer, object, delta, settings);
       writer.Line(")");
       break;
-    case ObjectTypes::RoundedRectangle:
+    case ObjectType::RoundedRectangle:
       writer.Text("    ObjectRegion = CreateRoundRectRgn(");
       WriteMovingBox(writer, object, delta, settings);
       // Corner sizes are scaled but not offset.
@@ -54,12 +54,12 @@ void WriteMovingObject(TextWriter& writer, const DrawingObject& object, const Dr
       WriteMoving(writer, 2 * int32_t{object.RoundedRectY}, 2 * int32_t{delta.RoundedRectY});
       writer.Line(" * ScaleY *", settings.TwipsPerPixelY, " / Screen.TwipsPerPixelY)");
       break;
-    case ObjectTypes::Ellipse:
+    case ObjectType::Ellipse:
       writer.Text("    ObjectRegion = CreateEllipticRgn(");
       WriteMovingBox(writer, object, delta, settings);
       writer.Line(")");
       break;
-    case ObjectTypes::Polygon:
+    case ObjectType::Polygon:
       // The initial shape's fill mode holds for the whole animation.
       WritePolygonStatements(writer, object, polygonNumber, settings, "Anim, Counter");
       break;

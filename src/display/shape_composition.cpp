@@ -8,7 +8,7 @@ namespace {
 
 // A run of consecutive drawable objects combined by the same method.
 struct MethodRun {
-  int32_t method = 0;
+  CombineMethod method = CombineMethod::And;
   std::vector<Region> regions;
 };
 
@@ -39,19 +39,19 @@ Region XorAll(std::vector<Region> regions) {
 }
 
 Region ApplyRun(const Region& shape, MethodRun& run) {
-  switch (run.method + 1) {
-    case static_cast<int>(CombineMode::And): {
+  switch (run.method) {
+    case CombineMethod::And: {
       Region result = shape;
       for (const Region& region : run.regions) {
         result = Region::Combine(result, region, CombineMode::And);
       }
       return result;
     }
-    case static_cast<int>(CombineMode::Or):
+    case CombineMethod::Or:
       return Region::Combine(shape, UniteAll(run.regions), CombineMode::Or);
-    case static_cast<int>(CombineMode::Xor):
+    case CombineMethod::Xor:
       return Region::Combine(shape, XorAll(std::move(run.regions)), CombineMode::Xor);
-    case static_cast<int>(CombineMode::Diff):
+    case CombineMethod::Not:
       return Region::Combine(shape, UniteAll(run.regions), CombineMode::Diff);
   }
   // A method the window system does not know leaves the shape as it was,
@@ -59,20 +59,36 @@ Region ApplyRun(const Region& shape, MethodRun& run) {
   return shape;
 }
 
+// The window system's mode for a method; one it does not know fails there
+// and leaves the shape as it was, as copying it does.
+CombineMode CombineModeOf(CombineMethod method) {
+  switch (method) {
+    case CombineMethod::And:
+      return CombineMode::And;
+    case CombineMethod::Or:
+      return CombineMode::Or;
+    case CombineMethod::Xor:
+      return CombineMode::Xor;
+    case CombineMethod::Not:
+      return CombineMode::Diff;
+  }
+  return CombineMode::Copy;
+}
+
 }  // namespace
 
 Region ObjectRegion(const DrawingObject& object, bool& drawable) {
   drawable = true;
   switch (object.ObjectType) {
-    case ObjectTypes::Rectangle:
+    case ObjectType::Rectangle:
       return Region::Rectangle(object.Left, object.Top, object.Right, object.Bottom);
-    case ObjectTypes::RoundedRectangle:
+    case ObjectType::RoundedRectangle:
       return Region::RoundedRectangle(object.Left, object.Top, object.Right, object.Bottom,
                                       2 * int32_t{object.RoundedRectX},
                                       2 * int32_t{object.RoundedRectY});
-    case ObjectTypes::Ellipse:
+    case ObjectType::Ellipse:
       return Region::Ellipse(object.Left, object.Top, object.Right, object.Bottom);
-    case ObjectTypes::Polygon: {
+    case ObjectType::Polygon: {
       if (object.PolyPoints.empty()) break;
       std::vector<RegionPoint> points;
       points.reserve(object.PolyPoints.size());
@@ -110,22 +126,22 @@ Region ComposeDrawableObjects(const DrawingObjectList& objects, Combine&& combin
 }  // namespace
 
 Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
-  return ComposeDrawableObjects(objects, [](Region& shape, Region region, int32_t method) {
-    shape = Region::Combine(shape, region, static_cast<CombineMode>(method + 1));
+  return ComposeDrawableObjects(objects, [](Region& shape, Region region, CombineMethod method) {
+    shape = Region::Combine(shape, region, CombineModeOf(method));
   });
 }
 
 Region ComposeShapeRegion(const DrawingObjectList& objects) {
   MethodRun run;
-  Region shape = ComposeDrawableObjects(objects, [&run](Region& shape, Region region,
-                                                        int32_t method) {
-    if (!run.regions.empty() && run.method != method) {
-      shape = ApplyRun(shape, run);
-      run.regions.clear();
-    }
-    run.method = method;
-    run.regions.push_back(std::move(region));
-  });
+  Region shape =
+      ComposeDrawableObjects(objects, [&run](Region& shape, Region region, CombineMethod method) {
+        if (!run.regions.empty() && run.method != method) {
+          shape = ApplyRun(shape, run);
+          run.regions.clear();
+        }
+        run.method = method;
+        run.regions.push_back(std::move(region));
+      });
   if (!run.regions.empty()) shape = ApplyRun(shape, run);
   return shape;
 }

@@ -8,25 +8,27 @@
 
 namespace morvane {
 
-namespace ObjectTypes {
-constexpr int32_t Rectangle = 0;
-constexpr int32_t Polygon = 1;
-constexpr int32_t RoundedRectangle = 2;
-constexpr int32_t Ellipse = 3;
-}  // namespace ObjectTypes
+// The numbers are the codes every file writes. The fixed 16-bit type holds
+// any code, so a value outside the named ones is possible and means "draws
+// nothing" (a type) or "leaves the shape as it was" (a method).
+enum class ObjectType : int16_t { Rectangle = 0, Polygon = 1, RoundedRectangle = 2, Ellipse = 3 };
+enum class CombineMethod : int16_t { And = 0, Or = 1, Xor = 2, Not = 3 };
 
-namespace Methods {
-constexpr int32_t And = 0;
-constexpr int32_t Or = 1;
-constexpr int32_t Xor = 2;
-constexpr int32_t Not = 3;
-}  // namespace Methods
+// A polygon's fill mode, kept in its Top as this code.
+enum class FillMode : int16_t { Alternate = 1, Winding = 2 };
 
-// A polygon's fill mode, kept in its Top.
-namespace FillModes {
-constexpr int16_t Alternate = 1;
-constexpr int16_t Winding = 2;
-}  // namespace FillModes
+// The one place file codes become typed values and back.
+constexpr ObjectType ObjectTypeFromCode(int16_t code) { return static_cast<ObjectType>(code); }
+constexpr CombineMethod CombineMethodFromCode(int16_t code) {
+  return static_cast<CombineMethod>(code);
+}
+constexpr int16_t CodeOf(ObjectType type) { return static_cast<int16_t>(type); }
+constexpr int16_t CodeOf(CombineMethod method) { return static_cast<int16_t>(method); }
+constexpr int16_t CodeOf(FillMode mode) { return static_cast<int16_t>(mode); }
+
+constexpr bool IsFillModeCode(int16_t code) {
+  return code == CodeOf(FillMode::Alternate) || code == CodeOf(FillMode::Winding);
+}
 
 // Counts of objects and of points per polygon are 16-bit throughout.
 constexpr int kMaxObjects = 32767;
@@ -39,17 +41,17 @@ struct PolyPoint {
 };
 
 struct DrawingObject {
-  int32_t ObjectType = 0;
-  int16_t Top = 0;  // a Polygon's fill mode
+  morvane::ObjectType ObjectType = morvane::ObjectType::Rectangle;
+  int16_t Top = 0;  // a Polygon's FillMode code
   int16_t Left = 0;
   int16_t Right = 0;
   int16_t Bottom = 0;
   int16_t RoundedRectX = 0;
   int16_t RoundedRectY = 0;
-  int32_t Method = 0;
+  CombineMethod Method = CombineMethod::And;
   std::vector<PolyPoint> PolyPoints;
 
-  bool IsPolygon() const { return ObjectType == ObjectTypes::Polygon; }
+  bool IsPolygon() const { return ObjectType == morvane::ObjectType::Polygon; }
   bool operator==(const DrawingObject&) const = default;
 };
 

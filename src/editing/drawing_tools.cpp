@@ -29,25 +29,25 @@ void DrawingTools::MouseDown(const PointerEvent& event) {
   double y = event.Y;
   Snap(x, y);
   // A press while armed starts nothing; only its release acts.
-  if (event.Button != MouseButtons::Left || DrawingInProgress) return;
+  if (event.Button != MouseButton::Left || DrawingInProgress) return;
   StartGesture(x, y);
 }
 
 void DrawingTools::StartGesture(double x, double y) {
-  const int16_t type = settings_.CurrentObjectType;
-  if (type < ObjectTypes::Rectangle || type > ObjectTypes::Ellipse) return;
+  const ObjectType type = settings_.CurrentObjectType;
+  if (type < ObjectType::Rectangle || type > ObjectType::Ellipse) return;
   StartX = RoundToInt16(x);
   StartY = RoundToInt16(y);
   overlay_.PreviewColour = settings_.LineColour;
-  if (type == ObjectTypes::Polygon) {
+  if (type == ObjectType::Polygon) {
     overlay_.Preview.Visible = false;
     overlay_.PolyPreview = {true, x, y, x, y};
     PendingPolygonPoints.clear();
     PendingPolygonPoints.push_back({RoundToInt16(x), RoundToInt16(y)});
   } else {
     SetPreviewBox(x, y, 0, 0);
-    overlay_.Preview.Form = type == ObjectTypes::Ellipse ? PreviewForm::Oval
-                                                         : PreviewForm::Rectangle;
+    overlay_.Preview.Form =
+        type == ObjectType::Ellipse ? PreviewForm::Oval : PreviewForm::Rectangle;
     overlay_.Preview.Visible = true;
   }
   if (settings_.Style == DrawingStyle::ClickDrag) Arm();
@@ -86,8 +86,8 @@ void DrawingTools::MouseMove(const PointerEvent& event) {
 }
 
 void DrawingTools::UpdatePreview(double x, double y) {
-  const bool fromCentre = IsType(ObjectTypes::Ellipse) && settings_.CenterCircles;
-  if (IsType(ObjectTypes::Polygon)) {
+  const bool fromCentre = IsType(ObjectType::Ellipse) && settings_.CenterCircles;
+  if (IsType(ObjectType::Polygon)) {
     overlay_.PolyPreview.X2 = x;
     overlay_.PolyPreview.Y2 = y;
   } else if (fromCentre) {
@@ -115,17 +115,15 @@ void DrawingTools::ShowGestureTexts(double x, double y) {
   }
   host_.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
   switch (settings_.CurrentObjectType) {
-    case ObjectTypes::Rectangle:
-    case ObjectTypes::RoundedRectangle:
+    case ObjectType::Rectangle:
+    case ObjectType::RoundedRectangle:
       host_.SetStatusText(DrawingTexts::kSquareHint);
       break;
-    case ObjectTypes::Polygon:
+    case ObjectType::Polygon:
       host_.SetStatusText(DrawingTexts::kAxisHint);
       break;
-    case ObjectTypes::Ellipse:
+    case ObjectType::Ellipse:
       host_.SetStatusText(DrawingTexts::kCircleHint);
-      break;
-    default:
       break;
   }
 }
@@ -191,7 +189,7 @@ void DrawingTools::MouseUp(const PointerEvent& event) {
   Snap(x, y);
   x = std::max(x, 0.0);
   y = std::max(y, 0.0);
-  const bool right = event.Button == MouseButtons::Right;
+  const bool right = event.Button == MouseButton::Right;
 
   if (CornerPhase) {
     ConstrainCornerPoint(x, y, PendingBox(), event.ShiftHeld());
@@ -204,39 +202,37 @@ void DrawingTools::MouseUp(const PointerEvent& event) {
     FinishRoundedRectangle(x, y);
     return;
   }
-  if (IsType(ObjectTypes::Polygon) && PendingPolygonPoints.empty() && right) {
+  if (IsType(ObjectType::Polygon) && PendingPolygonPoints.empty() && right) {
     // A gesture armed under another type must still be cancellable here.
     if (DrawingInProgress) Cancel();
     return;
   }
   if (event.ShiftHeld()) ConstrainByShift(x, y);
-  if (IsType(ObjectTypes::Polygon) && !PendingPolygonPoints.empty() && right) {
+  if (IsType(ObjectType::Polygon) && !PendingPolygonPoints.empty() && right) {
     FinishPolygon();
     return;
   }
   if (!DrawingInProgress) {
     // Only the left button arms a two-click gesture.
-    if (settings_.Style == DrawingStyle::TwoClick && event.Button == MouseButtons::Left) Arm();
+    if (settings_.Style == DrawingStyle::TwoClick && event.Button == MouseButton::Left) Arm();
     return;
   }
   switch (settings_.CurrentObjectType) {
-    case ObjectTypes::Polygon:
+    case ObjectType::Polygon:
       if (!PendingPolygonPoints.empty()) PlacePolygonPoint(x, y);
       break;
-    case ObjectTypes::Rectangle:
-    case ObjectTypes::Ellipse:
+    case ObjectType::Rectangle:
+    case ObjectType::Ellipse:
       ReleaseArmedBox(event);
       break;
-    case ObjectTypes::RoundedRectangle:
+    case ObjectType::RoundedRectangle:
       ReleaseArmedRoundedBox(event, x, y);
-      break;
-    default:
       break;
   }
 }
 
 void DrawingTools::ReleaseArmedBox(const PointerEvent& event) {
-  if (event.Button == MouseButtons::Right) {
+  if (event.Button == MouseButton::Right) {
     Cancel();
     return;
   }
@@ -250,7 +246,7 @@ void DrawingTools::ReleaseArmedBox(const PointerEvent& event) {
 }
 
 void DrawingTools::ReleaseArmedRoundedBox(const PointerEvent& event, double x, double y) {
-  if (event.Button == MouseButtons::Right) {
+  if (event.Button == MouseButton::Right) {
     Cancel();
     return;
   }
@@ -299,8 +295,8 @@ void DrawingTools::PlacePolygonPoint(double x, double y) {
 void DrawingTools::FinishPolygon() {
   EndGesture();
   DrawingObject& object = *document_.CurrentObject;
-  object.ObjectType = ObjectTypes::Polygon;
-  object.Top = settings_.PolyAlternate ? FillModes::Alternate : FillModes::Winding;
+  object.ObjectType = ObjectType::Polygon;
+  object.Top = CodeOf(settings_.PolyAlternate ? FillMode::Alternate : FillMode::Winding);
   object.PolyPoints = std::move(PendingPolygonPoints);
   PendingPolygonPoints.clear();
   AppendCurrentObject();
@@ -321,7 +317,7 @@ void DrawingTools::FinishBoxFromPreview() {
 void DrawingTools::FinishRoundedRectangle(double x, double y) {
   EndGesture();
   DrawingObject& object = *document_.CurrentObject;
-  object.ObjectType = ObjectTypes::RoundedRectangle;
+  object.ObjectType = ObjectType::RoundedRectangle;
   object.Left = StartX;
   object.Top = StartY;
   object.Right = PendingRight;
@@ -368,7 +364,7 @@ void DrawingTools::AppendCurrentObject() {
 
 void DrawingTools::EscapePressed() {
   if (document_.SaveInProgress || !DrawingInProgress) return;
-  const PointerEvent rightClick{MouseButtons::Right, 0, 0, 0};
+  const PointerEvent rightClick{MouseButton::Right, KeyModifiers::None, 0, 0};
   MouseDown(rightClick);
   events_.ProcessPendingEvents();
   MouseUp(rightClick);
@@ -384,15 +380,13 @@ void DrawingTools::Snap(double& x, double& y) const {
 
 void DrawingTools::ConstrainByShift(double& x, double& y) const {
   switch (settings_.CurrentObjectType) {
-    case ObjectTypes::Polygon:
+    case ObjectType::Polygon:
       ConstrainToAxis(x, y, StartX, StartY);
       break;
-    case ObjectTypes::Rectangle:
-    case ObjectTypes::RoundedRectangle:
-    case ObjectTypes::Ellipse:
+    case ObjectType::Rectangle:
+    case ObjectType::RoundedRectangle:
+    case ObjectType::Ellipse:
       ConstrainToSquare(x, y, StartX, StartY);
-      break;
-    default:
       break;
   }
 }

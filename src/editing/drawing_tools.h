@@ -23,8 +23,8 @@ enum class DrawingStyle { TwoClick, ClickDrag };
 // The tool states and preferences the drawing tools read; the main window
 // owns and updates them.
 struct DrawingToolSettings {
-  int16_t CurrentObjectType = ObjectTypes::Rectangle;
-  int16_t CurrentMethod = Methods::Or;
+  ObjectType CurrentObjectType = ObjectType::Rectangle;
+  CombineMethod CurrentMethod = CombineMethod::Or;
   DrawingStyle Style = DrawingStyle::TwoClick;
   bool CenterCircles = false;  // ellipses from the centre; false: from the edges
   bool PolyAlternate = true;   // new polygons' fill mode; false: winding
@@ -84,7 +84,7 @@ class DrawingTools {
   void Snap(double& x, double& y) const;
   void ConstrainByShift(double& x, double& y) const;
   CornerBox PendingBox() const;
-  bool IsType(int32_t type) const { return settings_.CurrentObjectType == type; }
+  bool IsType(ObjectType type) const { return settings_.CurrentObjectType == type; }
 
   void StartGesture(double x, double y);
   void Arm();

@@ -4,28 +4,32 @@
 
 namespace morvane {
 
-namespace MouseButtons {
-constexpr int None = 0;
-constexpr int Left = 1;
-constexpr int Right = 2;
-constexpr int Middle = 4;
-}  // namespace MouseButtons
+// The numbers are those of the window system's button and shift masks, which
+// scripts write too; any other number is kept and matches no button.
+enum class MouseButton : int { None = 0, Left = 1, Right = 2, Middle = 4 };
 
-namespace ShiftMasks {
-constexpr int Shift = 1;
-constexpr int Ctrl = 2;
-constexpr int Alt = 4;
-}  // namespace ShiftMasks
+// Modifier keys held, as flags.
+enum class KeyModifiers : int { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
+
+constexpr KeyModifiers operator|(KeyModifiers a, KeyModifiers b) {
+  return static_cast<KeyModifiers>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr KeyModifiers& operator|=(KeyModifiers& a, KeyModifiers b) { return a = a | b; }
+
+// The one place mask numbers become typed values and back.
+constexpr MouseButton MouseButtonFromCode(int code) { return static_cast<MouseButton>(code); }
+constexpr KeyModifiers KeyModifiersFromMask(int mask) { return static_cast<KeyModifiers>(mask); }
+constexpr int MaskOf(KeyModifiers modifiers) { return static_cast<int>(modifiers); }
 
 struct PointerEvent {
-  int Button = MouseButtons::None;  // the one button pressed or released
-  int Shift = 0;                    // ShiftMasks bits held
+  MouseButton Button = MouseButton::None;  // the one button pressed or released
+  KeyModifiers Shift = KeyModifiers::None;
   // Pixels of the drawing area; the view floors them, the tools take them as given.
   double X = 0;
   double Y = 0;
 
   // Shift with Ctrl or Alt also held does not constrain.
-  bool ShiftHeld() const { return Shift == ShiftMasks::Shift; }
+  bool ShiftHeld() const { return Shift == KeyModifiers::Shift; }
 };
 
 }  // namespace morvane

@@ -13,12 +13,12 @@ namespace {
 
 void WriteObjectStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber) {
   switch (object.ObjectType) {
-    case ObjectTypes::Rectangle:
-    case ObjectTypes::RoundedRectangle:
-    case ObjectTypes::Ellipse:
+    case ObjectType::Rectangle:
+    case ObjectType::RoundedRectangle:
+    case ObjectType::Ellipse:
       WriteScaledBoxStatement(writer, object, kCppBoxSyntax);
       break;
-    case ObjectTypes::Polygon: {
+    case ObjectType::Polygon: {
       auto count = static_cast<int32_t>(object.PolyPoints.size());
       writer.Line("    for(i = 0; i<=", count - 1, "; i++){");
       writer.Line("        PolyPoints[i].x = int(GP", polygonNumber, "X[i] * ScaleX) + OffsetX;");

@@ -52,14 +52,14 @@ size_t DataFileSize(const DrawingObjectList& objects) {
 }
 
 void AppendRecord(std::string& out, const DrawingObject& object) {
-  AppendByte(out, object.ObjectType);
+  AppendByte(out, CodeOf(object.ObjectType));
   AppendInt16(out, object.Top);
   AppendInt16(out, object.Left);
   AppendInt16(out, object.Right);
   AppendInt16(out, object.Bottom);
   AppendInt16(out, object.RoundedRectX);
   AppendInt16(out, object.RoundedRectY);
-  AppendByte(out, object.Method);
+  AppendByte(out, CodeOf(object.Method));
   if (!object.IsPolygon()) return;
   AppendInt16(out, static_cast<int16_t>(object.PolyPoints.size()));
   for (const PolyPoint& point : object.PolyPoints) {
@@ -97,20 +97,19 @@ Expected<size_t> ReadObject(std::string_view bytes, size_t offset, std::string_v
   if (bytes.size() - offset < kRecordSize) return OffsetFailure(path, offset, kEndsInRecord);
   uint8_t type = ByteAt(bytes, offset);
   if (!IsKnownCode(type)) return OffsetFailure(path, offset, kWrongObjectType);
-  object.ObjectType = type;
+  object.ObjectType = ObjectTypeFromCode(type);
   object.Top = Int16At(bytes, offset + 1);
   object.Left = Int16At(bytes, offset + 3);
   object.Right = Int16At(bytes, offset + 5);
   object.Bottom = Int16At(bytes, offset + 7);
   object.RoundedRectX = Int16At(bytes, offset + 9);
   object.RoundedRectY = Int16At(bytes, offset + 11);
-  if (object.IsPolygon() && object.Top != FillModes::Alternate &&
-      object.Top != FillModes::Winding) {
+  if (object.IsPolygon() && !IsFillModeCode(object.Top)) {
     return OffsetFailure(path, offset + 1, kWrongFillMode);
   }
   uint8_t method = ByteAt(bytes, offset + 13);
   if (!IsKnownCode(method)) return OffsetFailure(path, offset + 13, kWrongMethod);
-  object.Method = method;
+  object.Method = CombineMethodFromCode(method);
   offset += kRecordSize;
   if (!object.IsPolygon()) return offset;
 

@@ -67,12 +67,12 @@ void WriteDelphiForwards(TextWriter& writer, int16_t polygonCount) {
 
 void WriteObjectStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber) {
   switch (object.ObjectType) {
-    case ObjectTypes::Rectangle:
-    case ObjectTypes::RoundedRectangle:
-    case ObjectTypes::Ellipse:
+    case ObjectType::Rectangle:
+    case ObjectType::RoundedRectangle:
+    case ObjectType::Ellipse:
       WriteScaledBoxStatement(writer, object, kDelphiBoxSyntax);
       break;
-    case ObjectTypes::Polygon: {
+    case ObjectType::Polygon: {
       auto count = static_cast<int32_t>(object.PolyPoints.size());
       writer.Line("    For Counter := 0 To ", count - 1, " do");
       writer.Line("    begin");

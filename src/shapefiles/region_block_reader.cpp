@@ -142,16 +142,15 @@ class BlockReader {
       if (!last) rest.remove_prefix(comma + 1);
     }
     DrawingObject object;
-    object.ObjectType = values[0];
+    object.ObjectType = ObjectTypeFromCode(static_cast<int16_t>(values[0]));
     object.Top = static_cast<int16_t>(values[1]);
     object.Left = static_cast<int16_t>(values[2]);
     object.Right = static_cast<int16_t>(values[3]);
     object.Bottom = static_cast<int16_t>(values[4]);
     object.RoundedRectX = static_cast<int16_t>(values[5]);
     object.RoundedRectY = static_cast<int16_t>(values[6]);
-    object.Method = values[7];
-    if (object.IsPolygon() && object.Top != FillModes::Alternate &&
-        object.Top != FillModes::Winding) {
+    object.Method = CombineMethodFromCode(static_cast<int16_t>(values[7]));
+    if (object.IsPolygon() && !IsFillModeCode(object.Top)) {
       return LineFailure(index, kWrongFillMode);
     }
     return object;

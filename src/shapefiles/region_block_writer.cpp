@@ -62,9 +62,9 @@ void WriteRegionBlockHead(TextWriter& writer, BlockLanguage language) {
 void WriteObjectDefinition(TextWriter& writer, BlockLanguage language,
                            const DrawingObject& object) {
   const BlockPrefixes& prefixes = PrefixesFor(language);
-  writer.Line(prefixes.objectLine, object.ObjectType, ',', object.Top, ',', object.Left, ',',
-              object.Right, ',', object.Bottom, ',', object.RoundedRectX, ',', object.RoundedRectY,
-              ',', object.Method);
+  writer.Line(prefixes.objectLine, CodeOf(object.ObjectType), ',', object.Top, ',', object.Left,
+              ',', object.Right, ',', object.Bottom, ',', object.RoundedRectX, ',',
+              object.RoundedRectY, ',', CodeOf(object.Method));
   if (!object.IsPolygon()) return;
 
   writer.Text(prefixes.pointLine);

@@ -9,14 +9,14 @@ namespace morvane {
 void WriteScaledBoxStatement(TextWriter& writer, const DrawingObject& object,
                              const ScaledBoxSyntax& syntax) {
   std::string_view call = "CreateRectRgn(";
-  if (object.ObjectType == ObjectTypes::RoundedRectangle) call = "CreateRoundRectRgn(";
-  if (object.ObjectType == ObjectTypes::Ellipse) call = "CreateEllipticRgn(";
+  if (object.ObjectType == ObjectType::RoundedRectangle) call = "CreateRoundRectRgn(";
+  if (object.ObjectType == ObjectType::Ellipse) call = "CreateEllipticRgn(";
   const std::string_view integer = syntax.toInteger;
   writer.Text("    ObjectRegion", syntax.assignment, call, integer, object.Left,
               " * ScaleX) + OffsetX, ", integer, object.Top, " * ScaleY) + OffsetY, ", integer,
               object.Right, " * ScaleX) + OffsetX, ", integer, object.Bottom,
               " * ScaleY) + OffsetY");
-  if (object.ObjectType == ObjectTypes::RoundedRectangle) {
+  if (object.ObjectType == ObjectType::RoundedRectangle) {
     // Corner sizes are scaled but not offset.
     writer.Text(", ", integer, 2 * int32_t{object.RoundedRectX}, " * ScaleX), ", integer,
                 2 * int32_t{object.RoundedRectY}, " * ScaleY)");
@@ -42,7 +42,7 @@ void WriteRegionObjects(TextWriter& function, TextWriter& trailing, BlockLanguag
       function.Line(combineLines.copyFirst);
     } else {
       function.Line(combineLines.copyToHolder);
-      function.Line(combineLines.combineStart, int64_t{object->Method} + 1,
+      function.Line(combineLines.combineStart, int64_t{CodeOf(object->Method)} + 1,
                     combineLines.combineEnd);
     }
     function.Line(combineLines.deleteObject);

@@ -93,12 +93,12 @@ void WriteBoxArguments(TextWriter& writer, const DrawingObject& object,
 void WriteObjectStatements(TextWriter& writer, const DrawingObject& object, int polygonNumber,
                            const WriterSettings& settings) {
   switch (object.ObjectType) {
-    case ObjectTypes::Rectangle:
+    case ObjectType::Rectangle:
       writer.Text("    ObjectRegion = CreateRectRgn(");
       WriteBoxArguments(writer, object, settings);
       writer.Line(")");
       break;
-    case ObjectTypes::RoundedRectangle:
+    case ObjectType::RoundedRectangle:
       writer.Text("    ObjectRegion = CreateRoundRectRgn(");
       WriteBoxArguments(writer, object, settings);
       // Corner sizes are scaled but not offset.
@@ -106,12 +106,12 @@ void WriteObjectStatements(TextWriter& writer, const DrawingObject& object, int 
                   " / Screen.TwipsPerPixelX, ", 2 * int32_t{object.RoundedRectY}, " * ScaleY *",
                   settings.TwipsPerPixelY, " / Screen.TwipsPerPixelY)");
       break;
-    case ObjectTypes::Ellipse:
+    case ObjectType::Ellipse:
       writer.Text("    ObjectRegion = CreateEllipticRgn(");
       WriteBoxArguments(writer, object, settings);
       writer.Line(")");
       break;
-    case ObjectTypes::Polygon:
+    case ObjectType::Polygon:
       WritePolygonStatements(writer, object, polygonNumber, settings, "Counter");
       break;
   }

@@ -84,8 +84,8 @@ void ShowCurrentObject(MainWin& win) {
   win.Bar().SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit.CurrentIndex()));
   if (win.Bar().Caption(KeyOf(CommandId::ModeSwap)) != kOffersGraphical) {
     // The type and method tools show the object's own.
-    win.ToolSettings().CurrentObjectType = static_cast<int16_t>(edit.CurrentObject()->ObjectType);
-    win.ToolSettings().CurrentMethod = static_cast<int16_t>(edit.CurrentObject()->Method);
+    win.ToolSettings().CurrentObjectType = edit.CurrentObject()->ObjectType;
+    win.ToolSettings().CurrentMethod = edit.CurrentObject()->Method;
     ShowChoices(win);
     win.Redraw();
   }

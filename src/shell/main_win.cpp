@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kUnknownCommand = "Unknown Command: ";
 
-constexpr int kShiftMaskCtrl = 2;
 constexpr int kEscapeKey = 27;
 constexpr int kDeleteKey = 46;
 constexpr int kBackspaceKey = 8;
@@ -83,9 +82,9 @@ void MainWin::ReportUnknownCommand(std::string_view key) {
                         std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});
 }
 
-void MainWin::KeyDown(int keyCode, int shift) {
+void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
   if (document_.SaveInProgress) return;
-  if (shift == kShiftMaskCtrl) {
+  if (modifiers == KeyModifiers::Ctrl) {
     if (keyCode < 'A' || keyCode > 'Z') return;
     const std::string shortcut = std::string("Ctrl+") + static_cast<char>(keyCode);
     // A shortcut runs only while its tool is enabled.
@@ -106,9 +105,9 @@ void MainWin::KeyDown(int keyCode, int shift) {
     return;
   }
   if (keyCode == kEscapeKey && tools_.DrawingInProgress) {
-    MouseDown({MouseButtons::Right, 0, 0, 0});
+    MouseDown({MouseButton::Right, KeyModifiers::None, 0, 0});
     events_.ProcessPendingEvents();
-    MouseUp({MouseButtons::Right, 0, 0, 0});
+    MouseUp({MouseButton::Right, KeyModifiers::None, 0, 0});
   }
 }
 
@@ -153,9 +152,10 @@ void MainWin::ShowWarning(const std::string& text) {
       {text, std::string(kProgramTitle), MessageIcon::Warning, MessageButtons::Ok, 1});
 }
 
-bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method) {
+bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMethod method) {
   const Status added =
-      AppendTracedPolygon(document_, tracerPoints, method, settings_.Drawing.PolyAlternate);
+      AppendTracedPolygon(document_, tracerPoints, method,
+                          settings_.Drawing.PolyAlternate ? FillMode::Alternate : FillMode::Winding);
   if (!added) {
     ShowWarning(added.message());
     return false;
@@ -167,7 +167,7 @@ bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t meth
 
 // The rectangle fill redraws and enables Undo once, after its last rectangle.
 bool MainWin::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                                   int32_t method) {
+                                   CombineMethod method) {
   const Status added = AppendRectFillRectangle(document_, left, top, right, bottom, method);
   if (!added) ShowWarning(added.message());
   return added.ok();

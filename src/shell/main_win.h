@@ -48,8 +48,8 @@ class MainWin {
   // reported as an unknown command.
   void RunCommand(std::string_view key);
   void RunCommand(CommandId id);
-  // A key-down in the main window: key code and shift mask (1 Shift, 2 Ctrl, 4 Alt).
-  void KeyDown(int keyCode, int shift);
+  // A key-down in the main window: its key code and the modifiers held.
+  void KeyDown(int keyCode, KeyModifiers modifiers);
 
   // Events of the drawing area; outside edit mode they draw new objects.
   void MouseDown(const PointerEvent& event);
@@ -80,9 +80,9 @@ class MainWin {
   // points move out of tracerPoints), and one rectangle of its rectangle
   // fill, each with the tracer's combine method. False, with a message, when
   // the shape cannot take it.
-  bool ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, int32_t method);
+  bool ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMethod method);
   bool AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                            int32_t method);
+                            CombineMethod method);
 
   // The parts.
   ShapeDocument& Document() { return document_; }

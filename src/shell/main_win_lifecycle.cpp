@@ -13,7 +13,7 @@ namespace morvane {
 
 void MainWin::Load(SettingsStore& store, const std::vector<std::string>& arguments) {
   store_ = &store;
-  settings_.Drawing.CurrentMethod = Methods::Or;
+  settings_.Drawing.CurrentMethod = CombineMethod::Or;
   document_.Saved = true;
   host_.LockResize(true);
 

@@ -29,6 +29,9 @@ struct PossibleEntry {
   bool operator==(const PossibleEntry&) const = default;
 };
 
+// Which possibles FindPossible looks for.
+enum class PossibleMatch { Any, ActiveOnly };
+
 class EdgeTracer {
  public:
   EdgeTracer(TracerHost& host, TraceCanvas& canvas, EventPump& events);
@@ -89,9 +92,8 @@ class EdgeTracer {
   // moves on, until no edges are left; a start that found nothing still
   // hands over one empty polygon.
   void AddAll(const std::function<void()>& readTracedEdges);
-  // With any: whether p is among the possibles; otherwise whether it is
-  // there and active.
-  bool FindPossible(GridPoint p, bool any) const;
+  // Whether p is among the possibles, or among the active ones.
+  bool FindPossible(GridPoint p, PossibleMatch match) const;
   // Covers every solid cell with rectangles handed to the main window.
   void RectangleFill();
 

@@ -67,8 +67,10 @@ GridPoint EdgeTracer::WalkOutline(GridPoint p) {
   const TraceArea area = grid_.Area();
   for (;;) {
     AddTracePoint(p);
-    if (FindPossible(p, false)) grid_.SetSolid(NextBoundaryCell(grid_, p), false);
-    if (SolidNeighbourCount(grid_, p) > 1 && !FindPossible(p, true)) AddPossible(p);
+    if (FindPossible(p, PossibleMatch::ActiveOnly)) {
+      grid_.SetSolid(NextBoundaryCell(grid_, p), false);
+    }
+    if (SolidNeighbourCount(grid_, p) > 1 && !FindPossible(p, PossibleMatch::Any)) AddPossible(p);
     const GridPoint step = UnitStep(p, NextBoundaryCell(grid_, p));
     if (step == kNoStep) return p;
 

@@ -76,7 +76,8 @@ void EdgeTracer::AddAll(const std::function<void()>& readTracedEdges) {
   } while (!noMoreEdges_);
 }
 
-bool EdgeTracer::FindPossible(GridPoint p, bool any) const {
+bool EdgeTracer::FindPossible(GridPoint p, PossibleMatch match) const {
+  const bool any = match == PossibleMatch::Any;
   if (grid_.Contains(p)) return any ? grid_.IsPossible(p) : grid_.IsActivePossible(p);
   // Only a list kept from an earlier area can hold cells outside this one.
   return std::any_of(possibles_.begin(), possibles_.end(), [&](const PossibleEntry& entry) {

@@ -7,7 +7,7 @@
 namespace morvane {
 
 Status AppendTracedPolygon(ShapeDocument& document, std::vector<PolyPoint>& tracerPoints,
-                           int32_t method, bool polyAlternate) {
+                           CombineMethod method, FillMode fillMode) {
   if (document.IsFull()) return Failure{std::string(kShapeFullMessage)};
   if (tracerPoints.size() > static_cast<size_t>(kMaxPolygonPoints)) {
     return Failure{"The traced outline has " + std::to_string(tracerPoints.size()) +
@@ -15,8 +15,8 @@ Status AppendTracedPolygon(ShapeDocument& document, std::vector<PolyPoint>& trac
   }
   document.Saved = false;
   auto polygon = std::make_shared<DrawingObject>();
-  polygon->ObjectType = ObjectTypes::Polygon;
-  polygon->Top = polyAlternate ? FillModes::Alternate : FillModes::Winding;
+  polygon->ObjectType = ObjectType::Polygon;
+  polygon->Top = CodeOf(fillMode);
   polygon->PolyPoints = std::move(tracerPoints);
   tracerPoints.clear();
   polygon->Method = method;
@@ -25,11 +25,11 @@ Status AppendTracedPolygon(ShapeDocument& document, std::vector<PolyPoint>& trac
 }
 
 Status AppendRectFillRectangle(ShapeDocument& document, int16_t left, int16_t top, int16_t right,
-                               int16_t bottom, int32_t method) {
+                               int16_t bottom, CombineMethod method) {
   if (document.IsFull()) return Failure{std::string(kShapeFullMessage)};
   document.Saved = false;
   auto rectangle = std::make_shared<DrawingObject>();
-  rectangle->ObjectType = ObjectTypes::Rectangle;
+  rectangle->ObjectType = ObjectType::Rectangle;
   rectangle->Method = method;
   rectangle->Left = left;
   rectangle->Top = top;

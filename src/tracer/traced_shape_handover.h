@@ -12,15 +12,15 @@
 namespace morvane {
 
 // Moves the tracer's points, in order, into a new polygon appended to the
-// shape; tracerPoints ends empty. The fill mode is alternate or winding as
-// the editor's polygon-fill tool says. A full shape, or an outline of more
+// shape; tracerPoints ends empty. The fill mode is the one the editor's
+// polygon-fill tool shows. A full shape, or an outline of more
 // than kMaxPolygonPoints points, is refused and the points stay with the tracer.
 Status AppendTracedPolygon(ShapeDocument& document, std::vector<PolyPoint>& tracerPoints,
-                           int32_t method, bool polyAlternate);
+                           CombineMethod method, FillMode fillMode);
 
 // Appends the rectangle left, top to right, bottom (right and bottom
 // exclusive). A full shape refuses it.
 Status AppendRectFillRectangle(ShapeDocument& document, int16_t left, int16_t top, int16_t right,
-                               int16_t bottom, int32_t method);
+                               int16_t bottom, CombineMethod method);
 
 }  // namespace morvane

@@ -87,12 +87,12 @@ TEST(AddAnimationArgumentTest, InsertsOnlyIntoCallsOfFourArgumentsOrFewer) {
 TEST(AnimatedFormTest, MovesEveryCoordinateFromTheInitialToTheFinalShape) {
   const DrawingObjectList initial = {
       MakeRectangle(10, 20, 110, 70),
-      MakeBox(ObjectTypes::RoundedRectangle, 0, 0, 50, 40, Methods::Xor, 4, 3),
-      MakePolygon({{5, 5}, {60, 5}}, Methods::Not, FillModes::Winding)};
+      MakeBox(ObjectType::RoundedRectangle, 0, 0, 50, 40, CombineMethod::Xor, 4, 3),
+      MakePolygon({{5, 5}, {60, 5}}, CombineMethod::Not, FillMode::Winding)};
   const DrawingObjectList final = {
       MakeRectangle(30, 20, 130, 90),
-      MakeBox(ObjectTypes::RoundedRectangle, 0, 0, 50, 40, Methods::Xor, 2, 3),
-      MakePolygon({{15, 5}, {40, 7}}, Methods::Not, FillModes::Alternate)};
+      MakeBox(ObjectType::RoundedRectangle, 0, 0, 50, 40, CombineMethod::Xor, 2, 3),
+      MakePolygon({{15, 5}, {40, 7}}, CombineMethod::Not, FillMode::Alternate)};
   const std::string text = Animate(SavedForm(initial), initial, final);
   for (std::string_view line : {
            "Private Function CreateFormRegion(Anim As Double, ScaleX As Single, ScaleY As Single, "
@@ -157,9 +157,9 @@ TEST(AnimatedFormTest, AnimatingTwiceReplacesInsteadOfAdding) {
 
 TEST(AnimatedFormTest, TheEditorReopensTheInitialShape) {
   const DrawingObjectList initial = {MakeRectangle(10, 20, 110, 70),
-                                     MakePolygon({{5, 5}, {60, 5}, {30, 40}}, Methods::Xor)};
+                                     MakePolygon({{5, 5}, {60, 5}, {30, 40}}, CombineMethod::Xor)};
   const DrawingObjectList final = {MakeRectangle(30, 20, 130, 90),
-                                   MakePolygon({{6, 5}, {61, 5}, {31, 40}}, Methods::Xor)};
+                                   MakePolygon({{6, 5}, {61, 5}, {31, 40}}, CombineMethod::Xor)};
   const std::string text = Animate(SavedForm(final), initial, final);
   FakeUserDialogs dialogs;
   Expected<ShapeFileContent> content =

@@ -31,7 +31,7 @@ class FrmAnimatorTest : public ::testing::Test {
     folder.Write("initial.frm", SavedForm({MakeRectangle(10, 20, 110, 70)}));
     folder.Write("final.frm", SavedForm({MakeRectangle(30, 20, 130, 90)}));
     folder.Write("final.dat", SavedDataFile({MakeRectangle(30, 20, 130, 90)}));
-    folder.Write("ellipse.frm", SavedForm({MakeBox(ObjectTypes::Ellipse, 0, 0, 10, 10)}));
+    folder.Write("ellipse.frm", SavedForm({MakeBox(ObjectType::Ellipse, 0, 0, 10, 10)}));
     folder.Write("initial.dat", SavedDataFile({MakeRectangle(10, 20, 110, 70)}));
   }
 

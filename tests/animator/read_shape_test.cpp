@@ -29,7 +29,7 @@ std::vector<DrawingObject> Values(const DrawingObjectList& objects) {
 TEST(ReadShapeTest, ReadsFormsAndDataFiles) {
   TempFolder folder;
   const DrawingObjectList shape = {MakeRectangle(10, 20, 110, 70),
-                                   MakePolygon({{5, 5}, {60, 5}, {30, -40}}, Methods::Xor)};
+                                   MakePolygon({{5, 5}, {60, 5}, {30, -40}}, CombineMethod::Xor)};
   folder.Write("shape.frm", SavedForm(shape));
   folder.Write("shape.dat", SavedDataFile(shape));
   for (const char* name : {"shape.frm", "shape.dat"}) {

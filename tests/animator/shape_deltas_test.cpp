@@ -16,7 +16,7 @@ using testing::MakeRectangle;
 
 TEST(ShapeDeltasTest, CompatibleShapesMatchPositionByPosition) {
   const DrawingObjectList shape = {MakeRectangle(10, 20, 110, 70),
-                                   MakePolygon({{1, 2}, {3, 4}}, Methods::Xor)};
+                                   MakePolygon({{1, 2}, {3, 4}}, CombineMethod::Xor)};
   struct Case {
     const char* name;
     DrawingObjectList other;
@@ -26,16 +26,14 @@ TEST(ShapeDeltasTest, CompatibleShapesMatchPositionByPosition) {
       {"itself", shape, true},
       {"moved, other fill mode",
        {MakeRectangle(-5, 0, 5, 9),
-        MakePolygon({{7, 8}, {9, 10}}, Methods::Xor, FillModes::Winding)},
+        MakePolygon({{7, 8}, {9, 10}}, CombineMethod::Xor, FillMode::Winding)},
        true},
       {"shorter", {MakeRectangle(10, 20, 110, 70)}, false},
       {"reordered", {shape[1], shape[0]}, false},
-      {"ellipse for rectangle",
-       {MakeBox(ObjectTypes::Ellipse, 10, 20, 110, 70), shape[1]},
-       false},
-      {"other method", {MakeRectangle(10, 20, 110, 70, Methods::And), shape[1]}, false},
+      {"ellipse for rectangle", {MakeBox(ObjectType::Ellipse, 10, 20, 110, 70), shape[1]}, false},
+      {"other method", {MakeRectangle(10, 20, 110, 70, CombineMethod::And), shape[1]}, false},
       {"one more point",
-       {shape[0], MakePolygon({{1, 2}, {3, 4}, {5, 6}}, Methods::Xor)},
+       {shape[0], MakePolygon({{1, 2}, {3, 4}, {5, 6}}, CombineMethod::Xor)},
        false},
   };
   for (const Case& row : cases) {
@@ -46,11 +44,11 @@ TEST(ShapeDeltasTest, CompatibleShapesMatchPositionByPosition) {
 
 TEST(ShapeDeltasTest, DifferencesAreFinalMinusInitial) {
   const DrawingObjectList initial = {
-      MakeBox(ObjectTypes::RoundedRectangle, 10, 20, 110, 70, Methods::Not, 4, 6),
-      MakePolygon({{1, 2}, {3, 4}}, Methods::Xor, FillModes::Alternate)};
+      MakeBox(ObjectType::RoundedRectangle, 10, 20, 110, 70, CombineMethod::Not, 4, 6),
+      MakePolygon({{1, 2}, {3, 4}}, CombineMethod::Xor, FillMode::Alternate)};
   const DrawingObjectList final = {
-      MakeBox(ObjectTypes::RoundedRectangle, 30, 20, 90, 90, Methods::Not, 1, 16),
-      MakePolygon({{11, -2}, {3, 40}}, Methods::Xor, FillModes::Winding)};
+      MakeBox(ObjectType::RoundedRectangle, 30, 20, 90, 90, CombineMethod::Not, 1, 16),
+      MakePolygon({{11, -2}, {3, 40}}, CombineMethod::Xor, FillMode::Winding)};
   Expected<DrawingObjectList> deltas = ComputeShapeDeltas(initial, final);
   ASSERT_TRUE(deltas) << deltas.message();
   ASSERT_EQ(deltas->size(), 2u);

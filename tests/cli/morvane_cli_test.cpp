@@ -252,6 +252,19 @@ TEST(MorvaneCliTest, PlayReplaysGesturesAndPrintsWhatItIsAskedTo) {
                            "tool Undo enabled=0 checked=0 visible=1\n");
 }
 
+// SHIFT is the key mask: Shift alone squares the box, Shift with Ctrl does not.
+TEST(MorvaneCliTest, PlayHandsTheShiftMaskToTheTools) {
+  testing::TempFolder folder;
+  folder.Write("shift.txt",
+               "set DrawMode ClickDrag\n"
+               "press 1 0 10 10\nmove 1 1 40 20\nrelease 1 1 40 20\n"
+               "press 1 0 10 10\nmove 1 3 40 20\nrelease 1 3 40 20\n"
+               "print dump\n");
+  CommandResult played = RunCli("play " + folder.Path("shift.txt"));
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_EQ(played.output, "'!0,10,10,40,40,0,0,1\n'!0,10,10,40,20,0,0,1\n");
+}
+
 TEST(MorvaneCliTest, PlayStopsAtALineItCannotPlay) {
   testing::TempFolder folder;
   folder.Write("bad.txt", "print saved\npress 1 0 ten 10\nprint saved\n");
@@ -306,7 +319,7 @@ TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
   EXPECT_EQ(result.output.rfind("poly 5,5 ", 0), 0u) << result.output;
   const DrawingObjectList outline = ReadBack(folder.Path("outline.frm"), FileKinds::VisualBasic5);
   ASSERT_EQ(outline.size(), 2u);
-  EXPECT_EQ(outline[1]->Method, Methods::Xor);
+  EXPECT_EQ(outline[1]->Method, CombineMethod::Xor);
   const Region shape = ComposeShapeRegion(outline);
   EXPECT_TRUE(shape.Contains(10, 10));
   EXPECT_TRUE(shape.Contains(28, 18));

@@ -12,14 +12,14 @@ DrawingObjectRef ParseObject(std::istringstream& fields) {
   auto object = std::make_shared<DrawingObject>();
   int32_t numbers[8];
   for (int32_t& number : numbers) fields >> number;
-  object->ObjectType = numbers[0];
+  object->ObjectType = ObjectTypeFromCode(static_cast<int16_t>(numbers[0]));
   object->Top = static_cast<int16_t>(numbers[1]);
   object->Left = static_cast<int16_t>(numbers[2]);
   object->Right = static_cast<int16_t>(numbers[3]);
   object->Bottom = static_cast<int16_t>(numbers[4]);
   object->RoundedRectX = static_cast<int16_t>(numbers[5]);
   object->RoundedRectY = static_cast<int16_t>(numbers[6]);
-  object->Method = numbers[7];
+  object->Method = CombineMethodFromCode(static_cast<int16_t>(numbers[7]));
   int32_t x = 0;
   int32_t y = 0;
   while (fields >> x >> y) {

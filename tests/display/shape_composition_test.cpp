@@ -15,8 +15,9 @@ using testing::MakeRectangle;
 
 TEST(ShapeCompositionTest, TheFirstDrawableObjectIsCopiedWhateverItsMethod) {
   // An empty polygon takes no part, so the NOT rectangle after it is copied.
-  DrawingObjectList objects = {MakePolygon({}, Methods::Or), MakeRectangle(0, 0, 4, 3, Methods::Not),
-                               MakeRectangle(2, 0, 6, 3, Methods::Xor)};
+  DrawingObjectList objects = {MakePolygon({}, CombineMethod::Or),
+                               MakeRectangle(0, 0, 4, 3, CombineMethod::Not),
+                               MakeRectangle(2, 0, 6, 3, CombineMethod::Xor)};
   Region shape = ComposeShapeRegion(objects);
   EXPECT_EQ(shape.Rectangles(),
             (std::vector<RegionRect>{{0, 0, 2, 3}, {4, 0, 6, 3}}));
@@ -24,24 +25,24 @@ TEST(ShapeCompositionTest, TheFirstDrawableObjectIsCopiedWhateverItsMethod) {
 
 TEST(ShapeCompositionTest, MethodsCombineWithTheShapeSoFar) {
   struct Case {
-    int32_t method;
+    CombineMethod method;
     std::vector<RegionRect> expected;
   };
   const Case cases[] = {
-      {Methods::And, {{2, 0, 4, 2}}},
-      {Methods::Or, {{0, 0, 6, 2}}},
-      {Methods::Xor, {{0, 0, 2, 2}, {4, 0, 6, 2}}},
-      {Methods::Not, {{0, 0, 2, 2}}},
+      {CombineMethod::And, {{2, 0, 4, 2}}},
+      {CombineMethod::Or, {{0, 0, 6, 2}}},
+      {CombineMethod::Xor, {{0, 0, 2, 2}, {4, 0, 6, 2}}},
+      {CombineMethod::Not, {{0, 0, 2, 2}}},
   };
   for (const Case& c : cases) {
     DrawingObjectList objects = {MakeRectangle(0, 0, 4, 2), MakeRectangle(2, 0, 6, 2, c.method)};
-    EXPECT_EQ(ComposeShapeRegion(objects).Rectangles(), c.expected) << c.method;
+    EXPECT_EQ(ComposeShapeRegion(objects).Rectangles(), c.expected) << CodeOf(c.method);
   }
 }
 
 TEST(ShapeCompositionTest, AnEmptyDocumentAndUnknownObjectsGiveNothing) {
   EXPECT_TRUE(ComposeShapeRegion({}).IsEmpty());
-  DrawingObjectList unknown = {MakeBox(7, 0, 0, 5, 5)};
+  DrawingObjectList unknown = {MakeBox(ObjectTypeFromCode(7), 0, 0, 5, 5)};
   EXPECT_TRUE(ComposeShapeRegion(unknown).IsEmpty());
 }
 
@@ -54,17 +55,19 @@ TEST(ShapeCompositionTest, BatchedRunsGiveTheSamePixelsAsTheSequentialChain) {
   };
   for (int trial = 0; trial < 300; ++trial) {
     DrawingObjectList objects;
-    int32_t method = number(0, 3);
+    auto randomMethod = [&] { return CombineMethodFromCode(static_cast<int16_t>(number(0, 3))); };
+    CombineMethod method = randomMethod();
     const int count = number(1, 40);
     for (int index = 0; index < count; ++index) {
-      if (number(0, 3) == 0) method = number(0, 3);
+      if (number(0, 3) == 0) method = randomMethod();
       int16_t left = static_cast<int16_t>(number(-20, 60));
       int16_t top = static_cast<int16_t>(number(-20, 60));
       int16_t right = static_cast<int16_t>(left + number(-10, 40));
       int16_t bottom = static_cast<int16_t>(top + number(-10, 40));
-      int type = number(0, 4);
-      if (type == ObjectTypes::Polygon) {
-        auto polygon = MakePolygon({}, method, static_cast<int16_t>(number(1, 2)));
+      const ObjectType type = ObjectTypeFromCode(static_cast<int16_t>(number(0, 4)));
+      if (type == ObjectType::Polygon) {
+        auto polygon =
+            MakePolygon({}, method, number(1, 2) == 1 ? FillMode::Alternate : FillMode::Winding);
         const int points = number(0, 7);
         for (int point = 0; point < points; ++point) {
           polygon->PolyPoints.push_back(

@@ -31,7 +31,7 @@ TEST(ShapeDocumentTest, ExtentIsTheLargestRightBottomOrPointNeverBelowZero) {
 
   // Left and Top never count, even when they are the larger edge.
   document.DrawingObjects = {MakeRectangle(300, 250, 10, 20),
-                             MakeBox(ObjectTypes::Ellipse, 0, 0, 120, 80),
+                             MakeBox(ObjectType::Ellipse, 0, 0, 120, 80),
                              MakePolygon({{5, 5}, {140, 7}, {30, 90}})};
   document.ComputeShapeExtent();
   EXPECT_EQ(document.ShapeExtentX, 140);

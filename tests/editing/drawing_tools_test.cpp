@@ -15,10 +15,11 @@ using testing::FakeEventPump;
 using testing::FakeUserDialogs;
 using testing::MakeBox;
 
-constexpr int kLeft = MouseButtons::Left;
-constexpr int kRight = MouseButtons::Right;
-constexpr int kMiddle = MouseButtons::Middle;
-constexpr int kShift = ShiftMasks::Shift;
+constexpr MouseButton kLeft = MouseButton::Left;
+constexpr MouseButton kRight = MouseButton::Right;
+constexpr MouseButton kMiddle = MouseButton::Middle;
+constexpr KeyModifiers kNoKeys = KeyModifiers::None;
+constexpr KeyModifiers kShift = KeyModifiers::Shift;
 
 class DrawingToolsTest : public ::testing::Test {
  protected:
@@ -28,24 +29,26 @@ class DrawingToolsTest : public ::testing::Test {
     settings.LineColour = 0x00FF00;
   }
 
-  void Press(double x, double y, int button = kLeft, int shift = 0) {
+  void Press(double x, double y, MouseButton button = kLeft, KeyModifiers shift = kNoKeys) {
     tools.MouseDown({button, shift, x, y});
   }
-  void Move(double x, double y, int shift = 0) { tools.MouseMove({0, shift, x, y}); }
-  void Release(double x, double y, int button = kLeft, int shift = 0) {
+  void Move(double x, double y, KeyModifiers shift = kNoKeys) {
+    tools.MouseMove({MouseButton::None, shift, x, y});
+  }
+  void Release(double x, double y, MouseButton button = kLeft, KeyModifiers shift = kNoKeys) {
     tools.MouseUp({button, shift, x, y});
   }
-  void Click(double x, double y, int button = kLeft, int shift = 0) {
+  void Click(double x, double y, MouseButton button = kLeft, KeyModifiers shift = kNoKeys) {
     Press(x, y, button, shift);
     Release(x, y, button, shift);
   }
   // A two-click gesture: a click, the pointer moved, a second click.
-  void TwoClicks(double x1, double y1, double x2, double y2, int shift = 0) {
+  void TwoClicks(double x1, double y1, double x2, double y2, KeyModifiers shift = kNoKeys) {
     Click(x1, y1);
     Move(x2, y2, shift);
     Click(x2, y2, kLeft, shift);
   }
-  void Drag(double x1, double y1, double x2, double y2, int shift = 0) {
+  void Drag(double x1, double y1, double x2, double y2, KeyModifiers shift = kNoKeys) {
     Press(x1, y1);
     Move(x2, y2, shift);
     Release(x2, y2, kLeft, shift);
@@ -64,7 +67,7 @@ class DrawingToolsTest : public ::testing::Test {
 // ---- boxes ----
 
 TEST_F(DrawingToolsTest, TwoClickRectangleIsAppendedRedrawnAndUndoable) {
-  settings.CurrentMethod = Methods::Xor;
+  settings.CurrentMethod = CombineMethod::Xor;
   Click(10, 10);
   EXPECT_TRUE(tools.DrawingInProgress);
   EXPECT_EQ(host.captures, std::vector<bool>{true});
@@ -72,7 +75,7 @@ TEST_F(DrawingToolsTest, TwoClickRectangleIsAppendedRedrawnAndUndoable) {
   Click(40, 30);
 
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 10, 10, 40, 30, Methods::Xor));
+  EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 10, 10, 40, 30, CombineMethod::Xor));
   EXPECT_EQ(document.DrawingObjects.back(), document.CurrentObject);
   EXPECT_EQ(host.redraws, 1);
   EXPECT_TRUE(host.toolEnabled["Undo"]);
@@ -83,34 +86,37 @@ TEST_F(DrawingToolsTest, TwoClickRectangleIsAppendedRedrawnAndUndoable) {
 
 struct BoxCase {
   const char* name;
-  int16_t type;
+  ObjectType type;
   DrawingStyle style;
   bool centerCircles;
   double x1, y1, x2, y2;
-  int shift;
+  KeyModifiers shift;
   bool made;
   int16_t left, top, right, bottom;
 };
 
 TEST_F(DrawingToolsTest, BoxesComeFromThePreview) {
   using enum DrawingStyle;
-  const int16_t rect = ObjectTypes::Rectangle;
-  const int16_t oval = ObjectTypes::Ellipse;
+  const ObjectType rect = ObjectType::Rectangle;
+  const ObjectType oval = ObjectType::Ellipse;
+  const KeyModifiers none = KeyModifiers::None;
+  const KeyModifiers shiftCtrl = kShift | KeyModifiers::Ctrl;
   const BoxCase cases[] = {
-      {"two-click rectangle", rect, TwoClick, false, 10, 10, 40, 30, 0, true, 10, 10, 40, 30},
-      {"drag rectangle", rect, ClickDrag, false, 10, 10, 40, 30, 0, true, 10, 10, 40, 30},
-      {"dragged up and left", rect, ClickDrag, false, 40, 30, 10, 10, 0, true, 10, 10, 40, 30},
-      {"two clicks at one point", rect, TwoClick, false, 10, 10, 10, 10, 0, true, 10, 10, 11, 11},
-      {"drag without a drag", rect, ClickDrag, false, 10, 10, 10, 10, 0, false, 0, 0, 0, 0},
-      {"one-pixel drag", oval, ClickDrag, false, 10, 10, 11, 11, 0, false, 0, 0, 0, 0},
-      {"ellipse from edges", oval, TwoClick, false, 10, 10, 40, 30, 0, true, 10, 10, 40, 30},
-      {"ellipse from centre", oval, ClickDrag, true, 50, 50, 60, 70, 0, true, 40, 30, 60, 70},
-      {"centre, up and left", oval, ClickDrag, true, 50, 50, 40, 45, 0, true, 40, 45, 60, 55},
+      {"two-click rectangle", rect, TwoClick, false, 10, 10, 40, 30, none, true, 10, 10, 40, 30},
+      {"drag rectangle", rect, ClickDrag, false, 10, 10, 40, 30, none, true, 10, 10, 40, 30},
+      {"dragged up and left", rect, ClickDrag, false, 40, 30, 10, 10, none, true, 10, 10, 40, 30},
+      {"two clicks at one point", rect, TwoClick, false, 10, 10, 10, 10, none, true, 10, 10, 11,
+       11},
+      {"drag without a drag", rect, ClickDrag, false, 10, 10, 10, 10, none, false, 0, 0, 0, 0},
+      {"one-pixel drag", oval, ClickDrag, false, 10, 10, 11, 11, none, false, 0, 0, 0, 0},
+      {"ellipse from edges", oval, TwoClick, false, 10, 10, 40, 30, none, true, 10, 10, 40, 30},
+      {"ellipse from centre", oval, ClickDrag, true, 50, 50, 60, 70, none, true, 40, 30, 60, 70},
+      {"centre, up and left", oval, ClickDrag, true, 50, 50, 40, 45, none, true, 40, 45, 60, 55},
       {"square", rect, ClickDrag, false, 10, 10, 30, 15, kShift, true, 10, 10, 30, 30},
       {"square up and left", rect, ClickDrag, false, 10, 10, 0, 5, kShift, true, 5, 5, 10, 10},
       {"circle", oval, TwoClick, false, 10, 10, 30, 15, kShift, true, 10, 10, 30, 30},
-      {"shift with ctrl is no shift", rect, ClickDrag, false, 10, 10, 30, 15, kShift | 2, true,
-       10, 10, 30, 15},
+      {"shift with ctrl is no shift", rect, ClickDrag, false, 10, 10, 30, 15, shiftCtrl, true, 10,
+       10, 30, 15},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +143,7 @@ TEST_F(DrawingToolsTest, BoxesComeFromThePreview) {
 }
 
 TEST_F(DrawingToolsTest, PreviewFollowsMovesAsRectangleOrOval) {
-  settings.CurrentObjectType = ObjectTypes::Ellipse;
+  settings.CurrentObjectType = ObjectType::Ellipse;
   settings.CenterCircles = true;
   Click(50, 50);
   const PreviewBox& preview = tools.Overlay().Preview;
@@ -176,7 +182,7 @@ TEST_F(DrawingToolsTest, RightOrMiddleClickWithNothingStartedDoesNothing) {
   EXPECT_FALSE(tools.DrawingInProgress);
   TwoClicks(5, 6, 25, 16);  // a fresh object from the next left click
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 5, 6, 25, 16));
+  EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 5, 6, 25, 16));
 }
 
 TEST_F(DrawingToolsTest, MiddleButtonFinishesAnArmedBoxButNeverArms) {
@@ -187,13 +193,13 @@ TEST_F(DrawingToolsTest, MiddleButtonFinishesAnArmedBoxButNeverArms) {
   Move(20, 20);
   Click(20, 20, kMiddle);
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 10, 10, 20, 20));
+  EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 10, 10, 20, 20));
 }
 
 // ---- rounded rectangles ----
 
 TEST_F(DrawingToolsTest, RoundedRectangleChoosesItsCornerAfterTheBox) {
-  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  settings.CurrentObjectType = ObjectType::RoundedRectangle;
   TwoClicks(21, 40, 0, 0);  // corners in any order
   EXPECT_TRUE(tools.CornerPhase);
   EXPECT_TRUE(tools.DrawingInProgress);
@@ -220,12 +226,13 @@ TEST_F(DrawingToolsTest, RoundedRectangleChoosesItsCornerAfterTheBox) {
   EXPECT_FALSE(tools.CornerPhase);
   EXPECT_TRUE(layer.empty());
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::RoundedRectangle, 0, 0, 21, 40, Methods::Or, 10, 20));
+  EXPECT_EQ(Last(),
+            *MakeBox(ObjectType::RoundedRectangle, 0, 0, 21, 40, CombineMethod::Or, 10, 20));
   EXPECT_EQ(host.redraws, 1);
 }
 
 TEST_F(DrawingToolsTest, CornerGuidesChangeOnlyWhenTheCornerPointDoes) {
-  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  settings.CurrentObjectType = ObjectType::RoundedRectangle;
   settings.Style = DrawingStyle::ClickDrag;
   Drag(0, 0, 21, 40);
   ASSERT_TRUE(tools.CornerPhase);
@@ -248,7 +255,7 @@ TEST_F(DrawingToolsTest, CornerGuidesChangeOnlyWhenTheCornerPointDoes) {
 }
 
 TEST_F(DrawingToolsTest, CornerOfRadiusZeroHasNoArc) {
-  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  settings.CurrentObjectType = ObjectType::RoundedRectangle;
   TwoClicks(4, 4, 5, 5);
   Move(9, 9);
   EXPECT_EQ(tools.Overlay().GestureLayer.size(), 3u);  // box and two guide lines
@@ -256,7 +263,7 @@ TEST_F(DrawingToolsTest, CornerOfRadiusZeroHasNoArc) {
 }
 
 TEST_F(DrawingToolsTest, RoundedRectangleCancels) {
-  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  settings.CurrentObjectType = ObjectType::RoundedRectangle;
   settings.Style = DrawingStyle::ClickDrag;
   Click(10, 10);  // no drag: no box
   EXPECT_FALSE(tools.DrawingInProgress);
@@ -282,7 +289,7 @@ TEST_F(DrawingToolsTest, RoundedRectangleCancels) {
 // ---- polygons ----
 
 TEST_F(DrawingToolsTest, TwoClickPolygonPlacesPointsAndRightClickFinishes) {
-  settings.CurrentObjectType = ObjectTypes::Polygon;
+  settings.CurrentObjectType = ObjectType::Polygon;
   settings.PolyAlternate = false;
   Click(10, 10);
   EXPECT_TRUE(tools.Overlay().PolyPreview.Visible);
@@ -298,8 +305,8 @@ TEST_F(DrawingToolsTest, TwoClickPolygonPlacesPointsAndRightClickFinishes) {
   Click(99, 99, kRight);  // finishes without a point of its own
 
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(Last(), *testing::MakePolygon({{10, 10}, {50, 12}, {50, 50}}, Methods::Or,
-                                          FillModes::Winding));
+  EXPECT_EQ(Last(), *testing::MakePolygon({{10, 10}, {50, 12}, {50, 50}}, CombineMethod::Or,
+                                          FillMode::Winding));
   EXPECT_TRUE(tools.PendingPolygonPoints.empty());
   EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
   EXPECT_FALSE(tools.Overlay().PolyPreview.Visible);
@@ -309,7 +316,7 @@ TEST_F(DrawingToolsTest, TwoClickPolygonPlacesPointsAndRightClickFinishes) {
 }
 
 TEST_F(DrawingToolsTest, ClickDragPolygonTakesTwoPointsFromItsFirstClick) {
-  settings.CurrentObjectType = ObjectTypes::Polygon;
+  settings.CurrentObjectType = ObjectType::Polygon;
   settings.Style = DrawingStyle::ClickDrag;
   Click(10, 10);
   Click(40, 10);
@@ -319,7 +326,7 @@ TEST_F(DrawingToolsTest, ClickDragPolygonTakesTwoPointsFromItsFirstClick) {
 }
 
 TEST_F(DrawingToolsTest, ShiftKeepsPolygonSegmentsOnTheAxes) {
-  settings.CurrentObjectType = ObjectTypes::Polygon;
+  settings.CurrentObjectType = ObjectType::Polygon;
   Click(10, 10);
   Move(30, 45, kShift);
   EXPECT_EQ(host.readout, "10,45");
@@ -331,7 +338,7 @@ TEST_F(DrawingToolsTest, ShiftKeepsPolygonSegmentsOnTheAxes) {
 }
 
 TEST_F(DrawingToolsTest, RightClickBeforeAnyPolygonPointDoesNothing) {
-  settings.CurrentObjectType = ObjectTypes::Polygon;
+  settings.CurrentObjectType = ObjectType::Polygon;
   Click(30, 30, kRight);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_TRUE(document.DrawingObjects.empty());
@@ -340,7 +347,7 @@ TEST_F(DrawingToolsTest, RightClickBeforeAnyPolygonPointDoesNothing) {
 
 TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
   Click(10, 10);
-  settings.CurrentObjectType = ObjectTypes::Polygon;  // changed mid-gesture
+  settings.CurrentObjectType = ObjectType::Polygon;  // changed mid-gesture
   Click(20, 20, kRight);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_FALSE(tools.Overlay().Preview.Visible);
@@ -349,7 +356,7 @@ TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
 
   Click(10, 10);
   Click(40, 10);  // a segment on the area
-  settings.CurrentObjectType = ObjectTypes::Ellipse;
+  settings.CurrentObjectType = ObjectType::Ellipse;
   Click(20, 20, kRight);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_FALSE(tools.Overlay().PolyPreview.Visible);
@@ -365,7 +372,7 @@ TEST_F(DrawingToolsTest, EscapeFinishesAPolygonAndCancelsBoxes) {
   EXPECT_EQ(events.pumps, 0);
   EXPECT_TRUE(document.Saved);
 
-  settings.CurrentObjectType = ObjectTypes::Polygon;
+  settings.CurrentObjectType = ObjectType::Polygon;
   Click(10, 10);
   Click(40, 10);
   tools.EscapePressed();
@@ -373,13 +380,13 @@ TEST_F(DrawingToolsTest, EscapeFinishesAPolygonAndCancelsBoxes) {
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
   EXPECT_EQ(Last().PolyPoints, (std::vector<PolyPoint>{{10, 10}, {40, 10}}));
 
-  settings.CurrentObjectType = ObjectTypes::Ellipse;
+  settings.CurrentObjectType = ObjectType::Ellipse;
   Click(10, 10);
   Move(40, 40);
   tools.EscapePressed();
   EXPECT_FALSE(tools.DrawingInProgress);
 
-  settings.CurrentObjectType = ObjectTypes::RoundedRectangle;
+  settings.CurrentObjectType = ObjectType::RoundedRectangle;
   TwoClicks(10, 10, 40, 40);
   Move(20, 20);
   tools.EscapePressed();
@@ -400,7 +407,7 @@ TEST_F(DrawingToolsTest, SnappingMovesEveryEventToTheGrid) {
   Move(36, 44);
   EXPECT_EQ(host.readout, "40,40");
   Click(36, 44);
-  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 10, 20, 40, 40));
+  EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 10, 20, 40, 40));
 
   settings.SnapSpacing = 0;  // no grid: positions as given
   Move(17, 23);
@@ -422,12 +429,12 @@ TEST_F(DrawingToolsTest, HoverShowsPositionAndTheStyleHint) {
 }
 
 TEST_F(DrawingToolsTest, GestureHintsFollowTheObjectType) {
-  struct Case { int16_t type; const char* hint; };
+  struct Case { ObjectType type; const char* hint; };
   const Case cases[] = {
-      {ObjectTypes::Rectangle, "Hold down shift for square"},
-      {ObjectTypes::RoundedRectangle, "Hold down shift for square"},
-      {ObjectTypes::Ellipse, "Hold down shift for circle"},
-      {ObjectTypes::Polygon, "Hold down shift for vertical and horizontal lines"},
+      {ObjectType::Rectangle, "Hold down shift for square"},
+      {ObjectType::RoundedRectangle, "Hold down shift for square"},
+      {ObjectType::Ellipse, "Hold down shift for circle"},
+      {ObjectType::Polygon, "Hold down shift for vertical and horizontal lines"},
   };
   for (const Case& c : cases) {
     settings.CurrentObjectType = c.type;
@@ -475,13 +482,13 @@ TEST_F(DrawingToolsTest, GestureKeepsTheMouseOutsideTheAreaAndNeverRedrawsOnMove
   EXPECT_EQ(host.redraws, 0);
   Move(-5, 70);
   Click(-5, 70);  // a release also holds positions at 0
-  EXPECT_EQ(Last(), *MakeBox(ObjectTypes::Rectangle, 0, 50, 50, 70));
+  EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 0, 50, 50, 70));
 }
 
 // ---- the document ----
 
 TEST_F(DrawingToolsTest, EveryPressMarksTheDocumentChanged) {
-  for (int button : {kLeft, kRight, kMiddle}) {
+  for (MouseButton button : {kLeft, kRight, kMiddle}) {
     document.Saved = true;
     Press(5, 5, button);
     EXPECT_FALSE(document.Saved);
@@ -504,13 +511,13 @@ TEST_F(DrawingToolsTest, InputIsIgnoredWhileSaving) {
 }
 
 TEST_F(DrawingToolsTest, RedoListStaysAsItWas) {
-  document.RedoObjects.push_back(MakeBox(ObjectTypes::Ellipse, 1, 2, 3, 4));
+  document.RedoObjects.push_back(MakeBox(ObjectType::Ellipse, 1, 2, 3, 4));
   TwoClicks(10, 10, 20, 20);
   EXPECT_EQ(document.RedoObjects.size(), 1u);
 }
 
 TEST_F(DrawingToolsTest, FullDocumentRefusesAnotherObject) {
-  document.DrawingObjects.assign(kMaxObjects, MakeBox(ObjectTypes::Rectangle, 0, 0, 1, 1));
+  document.DrawingObjects.assign(kMaxObjects, MakeBox(ObjectType::Rectangle, 0, 0, 1, 1));
   TwoClicks(10, 10, 20, 20);
   EXPECT_EQ(document.DrawingObjects.size(), static_cast<size_t>(kMaxObjects));
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -521,7 +528,7 @@ TEST_F(DrawingToolsTest, FullDocumentRefusesAnotherObject) {
 }
 
 TEST_F(DrawingToolsTest, FullPolygonRefusesAnotherPoint) {
-  settings.CurrentObjectType = ObjectTypes::Polygon;
+  settings.CurrentObjectType = ObjectType::Polygon;
   Click(10, 10);
   tools.PendingPolygonPoints.assign(kMaxPolygonPoints, PolyPoint{10, 10});
   Click(20, 20);

@@ -35,7 +35,7 @@ const std::string kOneRectangle = Bytes({0x5A, 0x45, 0x50, 0x52, 0x41, 0x06, 0x0
 
 TEST(DataFileTest, OneRectangleIsExactlyTwentyThreeBytes) {
   ShapeDocument document;
-  document.DrawingObjects = {MakeRectangle(10, 20, 110, 70, Methods::Or)};
+  document.DrawingObjects = {MakeRectangle(10, 20, 110, 70, CombineMethod::Or)};
   EXPECT_EQ(WriteDataFile(document, nullptr), kOneRectangle);
 
   auto objects = ReadDataFile(kOneRectangle, kPath);
@@ -46,10 +46,10 @@ TEST(DataFileTest, OneRectangleIsExactlyTwentyThreeBytes) {
 TEST(DataFileTest, PolygonsAndNegativesRoundTripInTwosComplement) {
   ShapeDocument document;
   document.DrawingObjects = {
-      MakePolygon({}, Methods::Not, FillModes::Winding),
-      MakeBox(ObjectTypes::RoundedRectangle, -1, -32768, 32767, 5, Methods::And, 7, -8),
-      MakePolygon({{-1, 2}, {3, -4}, {32767, -32768}}, Methods::Xor),
-      MakeBox(ObjectTypes::Ellipse, 0, 0, 40, 30, Methods::Or)};
+      MakePolygon({}, CombineMethod::Not, FillMode::Winding),
+      MakeBox(ObjectType::RoundedRectangle, -1, -32768, 32767, 5, CombineMethod::And, 7, -8),
+      MakePolygon({{-1, 2}, {3, -4}, {32767, -32768}}, CombineMethod::Xor),
+      MakeBox(ObjectType::Ellipse, 0, 0, 40, 30, CombineMethod::Or)};
   std::vector<int> progress;
   std::string bytes = WriteDataFile(document, [&](int done) { progress.push_back(done); });
   EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4}));

@@ -73,8 +73,8 @@ class ModifyFormTest : public testing::ShapeFileCommandsTest {
  protected:
   void SetUp() override {
     document.DrawingObjects = {MakePolygon({{5, 5}, {60, 5}, {30, 40}}),
-                               MakeBox(ObjectTypes::Ellipse, 10, 20, 110, 70, Methods::Xor),
-                               MakePolygon({{0, 0}, {9, 0}, {9, 9}}, Methods::Not)};
+                               MakeBox(ObjectType::Ellipse, 10, 20, 110, 70, CombineMethod::Xor),
+                               MakePolygon({{0, 0}, {9, 0}, {9, 9}}, CombineMethod::Not)};
     document.Saved = false;
     document.CurrentFile = "/shapes/last.dat";
     document.FileKind = FileKinds::DataFile;

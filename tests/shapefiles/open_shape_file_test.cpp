@@ -68,7 +68,7 @@ TEST_F(OpenShapeFileTest, AFormDrawsItsOutlineAsBackgroundAndReadsToEndFunction)
   EXPECT_TRUE(OpenShapeFile(context, folder.Path("f.frm")));
   EXPECT_EQ(document.FileKind, FileKinds::VisualBasic4);
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
-  EXPECT_EQ(document.DrawingObjects[0]->ObjectType, ObjectTypes::Ellipse);
+  EXPECT_EQ(document.DrawingObjects[0]->ObjectType, ObjectType::Ellipse);
   ASSERT_EQ(host.formBackgrounds.size(), 1u);
   ASSERT_EQ(host.formBackgrounds[0].steps.size(), 1u);
   EXPECT_EQ(host.formBackgrounds[0].steps[0],

@@ -58,11 +58,12 @@ TEST(RegionBlockReaderTest, ReadsEachObjectTypeWithTopBeforeLeftAndSkipsOtherLin
       dialogs);
   ASSERT_TRUE(reading) << reading.message();
   EXPECT_FALSE(reading->stoppedByUser);
-  EXPECT_EQ(Values(reading->objects),
-            Values({MakeRectangle(10, 20, 110, 70, Methods::Or),
-                    MakeBox(ObjectTypes::RoundedRectangle, 0, 5, 50, 40, Methods::And, 8, 6),
-                    MakeBox(ObjectTypes::Ellipse, -10, -5, 40, 30, Methods::Not),
-                    MakePolygon({{5, 5}, {60, 5}, {30, 40}}, Methods::Xor, FillModes::Winding)}));
+  EXPECT_EQ(
+      Values(reading->objects),
+      Values({MakeRectangle(10, 20, 110, 70, CombineMethod::Or),
+              MakeBox(ObjectType::RoundedRectangle, 0, 5, 50, 40, CombineMethod::And, 8, 6),
+              MakeBox(ObjectType::Ellipse, -10, -5, 40, 30, CombineMethod::Not),
+              MakePolygon({{5, 5}, {60, 5}, {30, 40}}, CombineMethod::Xor, FillMode::Winding)}));
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -99,7 +100,7 @@ TEST(RegionBlockReaderTest, SlashPrefixesReadTheSameShapeAndIgnoreTheOtherLangua
     ASSERT_TRUE(reading) << reading.message();
     EXPECT_EQ(Values(reading->objects),
               Values({MakeRectangle(10, 20, 110, 70),
-                      MakePolygon({{5, 5}, {60, 5}, {30, 40}}, Methods::And)}));
+                      MakePolygon({{5, 5}, {60, 5}, {30, 40}}, CombineMethod::And)}));
   }
   FakeUserDialogs dialogs;
   auto visualBasic = Read(slash, dialogs, BlockLanguage::VisualBasic);
@@ -179,7 +180,7 @@ TEST(RegionBlockReaderTest, YesKeepsThePointsReadSoFarAndSkipsTheDamagedLine) {
   ASSERT_TRUE(reading) << reading.message();
   EXPECT_FALSE(reading->stoppedByUser);
   EXPECT_EQ(Values(reading->objects),
-            Values({MakePolygon({{5, 5}, {6, 6}}), MakeRectangle(0, 0, 9, 9, Methods::Xor)}));
+            Values({MakePolygon({{5, 5}, {6, 6}}), MakeRectangle(0, 0, 9, 9, CombineMethod::Xor)}));
   ExpectCorruptQuestion(dialogs);
 
   // A damaged line that ends the block still ends it.

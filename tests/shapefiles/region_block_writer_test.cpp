@@ -43,11 +43,11 @@ TEST(RegionBlockWriterTest, ObjectLinesPutTopBeforeLeftAndKeepSigns) {
             "'!0,20,10,110,70,0,0,1\r\n");
   EXPECT_EQ(Definition(BlockLanguage::VisualBasic, *MakeRectangle(-10, -5, 40, 30)),
             "'!0,-5,-10,40,30,0,0,1\r\n");
-  EXPECT_EQ(Definition(BlockLanguage::Cpp,
-                       *MakeBox(ObjectTypes::RoundedRectangle, 1, 2, 3, 4, Methods::Not, 5, 6)),
+  EXPECT_EQ(Definition(BlockLanguage::Cpp, *MakeBox(ObjectType::RoundedRectangle, 1, 2, 3, 4,
+                                                    CombineMethod::Not, 5, 6)),
             "//!2,2,1,3,4,5,6,3\r\n");
-  EXPECT_EQ(Definition(BlockLanguage::Delphi,
-                       *MakePolygon({{5, 5}, {60, 5}, {30, 40}}, Methods::And, FillModes::Winding)),
+  EXPECT_EQ(Definition(BlockLanguage::Delphi, *MakePolygon({{5, 5}, {60, 5}, {30, 40}},
+                                                           CombineMethod::And, FillMode::Winding)),
             "//!1,2,0,0,0,0,0,0\r\n//!:5,5,60,5,30,40,End\r\n");
 }
 

@@ -43,19 +43,20 @@ TEST(ShapeFileReaderTest, ReadsTheShapeOfEveryKind) {
     std::vector<DrawingObject> objects;
   };
   const std::vector<DrawingObject> formShape =
-      Values({MakeRectangle(10, 20, 110, 70), MakePolygon({{5, 5}, {60, 5}, {30, 40}}, Methods::Xor)});
+      Values({MakeRectangle(10, 20, 110, 70),
+              MakePolygon({{5, 5}, {60, 5}, {30, 40}}, CombineMethod::Xor)});
   const Case cases[] = {
       {"form.frm", FileKinds::VisualBasic5, formShape},
       {"form.frm", FileKinds::VisualBasic4, formShape},
       {"shape.dat", FileKinds::DataFile,
        Values({MakeRectangle(10, 20, 110, 70),
-               MakePolygon({{5, 5}, {60, 5}, {30, -40}}, Methods::Xor, FillModes::Winding)})},
+               MakePolygon({{5, 5}, {60, 5}, {30, -40}}, CombineMethod::Xor, FillMode::Winding)})},
       {"unit.pas", FileKinds::Delphi,
-       Values({MakeBox(ObjectTypes::Ellipse, 0, 0, 40, 30),
-               MakePolygon({{-5, -5}, {60, 5}}, Methods::Not, FillModes::Winding)})},
+       Values({MakeBox(ObjectType::Ellipse, 0, 0, 40, 30),
+               MakePolygon({{-5, -5}, {60, 5}}, CombineMethod::Not, FillMode::Winding)})},
       {"source_cpp.txt", FileKinds::Cpp,
-       Values({MakeBox(ObjectTypes::RoundedRectangle, 0, 0, 50, 40, Methods::Or, 8, 6),
-               MakeRectangle(-10, -20, 110, 70, Methods::And)})},
+       Values({MakeBox(ObjectType::RoundedRectangle, 0, 0, 50, 40, CombineMethod::Or, 8, 6),
+               MakeRectangle(-10, -20, 110, 70, CombineMethod::And)})},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.fixture);

@@ -59,13 +59,13 @@ TEST(ShapeFileWriterTest, EachKindGivesItsFilesCompanionFirst) {
 
 TEST(ShapeFileWriterTest, EveryKindReadsBackAsTheSameObjects) {
   ShapeDocument document = FourObjectsDocument();
-  DrawingObjectRef longPolygon = MakePolygon({}, Methods::Xor, FillModes::Winding);
+  DrawingObjectRef longPolygon = MakePolygon({}, CombineMethod::Xor, FillMode::Winding);
   for (int index = 0; index < 126; ++index) {
     longPolygon->PolyPoints.push_back(
         {static_cast<int16_t>(index - 60), static_cast<int16_t>(index % 7)});
   }
   document.DrawingObjects.push_back(longPolygon);
-  document.DrawingObjects.push_back(MakeRectangle(-10, -5, 40, 30, Methods::Not));
+  document.DrawingObjects.push_back(MakeRectangle(-10, -5, 40, 30, CombineMethod::Not));
   document.ComputeShapeExtent();
 
   for (int fileKind = FileKinds::VisualBasic5; fileKind <= FileKinds::Cpp; ++fileKind) {

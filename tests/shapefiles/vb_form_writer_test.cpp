@@ -87,8 +87,9 @@ TEST(VisualBasicFormWriterTest, RectangleScalesToTheRunningScreen) {
 }
 
 TEST(VisualBasicFormWriterTest, FirstObjectIsCopiedWhateverItsMethod) {
-  std::vector<std::string> lines = AfterMarker(RegionFunctionLines(
-      {MakeRectangle(0, 0, 50, 50, Methods::Not), MakeRectangle(10, 10, 20, 20, Methods::Not)}));
+  std::vector<std::string> lines =
+      AfterMarker(RegionFunctionLines({MakeRectangle(0, 0, 50, 50, CombineMethod::Not),
+                                       MakeRectangle(10, 10, 20, 20, CombineMethod::Not)}));
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], "'!0,0,0,50,50,0,0,3");
   EXPECT_EQ(lines[2], "    nRet = CombineRgn(ResultRegion, ObjectRegion, ObjectRegion, RGN_COPY)");
@@ -155,14 +156,14 @@ TEST(VisualBasicFormWriterTest, ObjectStatementsAtTheEdgesOfTheirRanges) {
   };
   const Case cases[] = {
       // Twice a large radius is computed in 32 bits.
-      {MakeBox(ObjectTypes::RoundedRectangle, -1, -2, 3, 4, Methods::Or, 20000, 16384),
+      {MakeBox(ObjectType::RoundedRectangle, -1, -2, 3, 4, CombineMethod::Or, 20000, 16384),
        {"    ObjectRegion = CreateRoundRectRgn(-1 * ScaleX *15 / Screen.TwipsPerPixelX + "
         "OffsetX, -2 * ScaleY *15 / Screen.TwipsPerPixelY + OffsetY, 3 * ScaleX *15 / "
         "Screen.TwipsPerPixelX + OffsetX, 4 * ScaleY *15 / Screen.TwipsPerPixelY + OffsetY, "
         "40000 * ScaleX *15 / Screen.TwipsPerPixelX, 32768 * ScaleY *15 / "
         "Screen.TwipsPerPixelY)"}},
       // A polygon without points is written as it stands.
-      {MakePolygon({}, Methods::Or, FillModes::Winding),
+      {MakePolygon({}, CombineMethod::Or, FillMode::Winding),
        {"    ReDim PolyPoints(0 To -1)", "    For Counter = 0 To -1",
         "        PolyPoints(Counter).X = GP0X(Counter) * ScaleX * 15 / Screen.TwipsPerPixelX + "
         "OffsetX",

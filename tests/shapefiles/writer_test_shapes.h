@@ -21,10 +21,10 @@ namespace morvane::testing {
 inline ShapeDocument FourObjectsDocument() {
   ShapeDocument document;
   document.DrawingObjects = {
-      MakeRectangle(10, 20, 110, 70, Methods::Or),
-      MakePolygon({{5, 5}, {60, 5}, {30, 40}}, Methods::Not, FillModes::Alternate),
-      MakeBox(ObjectTypes::RoundedRectangle, 120, 10, 200, 90, Methods::Xor, 8, 6),
-      MakeBox(ObjectTypes::Ellipse, 30, 80, 90, 131, Methods::And),
+      MakeRectangle(10, 20, 110, 70, CombineMethod::Or),
+      MakePolygon({{5, 5}, {60, 5}, {30, 40}}, CombineMethod::Not, FillMode::Alternate),
+      MakeBox(ObjectType::RoundedRectangle, 120, 10, 200, 90, CombineMethod::Xor, 8, 6),
+      MakeBox(ObjectType::Ellipse, 30, 80, 90, 131, CombineMethod::And),
   };
   document.ComputeShapeExtent();
   return document;

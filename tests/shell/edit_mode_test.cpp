@@ -30,9 +30,9 @@ class EditModeTest : public ::testing::Test {
   }
   void AddObjects() {
     win.Document().DrawingObjects = {
-        MakeBox(ObjectTypes::Ellipse, 10, 10, 50, 40, Methods::Xor),
-        MakePolygon({{60, 10}, {90, 10}, {75, 40}}, Methods::Or, FillModes::Alternate),
-        MakeRectangle(5, 50, 30, 70, Methods::And)};
+        MakeBox(ObjectType::Ellipse, 10, 10, 50, 40, CombineMethod::Xor),
+        MakePolygon({{60, 10}, {90, 10}, {75, 40}}, CombineMethod::Or, FillMode::Alternate),
+        MakeRectangle(5, 50, 30, 70, CombineMethod::And)};
     win.Bar().SetEnabled("Undo", true);
   }
   void TypeObjectNumber(const std::string& text) {
@@ -76,7 +76,7 @@ TEST_F(EditModeTest, EnteringShowsTheFirstObjectAndLocksTheFileCommands) {
     EXPECT_FALSE(win.Bar().Enabled(key)) << key;
   }
   // The shortcuts follow their tools.
-  win.KeyDown('Z', 2);
+  win.KeyDown('Z', KeyModifiers::Ctrl);
   EXPECT_EQ(win.Document().DrawingObjects.size(), 3u);
 }
 
@@ -104,18 +104,18 @@ TEST_F(EditModeTest, CommandsActOnTheEditedObject) {
   win.RunCommand("Rectangle");
   EXPECT_TRUE(win.Bar().Checked("Ellipse"));
   win.RunCommand("NOT");
-  EXPECT_EQ(win.Document().DrawingObjects[0]->Method, Methods::Not);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->Method, CombineMethod::Not);
 
   TypeObjectNumber("2");
   EXPECT_EQ(win.Edit().CurrentObject(), win.Document().DrawingObjects[1]);
   EXPECT_TRUE(win.Bar().Checked("Polygon"));
   win.RunCommand("PolyWinding");
-  EXPECT_EQ(win.Document().DrawingObjects[1]->Top, FillModes::Winding);
+  EXPECT_EQ(win.Document().DrawingObjects[1]->Top, CodeOf(FillMode::Winding));
   EXPECT_TRUE(win.Bar().Checked("PolyWinding"));
 
   // A press in edit mode draws nothing new.
-  win.MouseDown({MouseButtons::Left, 0, 100, 50});
-  win.MouseUp({MouseButtons::Left, 0, 100, 50});
+  win.MouseDown({MouseButton::Left, KeyModifiers::None, 100, 50});
+  win.MouseUp({MouseButton::Left, KeyModifiers::None, 100, 50});
   EXPECT_EQ(win.Document().DrawingObjects.size(), 3u);
 }
 
@@ -136,11 +136,11 @@ TEST_F(EditModeTest, TheObjectNumberBoxClampsToTheObjects) {
 
 TEST_F(EditModeTest, DeleteRunsOnlyInGraphicalEditing) {
   AddObjects();
-  win.KeyDown(46, 0);  // drawing mode: nothing
+  win.KeyDown(46, KeyModifiers::None);  // drawing mode: nothing
   EXPECT_TRUE(dialogs.messages.empty());
   win.RunCommand("EditMode");
   win.Bar().SetCaption("ModeSwap", "Graphical");  // numerical editing
-  win.KeyDown(8, 0);
+  win.KeyDown(8, KeyModifiers::None);
   EXPECT_EQ(win.Document().DrawingObjects.size(), 3u);
 }
 

@@ -13,8 +13,8 @@
 namespace morvane {
 namespace {
 
-constexpr int kLeft = MouseButtons::Left;
-constexpr int kCtrl = 2;
+constexpr MouseButton kLeft = MouseButton::Left;
+constexpr KeyModifiers kCtrl = KeyModifiers::Ctrl;
 
 class MainWinTest : public ::testing::Test {
  protected:
@@ -26,13 +26,13 @@ class MainWinTest : public ::testing::Test {
 
   void SetUp() override { win.ResizeDrawingArea(200, 100); }
 
-  void Click(double x, double y, int button = kLeft) {
-    win.MouseDown({button, 0, x, y});
-    win.MouseUp({button, 0, x, y});
+  void Click(double x, double y, MouseButton button = kLeft) {
+    win.MouseDown({button, KeyModifiers::None, x, y});
+    win.MouseUp({button, KeyModifiers::None, x, y});
   }
   void DrawRectangle(double x1, double y1, double x2, double y2) {
     Click(x1, y1);
-    win.MouseMove({0, 0, x2, y2});
+    win.MouseMove({MouseButton::None, KeyModifiers::None, x2, y2});
     Click(x2, y2);
   }
 };
@@ -50,7 +50,9 @@ TEST_F(MainWinTest, TwoClicksDrawARectanglePaintedInTheShapeColour) {
 TEST_F(MainWinTest, MovesDuringAGestureNeverRecomposeTheShape) {
   const int before = view.areaChanges;
   Click(10, 10);
-  for (int step = 0; step < 50; ++step) win.MouseMove({0, 0, 10.0 + step, 10.0 + step / 2.0});
+  for (int step = 0; step < 50; ++step) {
+    win.MouseMove({MouseButton::None, KeyModifiers::None, 10.0 + step, 10.0 + step / 2.0});
+  }
   EXPECT_EQ(view.areaChanges, before);
   EXPECT_GT(view.overlayChanges, 0);
 }
@@ -66,12 +68,12 @@ TEST_F(MainWinTest, ToolClicksChooseTheTypeMethodAndStyle) {
   EXPECT_TRUE(win.Bar().Checked("ClickDrag"));
   EXPECT_FALSE(win.Bar().Checked("TwoClick"));
 
-  win.MouseDown({kLeft, 0, 10, 10});
-  win.MouseMove({kLeft, 0, 50, 40});
-  win.MouseUp({kLeft, 0, 50, 40});
+  win.MouseDown({kLeft, KeyModifiers::None, 10, 10});
+  win.MouseMove({kLeft, KeyModifiers::None, 50, 40});
+  win.MouseUp({kLeft, KeyModifiers::None, 50, 40});
   ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
-  EXPECT_EQ(win.Document().DrawingObjects[0]->ObjectType, ObjectTypes::Ellipse);
-  EXPECT_EQ(win.Document().DrawingObjects[0]->Method, Methods::Xor);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->ObjectType, ObjectType::Ellipse);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->Method, CombineMethod::Xor);
 
   // While a file is written, the type and method tools ignore the user.
   win.Document().SaveInProgress = true;
@@ -88,14 +90,14 @@ TEST_F(MainWinTest, CtrlZAndCtrlYUndoAndRedo) {
   win.KeyDown('Y', kCtrl);
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
   // Ctrl with Shift is no shortcut.
-  win.KeyDown('Z', kCtrl | 1);
+  win.KeyDown('Z', kCtrl | KeyModifiers::Shift);
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
 }
 
 TEST_F(MainWinTest, EscapeCancelsTheGestureUnderWay) {
   Click(10, 10);
   EXPECT_TRUE(win.Tools().DrawingInProgress);
-  win.KeyDown(27, 0);
+  win.KeyDown(27, KeyModifiers::None);
   EXPECT_FALSE(win.Tools().DrawingInProgress);
   EXPECT_TRUE(win.Document().DrawingObjects.empty());
 }

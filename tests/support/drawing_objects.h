@@ -8,8 +8,8 @@
 
 namespace morvane::testing {
 
-inline DrawingObjectRef MakeBox(int32_t type, int16_t left, int16_t top, int16_t right,
-                                int16_t bottom, int32_t method = Methods::Or,
+inline DrawingObjectRef MakeBox(ObjectType type, int16_t left, int16_t top, int16_t right,
+                                int16_t bottom, CombineMethod method = CombineMethod::Or,
                                 int16_t radiusX = 0, int16_t radiusY = 0) {
   auto object = std::make_shared<DrawingObject>();
   object->ObjectType = type;
@@ -24,16 +24,16 @@ inline DrawingObjectRef MakeBox(int32_t type, int16_t left, int16_t top, int16_t
 }
 
 inline DrawingObjectRef MakeRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
-                                      int32_t method = Methods::Or) {
-  return MakeBox(ObjectTypes::Rectangle, left, top, right, bottom, method);
+                                      CombineMethod method = CombineMethod::Or) {
+  return MakeBox(ObjectType::Rectangle, left, top, right, bottom, method);
 }
 
 inline DrawingObjectRef MakePolygon(std::initializer_list<PolyPoint> points,
-                                    int32_t method = Methods::Or,
-                                    int16_t fillMode = FillModes::Alternate) {
+                                    CombineMethod method = CombineMethod::Or,
+                                    FillMode fillMode = FillMode::Alternate) {
   auto object = std::make_shared<DrawingObject>();
-  object->ObjectType = ObjectTypes::Polygon;
-  object->Top = fillMode;
+  object->ObjectType = ObjectType::Polygon;
+  object->Top = CodeOf(fillMode);
   object->Method = method;
   object->PolyPoints = points;
   return object;

@@ -181,11 +181,11 @@ TEST_F(TracingTest, ActivatingPossiblesKeepsTheirOrder) {
   Start(TouchingSquaresPicture(), TraceMethod::Original, false);
   tracer.ActivatePossibles(2);
   EXPECT_EQ(tracer.Possibles(), (std::vector<PossibleEntry>{{2, 2, false}}));
-  EXPECT_TRUE(tracer.FindPossible({2, 2}, true));
-  EXPECT_FALSE(tracer.FindPossible({2, 2}, false));
+  EXPECT_TRUE(tracer.FindPossible({2, 2}, PossibleMatch::Any));
+  EXPECT_FALSE(tracer.FindPossible({2, 2}, PossibleMatch::ActiveOnly));
   tracer.ActivatePossibles(1);
-  EXPECT_TRUE(tracer.FindPossible({2, 2}, false));
-  EXPECT_FALSE(tracer.FindPossible({3, 2}, true));
+  EXPECT_TRUE(tracer.FindPossible({2, 2}, PossibleMatch::ActiveOnly));
+  EXPECT_FALSE(tracer.FindPossible({3, 2}, PossibleMatch::Any));
 }
 
 TEST_F(TracingTest, AStaircaseCutShortAtTheAreaEdgeGivesBackOnlyItsOwnCells) {

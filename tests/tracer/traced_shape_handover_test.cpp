@@ -29,13 +29,13 @@ TEST_F(HandoverTest, ATracedOutlineBecomesAPolygonWithTheTracersMethod) {
   std::vector<PolyPoint> traced = {{20, 20}, {60, 20}, {60, 60}, {20, 60}};
   win.RunCommand("PolyWinding");
   const int redraws = view.areaChanges;
-  ASSERT_TRUE(win.ReadTracedEdges(traced, Methods::Xor));
+  ASSERT_TRUE(win.ReadTracedEdges(traced, CombineMethod::Xor));
   EXPECT_TRUE(traced.empty());
   ASSERT_EQ(win.Document().DrawingObjects.size(), 2u);
   const DrawingObject& polygon = *win.Document().DrawingObjects[1];
-  EXPECT_EQ(polygon.ObjectType, ObjectTypes::Polygon);
-  EXPECT_EQ(polygon.Top, FillModes::Winding);
-  EXPECT_EQ(polygon.Method, Methods::Xor);
+  EXPECT_EQ(polygon.ObjectType, ObjectType::Polygon);
+  EXPECT_EQ(polygon.Top, CodeOf(FillMode::Winding));
+  EXPECT_EQ(polygon.Method, CombineMethod::Xor);
   EXPECT_EQ(polygon.PolyPoints, (std::vector<PolyPoint>{{20, 20}, {60, 20}, {60, 60}, {20, 60}}));
   EXPECT_EQ(polygon.Left, 0);
   EXPECT_FALSE(win.Document().Saved);
@@ -50,19 +50,19 @@ TEST_F(HandoverTest, ATracedOutlineBecomesAPolygonWithTheTracersMethod) {
 
 TEST_F(HandoverTest, AnOutlineWithoutPointsIsStillAPolygon) {
   std::vector<PolyPoint> traced;
-  ASSERT_TRUE(win.ReadTracedEdges(traced, Methods::Or));
+  ASSERT_TRUE(win.ReadTracedEdges(traced, CombineMethod::Or));
   ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
   EXPECT_TRUE(win.Document().DrawingObjects[0]->PolyPoints.empty());
-  EXPECT_EQ(win.Document().DrawingObjects[0]->Top, FillModes::Alternate);
+  EXPECT_EQ(win.Document().DrawingObjects[0]->Top, CodeOf(FillMode::Alternate));
 }
 
 TEST_F(HandoverTest, RectanglesNeitherRedrawNorTouchUndo) {
   win.Document().RedoObjects.push_back(testing::MakeRectangle(1, 1, 2, 2));
   const int redraws = view.areaChanges;
-  ASSERT_TRUE(win.AddRectFillRectangle(3, 4, 9, 8, Methods::Not));
+  ASSERT_TRUE(win.AddRectFillRectangle(3, 4, 9, 8, CombineMethod::Not));
   const DrawingObject& rectangle = *win.Document().DrawingObjects.at(0);
-  EXPECT_EQ(rectangle.ObjectType, ObjectTypes::Rectangle);
-  EXPECT_EQ(rectangle.Method, Methods::Not);
+  EXPECT_EQ(rectangle.ObjectType, ObjectType::Rectangle);
+  EXPECT_EQ(rectangle.Method, CombineMethod::Not);
   EXPECT_EQ(rectangle.Left, 3);
   EXPECT_EQ(rectangle.Top, 4);
   EXPECT_EQ(rectangle.Right, 9);
@@ -74,7 +74,7 @@ TEST_F(HandoverTest, RectanglesNeitherRedrawNorTouchUndo) {
 
 TEST_F(HandoverTest, AFullShapeOrAnOversizedOutlineIsRefused) {
   std::vector<PolyPoint> huge(static_cast<size_t>(kMaxPolygonPoints) + 1);
-  EXPECT_FALSE(win.ReadTracedEdges(huge, Methods::Or));
+  EXPECT_FALSE(win.ReadTracedEdges(huge, CombineMethod::Or));
   EXPECT_EQ(huge.size(), static_cast<size_t>(kMaxPolygonPoints) + 1);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
@@ -83,7 +83,7 @@ TEST_F(HandoverTest, AFullShapeOrAnOversizedOutlineIsRefused) {
 
   win.Document().DrawingObjects.assign(static_cast<size_t>(kMaxObjects),
                                      testing::MakeRectangle(0, 0, 1, 1));
-  EXPECT_FALSE(win.AddRectFillRectangle(0, 0, 1, 1, Methods::Or));
+  EXPECT_FALSE(win.AddRectFillRectangle(0, 0, 1, 1, CombineMethod::Or));
   EXPECT_EQ(dialogs.messages.back().text, std::string(kShapeFullMessage));
   EXPECT_EQ(win.Document().DrawingObjects.size(), static_cast<size_t>(kMaxObjects));
 }

@@ -52,12 +52,15 @@ QPixmap AboutBackground(int picture, QSize size) {
   return pixmap;
 }
 
-QFont VerdanaFont(double points, bool italic, bool underline) {
+enum class TextStyle { Plain, Italic, Underlined };
+
+// The about box's texts are all bold Verdana.
+QFont VerdanaFont(double points, TextStyle style) {
   QFont font(QStringLiteral("Verdana"));
   font.setPointSizeF(points);
   font.setBold(true);
-  font.setItalic(italic);
-  font.setUnderline(underline);
+  font.setItalic(style == TextStyle::Italic);
+  font.setUnderline(style == TextStyle::Underlined);
   return font;
 }
 
@@ -95,14 +98,14 @@ void frmAboutView::AddControls() {
     control->setPalette(palette);
     return control;
   };
-  const QFont title = VerdanaFont(12, true, false);
+  const QFont title = VerdanaFont(12, TextStyle::Italic);
   place(label(ToQString(kOstraneTitle), title, Qt::black), 60, 1380, 2895, 375);
   // The red title lies over its black twin, 10 twips up and left.
   place(label(ToQString(kOstraneTitle), title, Qt::red), 50, 1370, 2895, 375);
   place(label(ToQString(AboutVersionText(kOstraneMajorVersion, kOstraneMinorVersion)),
-              VerdanaFont(8.25, false, false), Qt::black),
+              VerdanaFont(8.25, TextStyle::Plain), Qt::black),
         60, 1020, 2850, 195);
-  link_ = label(ToQString(kProductPageAddress), VerdanaFont(8.25, false, true),
+  link_ = label(ToQString(kProductPageAddress), VerdanaFont(8.25, TextStyle::Underlined),
                 palette().color(QPalette::Highlight));
   link_->setCursor(Qt::PointingHandCursor);
   link_->installEventFilter(this);

@@ -1,6 +1,8 @@
 // The Draw menu's commands and the drawing and combination toolbars: each
 // chooses one value of a preference or of the drawing session, and the
 // tools of its group show the choice.
+#include <optional>
+
 #include "shell/choices.h"
 #include "shell/commands/command_handlers.h"
 #include "shell/commands/command_table.h"
@@ -10,31 +12,33 @@
 namespace morvane {
 namespace {
 
-struct CodeOfTool {
+template <typename Value>
+struct ToolValue {
   CommandId tool;
-  int16_t code;
+  Value value;
 };
 
-constexpr CodeOfTool kObjectTypeTools[] = {{CommandId::Rectangle, ObjectTypes::Rectangle},
-                                           {CommandId::Polygon, ObjectTypes::Polygon},
-                                           {CommandId::RoundedRectangle, ObjectTypes::RoundedRectangle},
-                                           {CommandId::Ellipse, ObjectTypes::Ellipse}};
-constexpr CodeOfTool kMethodTools[] = {{CommandId::And, Methods::And},
-                                       {CommandId::Or, Methods::Or},
-                                       {CommandId::Xor, Methods::Xor},
-                                       {CommandId::Not, Methods::Not}};
+constexpr ToolValue<ObjectType> kObjectTypeTools[] = {
+    {CommandId::Rectangle, ObjectType::Rectangle},
+    {CommandId::Polygon, ObjectType::Polygon},
+    {CommandId::RoundedRectangle, ObjectType::RoundedRectangle},
+    {CommandId::Ellipse, ObjectType::Ellipse}};
+constexpr ToolValue<CombineMethod> kMethodTools[] = {{CommandId::And, CombineMethod::And},
+                                                     {CommandId::Or, CombineMethod::Or},
+                                                     {CommandId::Xor, CombineMethod::Xor},
+                                                     {CommandId::Not, CombineMethod::Not}};
 
-// The code a tool of a group chooses; -1 for a tool of another group.
-template <size_t N>
-int16_t CodeOf(const CodeOfTool (&tools)[N], CommandId id) {
-  for (const CodeOfTool& entry : tools) {
-    if (entry.tool == id) return entry.code;
+// The value a tool of a group chooses; none for a tool of another group.
+template <typename Value, size_t N>
+std::optional<Value> ValueOf(const ToolValue<Value> (&tools)[N], CommandId id) {
+  for (const ToolValue<Value>& entry : tools) {
+    if (entry.tool == id) return entry.value;
   }
-  return -1;
+  return std::nullopt;
 }
 
-int16_t ObjectTypeOf(CommandId id) { return CodeOf(kObjectTypeTools, id); }
-int16_t MethodOf(CommandId id) { return CodeOf(kMethodTools, id); }
+std::optional<ObjectType> ObjectTypeOf(CommandId id) { return ValueOf(kObjectTypeTools, id); }
+std::optional<CombineMethod> MethodOf(CommandId id) { return ValueOf(kMethodTools, id); }
 
 bool IsChosen(const MainWin& win, const CommandRow& row) {
   const DrawingToolSettings& tools = win.ToolSettings();
@@ -91,25 +95,26 @@ void ChoosePolygonFill(MainWin& win, CommandId id) {
   ShowChoices(win);
   const DrawingObjectRef& current = win.Edit().CurrentObject();
   if (!win.Edit().Active() || current == nullptr || !current->IsPolygon()) return;
-  current->Top = alternate ? FillModes::Alternate : FillModes::Winding;
+  current->Top = CodeOf(alternate ? FillMode::Alternate : FillMode::Winding);
   ShowCurrentObject(win);
 }
 
 // Edit mode keeps each object's own type.
 void ChooseObjectType(MainWin& win, CommandId id) {
   if (win.Edit().Active() || win.Document().SaveInProgress) return;
-  win.ToolSettings().CurrentObjectType = ObjectTypeOf(id);
+  win.ToolSettings().CurrentObjectType = ObjectTypeOf(id).value_or(ObjectType::Rectangle);
   ShowChoices(win);
 }
 
 // In edit mode the method is the current object's too.
 void ChooseCombineMethod(MainWin& win, CommandId id) {
   if (win.Document().SaveInProgress) return;
-  win.ToolSettings().CurrentMethod = MethodOf(id);
+  const CombineMethod method = MethodOf(id).value_or(CombineMethod::Or);
+  win.ToolSettings().CurrentMethod = method;
   ShowChoices(win);
   const DrawingObjectRef& current = win.Edit().CurrentObject();
   if (!win.Edit().Active() || current == nullptr) return;
-  current->Method = MethodOf(id);
+  current->Method = method;
   ShowCurrentObject(win);
 }
 

@@ -15,21 +15,21 @@
 namespace morvane {
 namespace {
 
-int ButtonOf(Qt::MouseButton button) {
+MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return MouseButtons::Left;
+      return MouseButton::Left;
     case Qt::RightButton:
-      return MouseButtons::Right;
+      return MouseButton::Right;
     case Qt::MiddleButton:
-      return MouseButtons::Middle;
+      return MouseButton::Middle;
     default:
-      return MouseButtons::None;
+      return MouseButton::None;
   }
 }
 
-PointerEvent PointerEventOf(const QMouseEvent& event, int button) {
-  return {button, ShiftMaskOf(event.modifiers()), std::floor(event.position().x()),
+PointerEvent PointerEventOf(const QMouseEvent& event, MouseButton button) {
+  return {button, KeyModifiersOf(event.modifiers()), std::floor(event.position().x()),
           std::floor(event.position().y())};
 }
 
@@ -91,12 +91,12 @@ void PaintPreviews(QPainter& painter, const DrawingOverlay& overlay) {
 
 }  // namespace
 
-int ShiftMaskOf(Qt::KeyboardModifiers modifiers) {
-  int mask = 0;
-  if (modifiers & Qt::ShiftModifier) mask |= ShiftMasks::Shift;
-  if (modifiers & Qt::ControlModifier) mask |= ShiftMasks::Ctrl;
-  if (modifiers & Qt::AltModifier) mask |= ShiftMasks::Alt;
-  return mask;
+KeyModifiers KeyModifiersOf(Qt::KeyboardModifiers modifiers) {
+  KeyModifiers held = KeyModifiers::None;
+  if (modifiers & Qt::ShiftModifier) held |= KeyModifiers::Shift;
+  if (modifiers & Qt::ControlModifier) held |= KeyModifiers::Ctrl;
+  if (modifiers & Qt::AltModifier) held |= KeyModifiers::Alt;
+  return held;
 }
 
 DrawingAreaView::DrawingAreaView(MainWin& win, QWidget* parent) : QWidget(parent), win_(win) {
@@ -154,18 +154,18 @@ void DrawingAreaView::paintEvent(QPaintEvent*) {
 }
 
 void DrawingAreaView::mousePressEvent(QMouseEvent* event) {
-  const int button = ButtonOf(event->button());
-  if (button == MouseButtons::None) return;
+  const MouseButton button = ButtonOf(event->button());
+  if (button == MouseButton::None) return;
   win_.MouseDown(PointerEventOf(*event, button));
 }
 
 void DrawingAreaView::mouseMoveEvent(QMouseEvent* event) {
-  win_.MouseMove(PointerEventOf(*event, MouseButtons::None));
+  win_.MouseMove(PointerEventOf(*event, MouseButton::None));
 }
 
 void DrawingAreaView::mouseReleaseEvent(QMouseEvent* event) {
-  const int button = ButtonOf(event->button());
-  if (button == MouseButtons::None) return;
+  const MouseButton button = ButtonOf(event->button());
+  if (button == MouseButton::None) return;
   win_.MouseUp(PointerEventOf(*event, button));
 }
 

@@ -6,12 +6,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include "editing/pointer_event.h"
+
 namespace morvane {
 
 class MainWin;
 
-// Qt's keyboard modifiers as the editor's shift mask (1 Shift, 2 Ctrl, 4 Alt).
-int ShiftMaskOf(Qt::KeyboardModifiers modifiers);
+// Qt's keyboard modifiers as the editor's.
+KeyModifiers KeyModifiersOf(Qt::KeyboardModifiers modifiers);
 
 class DrawingAreaView : public QWidget {
  public:

@@ -379,7 +379,7 @@ void MainWinViewQt::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  win_->KeyDown(keyCode, ShiftMaskOf(event->modifiers()));
+  win_->KeyDown(keyCode, KeyModifiersOf(event->modifiers()));
 }
 
 }  // namespace morvane

@@ -140,7 +140,7 @@ TEST_F(MainWinViewQtTest, ChoosingAnObjectTypeChecksItAloneInItsGroup) {
   ellipse->trigger();
   EXPECT_TRUE(ellipse->isChecked());
   EXPECT_FALSE(rectangle->isChecked());
-  EXPECT_EQ(Win().ToolSettings().CurrentObjectType, ObjectTypes::Ellipse);
+  EXPECT_EQ(Win().ToolSettings().CurrentObjectType, ObjectType::Ellipse);
 
   // Choosing it again keeps it chosen, though Qt would flip it.
   ellipse->trigger();
