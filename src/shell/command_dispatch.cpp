@@ -9,6 +9,7 @@
 #include <string>
 
 #include "document/document_commands.h"
+#include "shapefiles/file_kinds.h"
 #include "shapefiles/open_shape_file.h"
 #include "support/number_text.h"
 
@@ -18,9 +19,6 @@ namespace {
 constexpr std::string_view kUnknownCommand = "Unknown Command: ";
 
 constexpr long kOpenDialogFlags = 2101252;  // hide read-only, file must exist, long names
-constexpr std::string_view kOpenDialogFilter =
-    "Form Files (*.frm)|*.frm;|Data Files (*.dat)|*.dat|Delphi Forms (*.pas)|*.pas;|C++ Source "
-    "Code (*.cpp)|*.cpp";
 
 constexpr std::array<std::string_view, 4> kObjectTypeKeys = {"Rectangle", "Polygon",
                                                              "RoundedRectangle", "Ellipse"};
@@ -85,7 +83,7 @@ void MainWin::RunCommand(std::string_view key) {
       {"New", [this] { NewShape(Document, *this, dialogs_, SaveFirstPrompt::Ask); }},
       {"Open", [this] { OpenCommand(); }},
       {"Save", [this] { SaveShape(); }},
-      {"Modify", [this] { ModifyForm(""); }},
+      {"Modify", [this] { ModifyForm("", view_.ScreenFacts()); }},
       {"Undo", [this] { UndoLast(Document, *this); }},
       {"Redo", [this] { RedoLast(Document, *this); }},
       {"TwoClick",
@@ -297,7 +295,7 @@ void MainWin::BandClosed(std::string_view name) {
 }
 
 void MainWin::OpenCommand() {
-  FileDialogRequest request{"Open Form", std::string(kOpenDialogFilter), 1, ".frm", "",
+  FileDialogRequest request{"Open Form", OpenDialogFilter(), 1, ".frm", "",
                             kOpenDialogFlags};
   std::optional<FileDialogResult> chosen = dialogs_.ShowOpenDialog(request);
   if (!chosen) return;
@@ -307,7 +305,7 @@ void MainWin::OpenCommand() {
 void MainWin::OpenRecentFile(int position) {
   const std::string path = Recent.PathAt(position);
   if (path.empty()) return;
-  if (OpenShapeFile(fileContext_, path)) ResetUndoAfterOpening();
+  if (OpenShapeFile(fileContext_, path, view_.ScreenFacts())) ResetUndoAfterOpening();
 }
 
 void MainWin::ChooseCheckedPair(std::string_view chosen, std::string_view partner) {

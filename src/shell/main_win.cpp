@@ -44,7 +44,7 @@ void MainWin::Redraw() {
 
 void MainWin::SetToolEnabled(std::string_view key, bool enabled) { Bar.SetEnabled(key, enabled); }
 
-bool MainWin::SaveShape() { return morvane::SaveShape(fileContext_); }
+bool MainWin::SaveShape() { return morvane::SaveShape(fileContext_, view_.ScreenFacts()); }
 
 void MainWin::ShowFormBackground(const FormHeader& header) {
   Area.BackgroundPicture =
@@ -72,7 +72,9 @@ void MainWin::SetStatusText(std::string_view text) {
   view_.SetStatusText(text);
 }
 
-bool MainWin::ModifyForm(const std::string& path) { return morvane::ModifyForm(fileContext_, path); }
+bool MainWin::ModifyForm(const std::string& path, const WriterSettings& screen) {
+  return morvane::ModifyForm(fileContext_, path, screen);
+}
 
 void MainWin::SetReadout(std::string_view caption, ReadoutImage) {
   Bar.SetCaption(kReadoutKey, std::string(caption));
@@ -126,7 +128,7 @@ bool MainWin::OpenFromCommand(const std::string& path) {
   AddRecentFile(path);
   // Only a file that was opened replaces the undo history; a cancelled or
   // refused open changes nothing.
-  if (!OpenShapeFile(fileContext_, path)) return false;
+  if (!OpenShapeFile(fileContext_, path, view_.ScreenFacts())) return false;
   ResetUndoAfterOpening();
   return true;
 }

@@ -125,8 +125,7 @@ class MainWin : public ShapeFileHost, public DrawingToolsHost {
   void SetSaveProgress(int value) override { view_.SetSaveProgress(value); }
   void HideSaveProgress() override { view_.HideSaveProgress(); }
   void SetStatusText(std::string_view text) override;
-  bool ModifyForm(const std::string& path) override;
-  WriterSettings ScreenFacts() override { return view_.ScreenFacts(); }
+  bool ModifyForm(const std::string& path, const WriterSettings& screen) override;
   void SetReadout(std::string_view caption, ReadoutImage image) override;
   void CaptureMouse(bool captured) override { view_.CaptureMouse(captured); }
   void OverlayChanged() override { view_.OverlayChanged(); }

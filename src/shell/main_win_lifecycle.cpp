@@ -94,7 +94,7 @@ void MainWin::ApplyStoredPreferences() {
   Preferences.ShapeColour = Settings.ShapeColour;
   ToolSettings.LineColour = Settings.LineColour;
   Preferences.GridColour = Settings.GridColour;
-  Document.FileKind = Settings.FileKind;
+  Document.FileKind = FileKindFromNumber(Settings.FileKind);
 }
 
 void MainWin::OpenCommandLineFile(const std::string& fileName) {
@@ -103,7 +103,7 @@ void MainWin::OpenCommandLineFile(const std::string& fileName) {
     const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
     const std::string path = error ? fileName : absolute.string();
     AddRecentFile(path);
-    OpenShapeFile(fileContext_, path);
+    OpenShapeFile(fileContext_, path, view_.ScreenFacts());
     return;
   }
   const std::string message = MissingFileMessage(fileName);
@@ -141,7 +141,7 @@ void MainWin::CollectPreferencesForSaving() {
   Settings.ShapeColour = Preferences.ShapeColour;
   Settings.LineColour = ToolSettings.LineColour;
   Settings.GridColour = Preferences.GridColour;
-  Settings.FileKind = Document.FileKind;
+  Settings.FileKind = NumberOfFileKind(Document.FileKind);
   Settings.ZoomLevel = static_cast<int16_t>(ZoomFactor - 2);
 }
 
