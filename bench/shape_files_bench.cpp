@@ -17,7 +17,6 @@
 #include <string>
 
 #include "document/shape_document.h"
-#include "ports/user_dialogs.h"
 #include "shapefiles/shape_file_reader.h"
 #include "shapefiles/shape_file_writer.h"
 #include "support/file_io.h"
@@ -26,22 +25,15 @@ namespace morvane {
 namespace {
 
 struct KindRow {
-  int fileKind;
+  FileKind fileKind;
   const char* name;
   const char* extension;
   double goal;  // the largest allowed ratio to plain I/O
 };
 constexpr KindRow kKinds[] = {
-    {FileKinds::VisualBasic5, "vb5", ".frm", 8}, {FileKinds::VisualBasic4, "vb4", ".frm", 8},
-    {FileKinds::DataFile, "dat", ".dat", 4},     {FileKinds::Delphi, "delphi", ".pas", 8},
-    {FileKinds::Cpp, "cpp", ".cpp", 8},
-};
-
-class NoDialogs : public UserDialogs {
- public:
-  MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::No; }
-  std::optional<FileDialogResult> ShowSaveDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<FileDialogResult> ShowOpenDialog(const FileDialogRequest&) override { return {}; }
+    {FileKind::VisualBasic5, "vb5", ".frm", 8}, {FileKind::VisualBasic4, "vb4", ".frm", 8},
+    {FileKind::DataFile, "dat", ".dat", 4},     {FileKind::Delphi, "delphi", ".pas", 8},
+    {FileKind::Cpp, "cpp", ".cpp", 8},
 };
 
 std::string BenchFolder() {
@@ -97,9 +89,8 @@ size_t SaveAndOpen(const ShapeDocument& document, const KindRow& kind) {
   if (!files || !WriteFilesAtomically(*files)) std::abort();
   size_t bytes = 0;
   for (const OutputFile& file : *files) bytes += file.bytes.size();
-  NoDialogs dialogs;
   auto read = ReadWholeFile(path);
-  auto content = ReadShapeFile(*read, kind.fileKind, path, 15, 15, dialogs);
+  auto content = ReadShapeFile(*read, kind.fileKind, path, 15, 15, ReadAnswers{});
   if (!content || content->objects.size() != document.DrawingObjects.size()) std::abort();
   return bytes;
 }

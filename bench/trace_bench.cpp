@@ -27,6 +27,7 @@ constexpr double kMemoryGoal = 8.0;
 class SilentTracerHost : public TracerHost, public TraceCanvas, public EventPump {
  public:
   void SetStatusText(std::string_view) override {}
+  void ShowReadingProgress(const ReadingProgress&) override {}
   void SetToolEnabled(std::string_view, bool) override {}
   void HighlightTool(std::string_view) override {}
   Colour LineColour() override { return 0; }

@@ -2,26 +2,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-
-#include "fixed_answer_dialogs.h"
 #include <vector>
 
+#include "fuzz_answers.h"
 #include "shapefiles/region_block_reader.h"
 #include "support/text_lines.h"
 
-using morvane::fuzzing::FixedAnswerDialogs;
-
-// The first byte chooses the answer, the language and where the block ends;
-// the rest is the text, read from its first line.
+// The first byte chooses the language, where the block ends and the answers
+// to the corrupt-region question; the rest is the text, read from its first
+// line.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   uint8_t choices = data[0];
-  FixedAnswerDialogs dialogs(choices & 1 ? morvane::MessageAnswer::Yes : morvane::MessageAnswer::No);
-  auto language = choices & 2 ? morvane::BlockLanguage::Delphi : morvane::BlockLanguage::VisualBasic;
-  auto end = choices & 4 ? morvane::BlockEnd::EndFunctionOnly : morvane::BlockEnd::EndFunctionOrUnitEnd;
+  auto language = choices & 1 ? morvane::BlockLanguage::Delphi : morvane::BlockLanguage::VisualBasic;
+  auto end = choices & 2 ? morvane::BlockEnd::EndFunctionOnly : morvane::BlockEnd::EndFunctionOrUnitEnd;
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   std::vector<std::string_view> lines = morvane::SplitLines(text);
-  auto reading = morvane::ReadRegionBlock(lines, 0, language, "fuzz", dialogs, end);
+  auto reading = morvane::ReadRegionBlock(lines, 0, language, "fuzz", end,
+                                          morvane::fuzzing::AnswersFrom(choices >> 2));
   if (reading && reading->objects.size() > static_cast<size_t>(morvane::kMaxObjects)) __builtin_trap();
   return 0;
 }

@@ -3,21 +3,19 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fixed_answer_dialogs.h"
+#include "fuzz_answers.h"
 #include "shapefiles/shape_file_reader.h"
 
-using morvane::fuzzing::FixedAnswerDialogs;
-
-// The first byte chooses the file kind (1 to 5), the answer and the twips
-// per pixel (0 or 15); the rest is the file.
+// The first byte chooses the file kind (1 to 5), the twips per pixel (0 or
+// 15) and the answers to the corrupt-region question; the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   uint8_t choices = data[0];
-  int fileKind = 1 + (choices & 7) % 5;
-  FixedAnswerDialogs dialogs(choices & 8 ? morvane::MessageAnswer::Yes : morvane::MessageAnswer::No);
-  int16_t twipsPerPixel = choices & 16 ? 0 : 15;
+  auto fileKind = morvane::FileKindFromNumber(1 + (choices & 7) % 5);
+  int16_t twipsPerPixel = choices & 8 ? 0 : 15;
   std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  auto content = morvane::ReadShapeFile(bytes, fileKind, "fuzz", twipsPerPixel, twipsPerPixel, dialogs);
+  auto content = morvane::ReadShapeFile(bytes, fileKind, "fuzz", twipsPerPixel, twipsPerPixel,
+                                        morvane::fuzzing::AnswersFrom(choices >> 4));
   if (content && content->objects.size() > static_cast<size_t>(morvane::kMaxObjects)) __builtin_trap();
   return 0;
 }

@@ -12,7 +12,7 @@ namespace {
 struct ConvertOptions {
   std::string input;
   std::string output;
-  int fileKind = FileKinds::VisualBasic5;
+  FileKind fileKind = FileKind::VisualBasic5;
   ScreenOptions screen;
 };
 

@@ -8,15 +8,15 @@
 namespace morvane::cli {
 namespace {
 
-const std::map<std::string, int> kKindNames = {
-    {"vb5", FileKinds::VisualBasic5}, {"vb4", FileKinds::VisualBasic4},
-    {"dat", FileKinds::DataFile},     {"delphi", FileKinds::Delphi},
-    {"cpp", FileKinds::Cpp},
+const std::map<std::string, FileKind> kKindNames = {
+    {"vb5", FileKind::VisualBasic5}, {"vb4", FileKind::VisualBasic4},
+    {"dat", FileKind::DataFile},     {"delphi", FileKind::Delphi},
+    {"cpp", FileKind::Cpp},
 };
 
 }  // namespace
 
-CLI::Option* AddKindOption(CLI::App& command, int& fileKind, const std::string& help) {
+CLI::Option* AddKindOption(CLI::App& command, FileKind& fileKind, const std::string& help) {
   return command.add_option("--kind", fileKind, help)
       ->transform(CLI::CheckedTransformer(kKindNames, CLI::ignore_case));
 }
@@ -31,7 +31,7 @@ void AddScreenOptions(CLI::App& command, ScreenOptions& options) {
       ->default_str("1920x1080");
 }
 
-Status SaveShapeFiles(ShapeDocument& document, int fileKind, const std::string& path,
+Status SaveShapeFiles(ShapeDocument& document, FileKind fileKind, const std::string& path,
                       const ScreenOptions& screen, const std::string& sourceName) {
   if (document.DrawingObjects.empty()) {
     return Failure{sourceName + ": There are no drawing objects in the current file to save."};

@@ -18,13 +18,13 @@ struct ScreenOptions {
 };
 
 // Adds "--kind" (vb5, vb4, dat, delphi, cpp) setting fileKind.
-CLI::Option* AddKindOption(CLI::App& command, int& fileKind, const std::string& help);
+CLI::Option* AddKindOption(CLI::App& command, FileKind& fileKind, const std::string& help);
 // Adds "--twips-per-pixel" and "--screen".
 void AddScreenOptions(CLI::App& command, ScreenOptions& options);
 
 // Writes every file of the kind (companions included) atomically. A shape
 // without objects is refused as Save refuses it.
-Status SaveShapeFiles(ShapeDocument& document, int fileKind, const std::string& path,
+Status SaveShapeFiles(ShapeDocument& document, FileKind fileKind, const std::string& path,
                       const ScreenOptions& screen, const std::string& sourceName);
 
 }  // namespace morvane::cli

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "cli_command.h"
@@ -12,10 +11,9 @@
 #include "platform/picture_module.h"
 #include "ports/event_pump.h"
 #include "shape_saving.h"
-#include "shapefiles/file_kind_rule.h"
+#include "shapefiles/file_kinds.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
-#include "support/number_text.h"
 #include "tracer/traced_shape_handover.h"
 #include "tracer/tracer_texts.h"
 
@@ -42,43 +40,46 @@ struct TraceOptions {
   std::string area;
   CombineMethod combine = CombineMethod::Or;
   bool noAutoTry = false;
-  int fileKind = 0;  // 0: from OUT's name
+  FileKind fileKind = FileKind::VisualBasic5;
   bool dump = false;
   ScreenOptions screen;
+  CLI::Option* kindOption = nullptr;  // not given: the kind comes from OUT's name
   CLI::Option* transparentOption = nullptr;
   CLI::Option* solidOption = nullptr;
 };
 
-// A bar of the reading's percentage before its text, as "[#####     ] ".
-std::string ReadingBar(std::string_view text) {
-  if (!text.starts_with(kReadingBitmapText)) return {};
-  text.remove_prefix(kReadingBitmapText.size());
-  const std::optional<int> percent = ParseInteger<int>(text.substr(0, text.find('%')));
-  if (!percent) return {};
+// A bar of the reading's percentage, as "[#####     ] ".
+std::string ReadingBar(int percent) {
   constexpr int kBarWidth = 20;
-  const int filled = std::clamp(*percent, 0, 100) * kBarWidth / 100;
+  const int filled = std::clamp(percent, 0, 100) * kBarWidth / 100;
   return "[" + std::string(static_cast<size_t>(filled), '#') +
          std::string(static_cast<size_t>(kBarWidth - filled), ' ') + "] ";
 }
 
+enum class ProgressShown { Never, OnStderr };
+
 // One line on stderr that each new text overwrites.
 class ProgressLine {
  public:
-  explicit ProgressLine(bool shown) : shown_(shown) {}
+  explicit ProgressLine(ProgressShown shown) : shown_(shown == ProgressShown::OnStderr) {}
   ~ProgressLine() {
     if (shown_ && width_ > 0) std::cerr << "\n";
   }
-  void Show(std::string_view text) {
+  void Show(std::string_view text) { ShowLine(std::string(text)); }
+  // The reading's text after a bar of its percentage.
+  void ShowReading(const ReadingProgress& progress) {
+    ShowLine(ReadingBar(progress.Percent()) + ReadingProgressText(progress));
+  }
+
+ private:
+  void ShowLine(std::string line) {
     if (!shown_) return;
-    std::string line = ReadingBar(text);
-    line.append(text);
     const size_t width = line.size();
     if (line.size() < width_) line.append(width_ - line.size(), ' ');
     width_ = width;
     std::cerr << "\r" << line << std::flush;
   }
 
- private:
   bool shown_;
   size_t width_ = 0;
 };
@@ -93,6 +94,9 @@ class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPu
   Status handOver;  // the first refusal of the shape
 
   void SetStatusText(std::string_view text) override { progress_.Show(text); }
+  void ShowReadingProgress(const ReadingProgress& progress) override {
+    progress_.ShowReading(progress);
+  }
   void SetToolEnabled(std::string_view, bool) override {}
   void HighlightTool(std::string_view) override {}
   Colour LineColour() override { return 0; }
@@ -142,9 +146,9 @@ void PrintObjects(const ShapeDocument& document) {
 }
 
 int Trace(TraceOptions& options) {
-  int fileKind = options.fileKind;
-  if (fileKind == 0) {
-    const FileKindChoice choice = ChooseFileKind(options.output, FileKinds::VisualBasic5);
+  FileKind fileKind = options.fileKind;
+  if (options.kindOption->count() == 0) {
+    const FileKindChoice choice = ChooseFileKind(options.output, FileKind::VisualBasic5);
     if (!choice.recognised) std::cerr << "morvane-cli: note: " << kUnknownFileKindMessage << "\n";
     fileKind = choice.fileKind;
   }
@@ -171,7 +175,8 @@ int Trace(TraceOptions& options) {
   const Raster pictureBox = PictureBoxImage(*picture, solid ? topLeft : chosen);
 
   const long long pixels = static_cast<long long>(pictureBox.Width()) * pictureBox.Height();
-  ProgressLine progress(pixels >= kLargePicturePixels);
+  ProgressLine progress(pixels >= kLargePicturePixels ? ProgressShown::OnStderr
+                                                      : ProgressShown::Never);
   ShapeDocument document;
   HeadlessTracerHost host(document, options.combine, progress);
   EdgeTracer tracer(host, host, host);
@@ -229,7 +234,8 @@ CommandAction DefineTrace(CLI::App& command) {
       ->default_str("or");
   command.add_flag("--no-auto-try", options->noAutoTry,
                    "Do not try again automatically where outlines branch");
-  AddKindOption(command, options->fileKind, "The kind to write (default: from OUT's name)");
+  options->kindOption =
+      AddKindOption(command, options->fileKind, "The kind to write (default: from OUT's name)");
   command.add_flag("--dump", options->dump, "Print each traced object in hand-over order");
   AddScreenOptions(command, options->screen);
   return [options] { return Trace(*options); };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animator/animated_form.h"
+#include "animator/load_shape.h"
 #include "animator/ostrane_texts.h"
 #include "animator/read_shape.h"
 #include "animator/shape_deltas.h"
@@ -146,10 +147,10 @@ bool frmAnimator::Go() {
   if (saveInProgress_) return false;
   if (!FilesExist()) return Fail();
   SetStatus(kOpeningInitialStatus);
-  if (!ReadShape(fromForm_.Text, InitialShape, dialogs_)) return Fail();
+  if (!LoadShape(fromForm_.Text, InitialShape, dialogs_)) return Fail();
   SetStatus(kOpeningFinalStatus);
   DrawingObjectList finalShape;
-  if (!ReadShape(toForm_.Text, finalShape, dialogs_)) return Fail();
+  if (!LoadShape(toForm_.Text, finalShape, dialogs_)) return Fail();
   SetStatus(kCalculatingStatus);
   if (!ShapesCompatible(InitialShape, finalShape)) {
     Tell(std::string(kIncompatible), MessageIcon::Error, kOstraneTitle);

@@ -1,15 +1,10 @@
 #include "animator/read_shape.h"
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "animator/ostrane_texts.h"
-#include "document/document_commands.h"
 #include "shapefiles/data_file.h"
 #include "shapefiles/region_block_format.h"
-#include "shapefiles/region_block_reader.h"
-#include "support/expected.h"
 #include "support/file_io.h"
 #include "support/text_lines.h"
 
@@ -22,23 +17,10 @@ constexpr std::string_view kEndFunctionLine = "End Function";
 // file name here may hold.
 constexpr std::string_view kNoFileCharacters{"*?\0", 3};
 
-void Tell(UserDialogs& dialogs, std::string text, MessageIcon icon, std::string_view title) {
-  MessageRequest request;
-  request.text = std::move(text);
-  request.title = title;
-  request.icon = icon;
-  dialogs.ShowMessage(request);
-}
-
-bool ReadData(std::string_view bytes, const std::string& path, DrawingObjectList& shape,
-              UserDialogs& dialogs) {
+ReadOutcome<RegionBlockReading> ReadData(std::string_view bytes, const std::string& path) {
   Expected<DrawingObjectList> objects = ReadDataFile(bytes, path);
-  if (!objects) {
-    Tell(dialogs, objects.message(), MessageIcon::Error, kProgramTitle);
-    return false;
-  }
-  shape = std::move(*objects);
-  return true;
+  if (!objects) return objects.failure();
+  return RegionBlockReading{std::move(*objects)};
 }
 
 // The block must be closed by "End Function": without it the form is
@@ -50,29 +32,16 @@ bool HasEndFunctionFrom(const std::vector<std::string_view>& lines, size_t start
   return false;
 }
 
-bool ReadForm(std::string_view bytes, const std::string& path, DrawingObjectList& shape,
-              UserDialogs& dialogs) {
+ReadOutcome<RegionBlockReading> ReadForm(std::string_view bytes, const std::string& path,
+                                         const ReadAnswers& answers) {
   std::vector<std::string_view> lines = SplitLines(bytes);
   size_t marker = FindMarkerLine(lines, 0, kVisualBasicPrefixes.marker);
-  if (marker + 1 >= lines.size()) {
-    Tell(dialogs, "No Shaped Form Information in " + path + "!", MessageIcon::Error,
-         kOstraneTitle);
-    return false;
-  }
+  if (marker + 1 >= lines.size()) return Failure{"No Shaped Form Information in " + path + "!"};
   if (!HasEndFunctionFrom(lines, marker + 1)) {
-    Tell(dialogs, path + ": the region definition block is not followed by \"End Function\".",
-         MessageIcon::Error, kOstraneTitle);
-    return false;
+    return Failure{path + ": the region definition block is not followed by \"End Function\"."};
   }
-  Expected<RegionBlockReading> reading = ReadRegionBlock(
-      lines, marker + 1, BlockLanguage::VisualBasic, path, dialogs, BlockEnd::EndFunctionOnly);
-  if (!reading) {
-    Tell(dialogs, reading.message(), MessageIcon::Error, kOstraneTitle);
-    return false;
-  }
-  if (reading->stoppedByUser) return false;
-  shape = std::move(reading->objects);
-  return true;
+  return ReadRegionBlock(lines, marker + 1, BlockLanguage::VisualBasic, path,
+                         BlockEnd::EndFunctionOnly, answers);
 }
 
 }  // namespace
@@ -82,19 +51,12 @@ bool NamesExistingFile(const std::string& path) {
   return FileExists(path);
 }
 
-bool ReadShape(const std::string& path, DrawingObjectList& shape, UserDialogs& dialogs) {
-  shape.clear();
-  if (!NamesExistingFile(path)) {
-    Tell(dialogs, path + " does not exist.", MessageIcon::Warning, kProgramTitle);
-    return false;
-  }
-  Expected<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
-    Tell(dialogs, bytes.message(), MessageIcon::Error, kOstraneTitle);
-    return false;
-  }
-  if (path.ends_with(kDataFileEnding)) return ReadData(*bytes, path, shape, dialogs);
-  return ReadForm(*bytes, path, shape, dialogs);
+bool NamesDataFile(std::string_view path) { return path.ends_with(kDataFileEnding); }
+
+ReadOutcome<RegionBlockReading> ReadShape(std::string_view bytes, const std::string& path,
+                                          const ReadAnswers& answers) {
+  if (NamesDataFile(path)) return ReadData(bytes, path);
+  return ReadForm(bytes, path, answers);
 }
 
 }  // namespace morvane

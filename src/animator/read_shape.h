@@ -3,9 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "document/drawing_object.h"
-#include "ports/user_dialogs.h"
+#include "shapefiles/read_outcome.h"
+#include "shapefiles/region_block_reader.h"
 
 namespace morvane {
 
@@ -13,11 +14,15 @@ namespace morvane {
 // characters no file name may contain name none.
 bool NamesExistingFile(const std::string& path);
 
-// Empties shape, then fills it from the file at path: a data file when the
-// name ends in ".dat" (exact case), otherwise a Visual Basic form, read up to
-// the "End Function" after its block. Every refusal is shown through dialogs
-// and gives false, as does a No to the corrupt-region question (shape is then
-// left empty).
-bool ReadShape(const std::string& path, DrawingObjectList& shape, UserDialogs& dialogs);
+// True when the name ends in ".dat" (exact case): the file is read as a
+// data file, otherwise as a Visual Basic form.
+bool NamesDataFile(std::string_view path);
+
+// The shape in bytes, the whole file at path: a data file's objects, or a
+// form's block read up to the "End Function" after it. A form without a
+// block, or whose block is not closed by "End Function", is refused; a
+// damaged polygon without an answer in answers gives the question to ask.
+ReadOutcome<RegionBlockReading> ReadShape(std::string_view bytes, const std::string& path,
+                                          const ReadAnswers& answers);
 
 }  // namespace morvane

@@ -7,17 +7,9 @@
 #include <string_view>
 
 #include "document/drawing_object.h"
+#include "document/file_kind.h"
 
 namespace morvane {
-
-// The kind of file last saved or opened; also the save dialog's filter entries.
-namespace FileKinds {
-constexpr int VisualBasic5 = 1;
-constexpr int VisualBasic4 = 2;
-constexpr int DataFile = 3;
-constexpr int Delphi = 4;
-constexpr int Cpp = 5;
-}  // namespace FileKinds
 
 // Said when an append would take the shape past kMaxObjects objects.
 inline constexpr std::string_view kShapeFullMessage =
@@ -29,7 +21,7 @@ struct ShapeDocument {
   DrawingObjectList RedoObjects;
   bool Saved = true;
   std::string CurrentFile;
-  int FileKind = FileKinds::VisualBasic5;
+  morvane::FileKind FileKind = morvane::FileKind::VisualBasic5;
   bool SaveInProgress = false;
   int16_t ShapeExtentX = 0;
   int16_t ShapeExtentY = 0;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "document/document_commands.h"
+#include "shapefiles/file_kinds.h"
 #include "shapefiles/modify_form.h"
 #include "shapefiles/open_shape_file.h"
 #include "shapefiles/save_shape.h"
@@ -13,9 +14,6 @@ namespace morvane {
 namespace {
 
 constexpr long kOpenDialogFlags = 2101252;  // hide read-only, file must exist, long names
-constexpr std::string_view kOpenDialogFilter =
-    "Form Files (*.frm)|*.frm;|Data Files (*.dat)|*.dat|Delphi Forms (*.pas)|*.pas;|C++ Source "
-    "Code (*.cpp)|*.cpp";
 
 }  // namespace
 
@@ -24,7 +22,7 @@ void FileCommands::New() {
 }
 
 void FileCommands::Open() {
-  FileDialogRequest request{"Open Form", std::string(kOpenDialogFilter), 1, ".frm", "",
+  FileDialogRequest request{"Open Form", OpenDialogFilter(), 1, ".frm", "",
                             kOpenDialogFlags};
   std::optional<FileDialogResult> chosen = context_.dialogs.ShowOpenDialog(request);
   if (!chosen) return;
@@ -34,14 +32,14 @@ void FileCommands::Open() {
 bool FileCommands::OpenPath(const std::string& path) {
   context_.host.AddRecentFile(path);
   // A cancelled or refused open changes nothing.
-  if (!OpenShapeFile(context_, path)) return false;
+  if (!OpenShapeFile(context_, path, screenFacts_())) return false;
   ResetUndoAfterOpening();
   return true;
 }
 
 void FileCommands::OpenRecentFile(const std::string& path) {
   if (path.empty()) return;
-  if (OpenShapeFile(context_, path)) ResetUndoAfterOpening();
+  if (OpenShapeFile(context_, path, screenFacts_())) ResetUndoAfterOpening();
 }
 
 void FileCommands::OpenAtStartUp(const std::string& path) {
@@ -49,13 +47,15 @@ void FileCommands::OpenAtStartUp(const std::string& path) {
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);
   const std::string fullPath = error ? path : absolute.string();
   context_.host.AddRecentFile(fullPath);
-  OpenShapeFile(context_, fullPath);
+  OpenShapeFile(context_, fullPath, screenFacts_());
 }
 
-bool FileCommands::Save() { return SaveShape(context_); }
+bool FileCommands::Save() { return SaveShape(context_, screenFacts_()); }
 
-bool FileCommands::ModifyForm(const std::string& path) {
-  return morvane::ModifyForm(context_, path);
+bool FileCommands::ModifyForm(const std::string& path) { return ModifyForm(path, screenFacts_()); }
+
+bool FileCommands::ModifyForm(const std::string& path, const WriterSettings& screen) {
+  return morvane::ModifyForm(context_, path, screen);
 }
 
 void FileCommands::ResetUndoAfterOpening() {

@@ -2,6 +2,7 @@
 // the opening of recent files and of the command line's file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shapefiles/shape_file_context.h"
@@ -10,9 +11,13 @@ namespace morvane {
 
 class FileCommands {
  public:
+  // Each command asks screenFacts once, before it starts, for the writers'
+  // twips and the screen's size.
+  using ScreenFacts = std::function<WriterSettings()>;
+
   FileCommands(ShapeDocument& document, ShapeFileHost& host, UserDialogs& dialogs,
-               EventPump& events)
-      : context_{document, host, dialogs, events} {}
+               EventPump& events, ScreenFacts screenFacts)
+      : context_{document, host, dialogs, events}, screenFacts_(std::move(screenFacts)) {}
 
   // Empties the shape after asking to save it first.
   void New();
@@ -27,11 +32,13 @@ class FileCommands {
   bool Save();
   // Writes the shape into the existing form path; an empty path asks for it.
   bool ModifyForm(const std::string& path);
+  bool ModifyForm(const std::string& path, const WriterSettings& screen);
 
  private:
   void ResetUndoAfterOpening();
 
   ShapeFileContext context_;
+  ScreenFacts screenFacts_;
 };
 
 }  // namespace morvane

@@ -53,7 +53,7 @@ std::optional<std::string> ChooseForm(ShapeFileContext& context) {
 
 }  // namespace
 
-bool ModifyForm(ShapeFileContext& context, const std::string& path) {
+bool ModifyForm(ShapeFileContext& context, const std::string& path, const WriterSettings& screen) {
   ShapeDocument& document = context.document;
   if (document.DrawingObjects.empty()) {
     context.dialogs.ShowMessage(NothingToSaveMessage());
@@ -66,7 +66,7 @@ bool ModifyForm(ShapeFileContext& context, const std::string& path) {
   document.SaveInProgress = true;
   InteractiveFormModifyHost modifyHost(context);
   Expected<bool> modified =
-      ModifyFormFile(*form, document.DrawingObjects, context.host.ScreenFacts(), modifyHost);
+      ModifyFormFile(*form, document.DrawingObjects, screen, modifyHost);
   document.SaveInProgress = false;
   if (!modified) {
     context.dialogs.ShowMessage({modified.message(), std::string(kProgramTitle), MessageIcon::Error,

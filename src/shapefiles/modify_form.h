@@ -8,8 +8,9 @@
 
 namespace morvane {
 
-// path is the form's full name, or empty to let the user choose it. True
-// when the form was rewritten; CurrentFile and FileKind never change.
-bool ModifyForm(ShapeFileContext& context, const std::string& path);
+// path is the form's full name, or empty to let the user choose it; screen
+// is read before the command begins. True when the form was rewritten;
+// CurrentFile and FileKind never change.
+bool ModifyForm(ShapeFileContext& context, const std::string& path, const WriterSettings& screen);
 
 }  // namespace morvane

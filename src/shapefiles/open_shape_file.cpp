@@ -4,8 +4,9 @@
 #include <system_error>
 
 #include "document/document_commands.h"
-#include "shapefiles/file_kind_rule.h"
+#include "shapefiles/file_kinds.h"
 #include "shapefiles/path_helpers.h"
+#include "shapefiles/read_asking_user.h"
 #include "shapefiles/shape_file_reader.h"
 #include "support/file_io.h"
 
@@ -39,7 +40,8 @@ void ApplyOpenedShape(ShapeFileContext& context, ShapeFileContent& content,
 
 }  // namespace
 
-bool OpenShapeFile(ShapeFileContext& context, const std::string& requestedPath) {
+bool OpenShapeFile(ShapeFileContext& context, const std::string& requestedPath,
+                   const WriterSettings& screen) {
   ShapeDocument& document = context.document;
   if (!ConfirmSaveFirst(document, context.host, context.dialogs, "opening")) return false;
 
@@ -58,10 +60,11 @@ bool OpenShapeFile(ShapeFileContext& context, const std::string& requestedPath) 
     Tell(context.dialogs, bytes.message(), MessageIcon::Error);
     return false;
   }
-  WriterSettings screen = context.host.ScreenFacts();
-  Expected<ShapeFileContent> content =
-      ReadShapeFile(*bytes, document.FileKind, path, screen.TwipsPerPixelX,
-                    screen.TwipsPerPixelY, context.dialogs);
+  ReadOutcome<ShapeFileContent> content =
+      ReadAskingUser(context.dialogs, [&](const ReadAnswers& answers) {
+        return ReadShapeFile(*bytes, document.FileKind, path, screen.TwipsPerPixelX,
+                             screen.TwipsPerPixelY, answers);
+      });
   if (!content) {
     Tell(context.dialogs, content.message(), MessageIcon::Error);
     return false;

@@ -9,7 +9,9 @@ namespace morvane {
 
 // True when the file was opened. A refused file, or the user's No to the
 // corrupt-region question, leaves the document, caption and CurrentFile as
-// they were (the kind chosen from the name stays).
-bool OpenShapeFile(ShapeFileContext& context, const std::string& path);
+// they were (the kind chosen from the name stays). screen, read before the
+// command begins, gives the twips per pixel a form's sizes are read with.
+bool OpenShapeFile(ShapeFileContext& context, const std::string& path,
+                   const WriterSettings& screen);
 
 }  // namespace morvane

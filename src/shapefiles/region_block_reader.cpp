@@ -58,8 +58,8 @@ constexpr std::array<FieldRule, 8> kObjectFields{{
 // How the point lines of one polygon ended.
 enum class PolygonEnd {
   Complete,         // the last point line ended with "End"
-  KeptAfterDamage,  // a line was not a point line and the user chose to go on
-  StoppedByUser,    // a line was not a point line and the user chose to stop
+  KeptAfterDamage,  // a line was not a point line and the answer was GoOn
+  StoppedByUser,    // a line was not a point line and the answer was Stop
 };
 
 bool IsBlockEnd(std::string_view line, BlockEnd end) {
@@ -70,11 +70,11 @@ bool IsBlockEnd(std::string_view line, BlockEnd end) {
 class BlockReader {
  public:
   BlockReader(const std::vector<std::string_view>& lines, BlockLanguage language,
-              std::string_view path, UserDialogs& dialogs, BlockEnd end)
-      : lines_(lines), prefixes_(PrefixesFor(language)), path_(path), dialogs_(dialogs),
-        end_(end) {}
+              std::string_view path, BlockEnd end, const ReadAnswers& answers)
+      : lines_(lines), prefixes_(PrefixesFor(language)), path_(path), end_(end),
+        answers_(answers) {}
 
-  Expected<RegionBlockReading> Read(size_t start) {
+  ReadOutcome<RegionBlockReading> Read(size_t start) {
     next_ = start;
     while (next_ < lines_.size()) {
       size_t index = next_++;
@@ -91,8 +91,8 @@ class BlockReader {
         reading_.objects.push_back(std::move(reference));
         continue;
       }
-      Expected<PolygonEnd> polygonEnd = ReadPoints(reference->PolyPoints);
-      if (!polygonEnd) return polygonEnd.failure();
+      ReadOutcome<PolygonEnd> polygonEnd = ReadPoints(reference->PolyPoints);
+      if (!polygonEnd) return polygonEnd.WithoutValue<RegionBlockReading>();
       if (*polygonEnd == PolygonEnd::StoppedByUser) {
         reading_.stoppedByUser = true;
         break;
@@ -157,14 +157,12 @@ class BlockReader {
   }
 
   // Reads the point lines that follow a polygon's object line.
-  Expected<PolygonEnd> ReadPoints(std::vector<PolyPoint>& points) {
+  ReadOutcome<PolygonEnd> ReadPoints(std::vector<PolyPoint>& points) {
     while (true) {
       if (next_ >= lines_.size()) return LineFailure(next_ - 1, kFileEndsInPoints);
       size_t index = next_++;
       std::string_view line = lines_[index];
-      if (!line.starts_with(prefixes_.pointLine)) {
-        return UserWantsToContinue() ? PolygonEnd::KeptAfterDamage : PolygonEnd::StoppedByUser;
-      }
+      if (!line.starts_with(prefixes_.pointLine)) return EndAfterDamage();
       Expected<bool> continues = ReadPointLine(index, line.substr(prefixes_.pointLine.size()), points);
       if (!continues) return continues.failure();
       if (!*continues) return PolygonEnd::Complete;
@@ -195,21 +193,30 @@ class BlockReader {
     return false;
   }
 
-  bool UserWantsToContinue() {
+  // Each damaged polygon takes the next answer; without one, the question.
+  ReadOutcome<PolygonEnd> EndAfterDamage() {
+    if (damagedPolygons_ == answers_.corruptRegion.size()) return CorruptRegionQuestion();
+    CorruptRegionAnswer answer = answers_.corruptRegion[damagedPolygons_++];
+    return answer == CorruptRegionAnswer::GoOn ? PolygonEnd::KeptAfterDamage
+                                               : PolygonEnd::StoppedByUser;
+  }
+
+  static NeedsDecision CorruptRegionQuestion() {
     MessageRequest request;
     request.text = kCorruptRegionQuestion;
     request.title = kCorruptRegionTitle;
     request.icon = MessageIcon::Error;
     request.buttons = MessageButtons::YesNo;
     request.defaultButton = 1;
-    return dialogs_.ShowMessage(request) == MessageAnswer::Yes;
+    return NeedsDecision{std::move(request)};
   }
 
   const std::vector<std::string_view>& lines_;
   const BlockPrefixes& prefixes_;
   std::string_view path_;
-  UserDialogs& dialogs_;
   BlockEnd end_;
+  const ReadAnswers& answers_;
+  size_t damagedPolygons_ = 0;
   size_t next_ = 0;
   RegionBlockReading reading_;
 };
@@ -224,11 +231,11 @@ size_t FindMarkerLine(const std::vector<std::string_view>& lines, size_t from,
   return lines.size();
 }
 
-Expected<RegionBlockReading> ReadRegionBlock(const std::vector<std::string_view>& lines,
-                                             size_t start, BlockLanguage language,
-                                             std::string_view path, UserDialogs& dialogs,
-                                             BlockEnd end) {
-  return BlockReader(lines, language, path, dialogs, end).Read(start);
+ReadOutcome<RegionBlockReading> ReadRegionBlock(const std::vector<std::string_view>& lines,
+                                                size_t start, BlockLanguage language,
+                                                std::string_view path, BlockEnd end,
+                                                const ReadAnswers& answers) {
+  return BlockReader(lines, language, path, end, answers).Read(start);
 }
 
 }  // namespace morvane

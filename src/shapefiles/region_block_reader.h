@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "document/drawing_object.h"
-#include "ports/user_dialogs.h"
+#include "shapefiles/read_outcome.h"
 #include "shapefiles/region_block_format.h"
-#include "support/expected.h"
 
 namespace morvane {
 
@@ -25,18 +24,18 @@ size_t FindMarkerLine(const std::vector<std::string_view>& lines, size_t from,
 
 struct RegionBlockReading {
   DrawingObjectList objects;
-  // The user answered No to "Region information is corrupt": objects holds
+  // The answer to "Region information is corrupt" was Stop: objects holds
   // what was read so far, and the caller ends its command.
   bool stoppedByUser = false;
 };
 
 // Reads object and point lines from lines[start] on (start is the line after
-// the marker). A damaged point line asks the user through dialogs whether to
-// go on; any other malformed line refuses the file with a Failure naming path
-// and the line number.
-Expected<RegionBlockReading> ReadRegionBlock(const std::vector<std::string_view>& lines,
-                                             size_t start, BlockLanguage language,
-                                             std::string_view path, UserDialogs& dialogs,
-                                             BlockEnd end);
+// the marker). A damaged point line needs the user's decision whether to go
+// on: answers holds it, or the question is returned; any other malformed line
+// refuses the file with a Failure naming path and the line number.
+ReadOutcome<RegionBlockReading> ReadRegionBlock(const std::vector<std::string_view>& lines,
+                                                size_t start, BlockLanguage language,
+                                                std::string_view path, BlockEnd end,
+                                                const ReadAnswers& answers);
 
 }  // namespace morvane

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "document/document_commands.h"
-#include "shapefiles/file_kind_rule.h"
+#include "shapefiles/file_kinds.h"
 #include "shapefiles/path_helpers.h"
 #include "shapefiles/saving_progress.h"
 #include "shapefiles/shape_file_writer.h"
@@ -15,26 +15,26 @@ namespace {
 
 constexpr long kSaveDialogFlags = 2099204;  // hide read-only, path must exist, long names
 
-bool IsFileKind(int value) { return value >= FileKinds::VisualBasic5 && value <= FileKinds::Cpp; }
-
 enum class ExistingFileAnswer { Replace, Modify, ChooseAgain };
 
 std::optional<FileDialogResult> AskForName(ShapeFileContext& context) {
-  FileDialogRequest request{"Save Form",           std::string(kSaveDialogFilter),
-                            context.document.FileKind, ".frm",
-                            context.document.CurrentFile, kSaveDialogFlags};
+  FileDialogRequest request{"Save Form",
+                            SaveDialogFilter(),
+                            NumberOfFileKind(context.document.FileKind),
+                            ".frm",
+                            context.document.CurrentFile,
+                            kSaveDialogFlags};
   return context.dialogs.ShowSaveDialog(request);
 }
 
 // A name typed without an extension takes the selected file type's.
-std::string WithDefaultExtension(const std::string& name, int fileKind) {
+std::string WithDefaultExtension(const std::string& name, FileKind fileKind) {
   if (FileNameOf(name).find('.') != std::string::npos) return name;
   return name + std::string(ExtensionOfFileKind(fileKind));
 }
 
 ExistingFileAnswer AskAboutExistingFile(ShapeFileContext& context, const std::string& name) {
-  const int kind = context.document.FileKind;
-  if (kind == FileKinds::VisualBasic5 || kind == FileKinds::VisualBasic4) {
+  if (IsVisualBasicKind(context.document.FileKind)) {
     MessageRequest question{
         name + " already exists.\r\nDo you want to replace it, or modify it?  Click Yes to "
                "replace it, No to modify it, or Cancel to choose a different file.",
@@ -69,14 +69,15 @@ class SaveInProgressGuard {
   ShapeDocument& document_;
 };
 
-Status WriteShape(ShapeFileContext& context, const std::string& name) {
+Status WriteShape(ShapeFileContext& context, const std::string& name,
+                  const WriterSettings& screen) {
   ShapeDocument& document = context.document;
   SaveInProgressGuard guard(document);
 
   SavingProgress progress(context);
   progress.Start(static_cast<int>(document.DrawingObjects.size()));
   Expected<std::vector<OutputFile>> files =
-      BuildShapeFiles(document, document.FileKind, name, context.host.ScreenFacts(),
+      BuildShapeFiles(document, document.FileKind, name, screen,
                       [&progress](int objectsDone) { progress.ObjectWritten(objectsDone); });
   progress.Finish();
   if (!files) return files.failure();
@@ -90,7 +91,7 @@ MessageRequest NothingToSaveMessage() {
           MessageIcon::Warning, MessageButtons::Ok, 1};
 }
 
-bool SaveShape(ShapeFileContext& context) {
+bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
   ShapeDocument& document = context.document;
   if (document.DrawingObjects.empty()) {
     context.dialogs.ShowMessage(NothingToSaveMessage());
@@ -101,18 +102,17 @@ bool SaveShape(ShapeFileContext& context) {
   for (;;) {
     std::optional<FileDialogResult> chosen = AskForName(context);
     if (!chosen) return false;
-    document.FileKind = IsFileKind(chosen->filterIndex) ? chosen->filterIndex
-                                                        : FileKinds::VisualBasic5;
+    document.FileKind = FileKindFromNumber(chosen->filterIndex);
     name = WithDefaultExtension(chosen->path, document.FileKind);
     if (!FileExists(name)) break;
     ExistingFileAnswer answer = AskAboutExistingFile(context, name);
-    if (answer == ExistingFileAnswer::Modify) return context.host.ModifyForm(name);
+    if (answer == ExistingFileAnswer::Modify) return context.host.ModifyForm(name, screen);
     if (answer == ExistingFileAnswer::Replace) break;
   }
 
   context.host.AddRecentFile(name);
   document.ComputeShapeExtent();
-  Status written = WriteShape(context, name);
+  Status written = WriteShape(context, name, screen);
   if (!written) {
     context.dialogs.ShowMessage(
         {written.message(), std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});

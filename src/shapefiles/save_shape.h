@@ -6,12 +6,9 @@
 
 namespace morvane {
 
-inline constexpr std::string_view kSaveDialogFilter =
-    "VB5 or 6 Form Files (*.frm)|*.frm;|VB4 Form Files (*.frm)|*.frm;|Data Files (*.dat)|*.dat;|"
-    "Delphi Forms (*.pas)|*.pas;|C++ Source Code (*.cpp)|*.cpp;";
-
-// True when the shape was written (or an existing form modified).
-bool SaveShape(ShapeFileContext& context);
+// True when the shape was written (or an existing form modified). screen is
+// read before the command begins: the writers put it into the files.
+bool SaveShape(ShapeFileContext& context, const WriterSettings& screen);
 
 // The warning Save and Modify give for a document without objects.
 MessageRequest NothingToSaveMessage();

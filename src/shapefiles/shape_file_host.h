@@ -1,6 +1,6 @@
 // ShapeFileHost: what opening and saving ask of the main window beyond the
 // document's own commands: the form background, recent files, the saving
-// progress, the modify command and the screen facts for the writers.
+// progress and the modify command.
 #pragma once
 
 #include <string>
@@ -22,10 +22,9 @@ class ShapeFileHost : public DocumentHost {
   virtual void SetSaveProgress(int value) = 0;
   virtual void HideSaveProgress() = 0;
   virtual void SetStatusText(std::string_view text) = 0;
-  // The "Modify Form" command on an existing form; true when it was written.
-  virtual bool ModifyForm(const std::string& path) = 0;
-  // Twips per pixel and the screen's metrics, as the writers need them.
-  virtual WriterSettings ScreenFacts() = 0;
+  // The "Modify Form" command on an existing form, with the screen the save
+  // began with; true when it was written.
+  virtual bool ModifyForm(const std::string& path, const WriterSettings& screen) = 0;
 };
 
 }  // namespace morvane

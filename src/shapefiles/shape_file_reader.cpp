@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/shape_document.h"
 #include "shapefiles/data_file.h"
+#include "shapefiles/file_kinds.h"
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_block_reader.h"
 #include "support/number_text.h"
@@ -15,62 +15,66 @@ namespace {
 
 constexpr std::string_view kNotFormFile = " is not a valid form file.";
 
-Expected<ShapeFileContent> ContentOf(Expected<RegionBlockReading> reading) {
-  if (!reading) return reading.failure();
+ReadOutcome<ShapeFileContent> ContentOf(ReadOutcome<RegionBlockReading> reading) {
+  if (!reading) return reading.WithoutValue<ShapeFileContent>();
   ShapeFileContent content;
   content.objects = std::move(reading->objects);
   content.stoppedByUser = reading->stoppedByUser;
   return content;
 }
 
-Expected<ShapeFileContent> ReadVisualBasicForm(std::string_view bytes, const std::string& path,
-                                               int16_t twipsPerPixelX, int16_t twipsPerPixelY,
-                                               UserDialogs& dialogs) {
-  std::vector<std::string_view> lines = SplitLines(bytes);
-  if (!IsVisualBasicForm(lines)) return Failure{path + std::string(kNotFormFile)};
-  FormHeaderReading header = ReadFormHeader(lines, twipsPerPixelX, twipsPerPixelY);
-  Expected<ShapeFileContent> content =
-      ContentOf(ReadRegionBlock(lines, header.nextLine, BlockLanguage::VisualBasic, path, dialogs,
-                                BlockEnd::EndFunctionOrUnitEnd));
+ReadOutcome<ShapeFileContent> ReadSlashCommentedSource(const ShapeFileSource& source,
+                                                       BlockLanguage language,
+                                                       const ReadAnswers& answers) {
+  std::vector<std::string_view> lines = SplitLines(source.bytes);
+  size_t marker = FindMarkerLine(lines, 0, PrefixesFor(language).marker);
+  if (marker == lines.size()) return ShapeFileContent{};
+  return ContentOf(ReadRegionBlock(lines, marker + 1, language, source.path,
+                                   BlockEnd::EndFunctionOrUnitEnd, answers));
+}
+
+}  // namespace
+
+ReadOutcome<ShapeFileContent> ReadVisualBasicForm(const ShapeFileSource& source,
+                                                  const ReadAnswers& answers) {
+  std::vector<std::string_view> lines = SplitLines(source.bytes);
+  if (!IsVisualBasicForm(lines)) return Failure{source.path + std::string(kNotFormFile)};
+  FormHeaderReading header = ReadFormHeader(lines, source.twipsPerPixelX, source.twipsPerPixelY);
+  ReadOutcome<ShapeFileContent> content =
+      ContentOf(ReadRegionBlock(lines, header.nextLine, BlockLanguage::VisualBasic, source.path,
+                                BlockEnd::EndFunctionOrUnitEnd, answers));
   if (content) content->formHeader = std::move(header.header);
   return content;
 }
 
-Expected<ShapeFileContent> ReadSlashCommentedSource(std::string_view bytes, BlockLanguage language,
-                                                    const std::string& path,
-                                                    UserDialogs& dialogs) {
-  std::vector<std::string_view> lines = SplitLines(bytes);
-  size_t marker = FindMarkerLine(lines, 0, PrefixesFor(language).marker);
-  if (marker == lines.size()) return ShapeFileContent{};
-  return ContentOf(ReadRegionBlock(lines, marker + 1, language, path, dialogs,
-                                   BlockEnd::EndFunctionOrUnitEnd));
-}
-
-Expected<ShapeFileContent> ReadData(std::string_view bytes, const std::string& path) {
-  Expected<DrawingObjectList> objects = ReadDataFile(bytes, path);
+ReadOutcome<ShapeFileContent> ReadDataFileShape(const ShapeFileSource& source,
+                                                const ReadAnswers&) {
+  Expected<DrawingObjectList> objects = ReadDataFile(source.bytes, source.path);
   if (!objects) return objects.failure();
   ShapeFileContent content;
   content.objects = std::move(*objects);
   return content;
 }
 
-}  // namespace
+ReadOutcome<ShapeFileContent> ReadDelphiUnit(const ShapeFileSource& source,
+                                             const ReadAnswers& answers) {
+  return ReadSlashCommentedSource(source, BlockLanguage::Delphi, answers);
+}
 
-Expected<ShapeFileContent> ReadShapeFile(std::string_view bytes, int fileKind,
-                                         const std::string& path, int16_t twipsPerPixelX,
-                                         int16_t twipsPerPixelY, UserDialogs& dialogs) {
-  switch (fileKind) {
-    case FileKinds::VisualBasic5:
-    case FileKinds::VisualBasic4:
-      return ReadVisualBasicForm(bytes, path, twipsPerPixelX, twipsPerPixelY, dialogs);
-    case FileKinds::DataFile:
-      return ReadData(bytes, path);
-    case FileKinds::Delphi:
-      return ReadSlashCommentedSource(bytes, BlockLanguage::Delphi, path, dialogs);
-    case FileKinds::Cpp:
-      return ReadSlashCommentedSource(bytes, BlockLanguage::Cpp, path, dialogs);
+ReadOutcome<ShapeFileContent> ReadCppSource(const ShapeFileSource& source,
+                                            const ReadAnswers& answers) {
+  return ReadSlashCommentedSource(source, BlockLanguage::Cpp, answers);
+}
+
+ReadOutcome<ShapeFileContent> ReadShapeFile(std::string_view bytes, FileKind fileKind,
+                                            const std::string& path, int16_t twipsPerPixelX,
+                                            int16_t twipsPerPixelY, const ReadAnswers& answers) {
+  const FileKindRow* row = FindFileKindRow(fileKind);
+  if (!row) {
+    return Failure{"Unable to read " + path + ": unknown file kind " +
+                   FormatInteger(NumberOfFileKind(fileKind)) + "."};
   }
-  return Failure{"Unable to read " + path + ": unknown file kind " + FormatInteger(fileKind) + "."};
+  return row->read(ShapeFileSource{bytes, path, twipsPerPixelX, twipsPerPixelY}, answers);
 }
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include "shapefiles/cpp_writer.h"
 #include "shapefiles/data_file.h"
 #include "shapefiles/delphi_writer.h"
+#include "shapefiles/file_kinds.h"
 #include "shapefiles/path_helpers.h"
 #include "shapefiles/vb_form_writer.h"
 #include "support/number_text.h"
@@ -24,18 +25,21 @@ size_t ExtensionDot(const std::string& path) {
   return dot == std::string::npos || dot < nameStart ? std::string::npos : dot;
 }
 
-// The path with its extension replaced (or, without one, extended).
-std::string CompanionPath(const std::string& path, std::string_view extension) {
+// The path with its extension replaced (or, without one, extended) by the
+// kind's companion extension.
+std::string CompanionPath(const std::string& path, FileKind fileKind) {
   const size_t dot = ExtensionDot(path);
   std::string companion = dot == std::string::npos ? path + "." : path.substr(0, dot + 1);
-  companion.append(extension);
+  companion.append(FindFileKindRow(fileKind)->companionExtension);
   return companion;
 }
 
-Expected<std::vector<OutputFile>> BuildVisualBasicForm(const ShapeDocument& document, int fileKind,
-                                                       const std::string& path,
-                                                       const WriterSettings& settings,
-                                                       const ObjectProgress& progress) {
+}  // namespace
+
+Expected<std::vector<OutputFile>> BuildVisualBasicFiles(const ShapeDocument& document,
+                                                        FileKind fileKind, const std::string& path,
+                                                        const WriterSettings& settings,
+                                                        const ObjectProgress& progress) {
   std::string text;
   TextWriter writer(text);
   if (Status status = WriteFormHeader(writer, document, fileKind, settings); !status) {
@@ -47,10 +51,18 @@ Expected<std::vector<OutputFile>> BuildVisualBasicForm(const ShapeDocument& docu
   return std::vector<OutputFile>{{path, std::move(text)}};
 }
 
+Expected<std::vector<OutputFile>> BuildDataFileFiles(const ShapeDocument& document, FileKind,
+                                                     const std::string& path,
+                                                     const WriterSettings&,
+                                                     const ObjectProgress& progress) {
+  return std::vector<OutputFile>{{path, WriteDataFile(document, progress)}};
+}
+
 Expected<std::vector<OutputFile>> BuildDelphiFiles(const ShapeDocument& document,
-                                                   const std::string& path,
+                                                   FileKind fileKind, const std::string& path,
+                                                   const WriterSettings&,
                                                    const ObjectProgress& progress) {
-  std::string formFilePath = CompanionPath(path, "dfm");
+  std::string formFilePath = CompanionPath(path, fileKind);
   if (formFilePath == path) {
     return SaveFailure(path,
                        "Its Delphi form file would have the same name; choose a name that does "
@@ -64,10 +76,10 @@ Expected<std::vector<OutputFile>> BuildDelphiFiles(const ShapeDocument& document
   return files;
 }
 
-Expected<std::vector<OutputFile>> BuildCppFiles(const ShapeDocument& document,
-                                                const std::string& path,
+Expected<std::vector<OutputFile>> BuildCppFiles(const ShapeDocument& document, FileKind fileKind,
+                                                const std::string& path, const WriterSettings&,
                                                 const ObjectProgress& progress) {
-  std::string headerPath = CompanionPath(path, "h");
+  std::string headerPath = CompanionPath(path, fileKind);
   if (headerPath == path) {
     return SaveFailure(path,
                        "Its C++ header would have the same name; choose a name that does not end "
@@ -80,25 +92,16 @@ Expected<std::vector<OutputFile>> BuildCppFiles(const ShapeDocument& document,
   return files;
 }
 
-}  // namespace
-
-Expected<std::vector<OutputFile>> BuildShapeFiles(const ShapeDocument& document, int fileKind,
+Expected<std::vector<OutputFile>> BuildShapeFiles(const ShapeDocument& document, FileKind fileKind,
                                                   const std::string& path,
                                                   const WriterSettings& settings,
                                                   const ObjectProgress& progress) {
-  switch (fileKind) {
-    case FileKinds::VisualBasic5:
-    case FileKinds::VisualBasic4:
-      return BuildVisualBasicForm(document, fileKind, path, settings, progress);
-    case FileKinds::DataFile:
-      return std::vector<OutputFile>{{path, WriteDataFile(document, progress)}};
-    case FileKinds::Delphi:
-      return BuildDelphiFiles(document, path, progress);
-    case FileKinds::Cpp:
-      return BuildCppFiles(document, path, progress);
+  const FileKindRow* row = FindFileKindRow(fileKind);
+  if (!row) {
+    return SaveFailure(path, "There is no file kind " + FormatInteger(NumberOfFileKind(fileKind)) +
+                                 "; the kinds are 1 to 5.");
   }
-  return SaveFailure(
-      path, "There is no file kind " + FormatInteger(fileKind) + "; the kinds are 1 to 5.");
+  return row->write(document, fileKind, path, settings, progress);
 }
 
 }  // namespace morvane

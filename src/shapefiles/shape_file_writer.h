@@ -20,9 +20,30 @@ using ObjectProgress = std::function<void(int objectsDone)>;
 // before the Delphi unit, .h before the C++ source). The document's extent
 // must be computed. Fails, writing nothing, when a header value does not fit
 // 16 bits or a companion's name equals path.
-Expected<std::vector<OutputFile>> BuildShapeFiles(const ShapeDocument& document, int fileKind,
+Expected<std::vector<OutputFile>> BuildShapeFiles(const ShapeDocument& document, FileKind fileKind,
                                                   const std::string& path,
                                                   const WriterSettings& settings,
                                                   const ObjectProgress& progress);
+
+// The writer of each kind, as the file-kind table holds them.
+using ShapeFilesWriterFunction = Expected<std::vector<OutputFile>> (*)(
+    const ShapeDocument& document, FileKind fileKind, const std::string& path,
+    const WriterSettings& settings, const ObjectProgress& progress);
+Expected<std::vector<OutputFile>> BuildVisualBasicFiles(const ShapeDocument& document,
+                                                        FileKind fileKind, const std::string& path,
+                                                        const WriterSettings& settings,
+                                                        const ObjectProgress& progress);
+Expected<std::vector<OutputFile>> BuildDataFileFiles(const ShapeDocument& document,
+                                                     FileKind fileKind, const std::string& path,
+                                                     const WriterSettings& settings,
+                                                     const ObjectProgress& progress);
+Expected<std::vector<OutputFile>> BuildDelphiFiles(const ShapeDocument& document,
+                                                   FileKind fileKind, const std::string& path,
+                                                   const WriterSettings& settings,
+                                                   const ObjectProgress& progress);
+Expected<std::vector<OutputFile>> BuildCppFiles(const ShapeDocument& document, FileKind fileKind,
+                                                const std::string& path,
+                                                const WriterSettings& settings,
+                                                const ObjectProgress& progress);
 
 }  // namespace morvane

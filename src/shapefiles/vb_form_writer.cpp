@@ -145,9 +145,9 @@ void WritePolygonStatements(TextWriter& writer, const DrawingObject& object, int
   writer.Line("    ObjectRegion = CreatePolygonRgn(PolyPoints(0), ", count, ", ", object.Top, ")");
 }
 
-Status WriteFormHeader(TextWriter& writer, const ShapeDocument& document, int fileKind,
+Status WriteFormHeader(TextWriter& writer, const ShapeDocument& document, FileKind fileKind,
                        const WriterSettings& settings) {
-  const bool visualBasic4 = fileKind == FileKinds::VisualBasic4;
+  const bool visualBasic4 = fileKind == FileKind::VisualBasic4;
   const HeaderLabels& labels = visualBasic4 ? kVisualBasic4Labels : kVisualBasic5Labels;
   const FormPlacement placement = PlaceForm(document, visualBasic4, settings);
   if (Status status = CheckHeaderSize("height", placement.height); !status) return status;

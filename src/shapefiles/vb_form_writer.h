@@ -83,11 +83,12 @@ inline constexpr std::array<FormEventProcedure, 3> kFormEventProcedures = {{
 }};
 inline constexpr std::string_view kEndSub = "End Sub";
 
-// The form description and attributes for fileKind 1 (VB5/6: client size and
-// position) or 2 (VB4: window size with frame and caption). Every value is
+// The form description and attributes for a Visual Basic 5 form (VB5/6:
+// client size and position) or a Visual Basic 4 one (window size with frame
+// and caption). Every value is
 // computed first: a size in twips that does not fit the header's 16 bits
 // fails and nothing is written.
-Status WriteFormHeader(TextWriter& writer, const ShapeDocument& document, int fileKind,
+Status WriteFormHeader(TextWriter& writer, const ShapeDocument& document, FileKind fileKind,
                        const WriterSettings& settings);
 
 // The Win32 declarations, the point type, the constants and the module's

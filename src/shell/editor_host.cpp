@@ -65,9 +65,9 @@ void EditorHost::SetStatusText(std::string_view text) {
   win_.View().SetStatusText(text);
 }
 
-bool EditorHost::ModifyForm(const std::string& path) { return win_.Files().ModifyForm(path); }
-
-WriterSettings EditorHost::ScreenFacts() { return win_.View().ScreenFacts(); }
+bool EditorHost::ModifyForm(const std::string& path, const WriterSettings& screen) {
+  return win_.Files().ModifyForm(path, screen);
+}
 
 void EditorHost::SetReadout(std::string_view caption, ReadoutImage) {
   win_.Bar().SetCaption(KeyOf(CommandId::CoOrdinates), std::string(caption));

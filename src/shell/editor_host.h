@@ -35,8 +35,7 @@ class EditorHost : public ShapeFileHost, public DrawingToolsHost {
   void SetSaveProgress(int value) override;
   void HideSaveProgress() override;
   void SetStatusText(std::string_view text) override;
-  bool ModifyForm(const std::string& path) override;
-  WriterSettings ScreenFacts() override;
+  bool ModifyForm(const std::string& path, const WriterSettings& screen) override;
   void SetReadout(std::string_view caption, ReadoutImage image) override;
   void CaptureMouse(bool captured) override;
   void OverlayChanged() override;

@@ -54,7 +54,7 @@ MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
       events_(events),
       layout_([this](const std::string& text) { ShowWarning(text); }),
       host_(*this),
-      files_(document_, host_, dialogs, events),
+      files_(document_, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
       tools_(document_, settings_.Drawing, area_, host_, dialogs, events),
       zoom_(layout_.Bar(), view, events),
       help_(layout_.Bar(), view, events,

@@ -79,12 +79,12 @@ void MainWin::OpenCommandLineFile(const std::string& fileName) {
 // The tools of the Draw menu show the stored preferences; the document is
 // saved as the kind last chosen.
 void MainWin::ApplyStoredPreferences() {
-  document_.FileKind = settings_.FileKind;
+  document_.FileKind = FileKindFromNumber(settings_.FileKind);
   ShowChoices(*this);
 }
 
 void MainWin::CollectPreferencesForSaving() {
-  settings_.FileKind = document_.FileKind;
+  settings_.FileKind = NumberOfFileKind(document_.FileKind);
   settings_.ZoomLevel = static_cast<int16_t>(zoom_.Factor() - 2);
 }
 

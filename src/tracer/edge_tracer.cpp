@@ -1,10 +1,9 @@
 #include "tracer/edge_tracer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "editing/drawing_geometry.h"
-#include "support/number_text.h"
 #include "tracer/tracer_texts.h"
 
 namespace morvane {
@@ -48,18 +47,17 @@ void EdgeTracer::SetAreaFromPreview(double left, double top, double width, doubl
   SetArea({ClampCell(areaLeft), ClampCell(areaTop), ClampCell(areaRight), ClampCell(areaBottom)});
 }
 
-void EdgeTracer::ShowReadingProgress(int column, std::string& shownText) {
-  // The share of the columns up to the area's right edge, counted from
-  // column 0. A one-column area at the left edge has no share: it is done.
-  const int areaRight = grid_.Area().AreaRight;
-  const double percent = areaRight > 0 ? std::floor(static_cast<double>(column) / areaRight * 100) : 100;
-  std::string text(kReadingBitmapText);
-  AppendInteger(text, static_cast<long long>(percent));
-  text.append(kPercentDoneText);
-  // The same text again would change nothing on the status bar.
-  if (text == shownText) return;
-  shownText = text;
-  host_.SetStatusText(shownText);
+// The share of the columns up to the area's right edge, counted from column
+// 0, each percent once: the same percent again would change nothing shown.
+void EdgeTracer::ReportReadingProgress() {
+  const TraceArea& area = grid_.Area();
+  std::optional<int> shownPercent;
+  for (int column = area.AreaLeft; column <= area.AreaRight; ++column) {
+    const ReadingProgress progress{column, area.AreaRight};
+    if (progress.Percent() == shownPercent) continue;
+    shownPercent = progress.Percent();
+    host_.ShowReadingProgress(progress);
+  }
 }
 
 void EdgeTracer::ReadBitmapIntoGrid(const Raster& pictureBox, Colour chosenColour,
@@ -87,8 +85,7 @@ void EdgeTracer::ReadBitmapIntoGrid(const Raster& pictureBox, Colour chosenColou
   }
   // Nothing repaints while the picture is read, so the column-by-column
   // progress can be given once the cells are in.
-  std::string shownText;
-  for (int x = area.AreaLeft; x <= area.AreaRight; ++x) ShowReadingProgress(x, shownText);
+  ReportReadingProgress();
   if (Method != TraceMethod::RectFill) ResolveEdges();
 }
 

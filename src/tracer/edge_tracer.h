@@ -99,7 +99,7 @@ class EdgeTracer {
 
  private:
   void SetArea(const TraceArea& area);
-  void ShowReadingProgress(int column, std::string& shownText);
+  void ReportReadingProgress();
   GridPoint NoCell() const { return {grid_.Area().AreaRight, grid_.Area().AreaBottom}; }
   void ShowAttemptStatus();
   // The walk from the cleared first cell; returns the cell where it ended.

@@ -10,10 +10,23 @@
 
 namespace morvane {
 
+// How far reading the picture into the grid has come, counted in columns
+// from column 0 to the area's right edge.
+struct ReadingProgress {
+  int done = 0;   // the column just read
+  int total = 0;  // the area's right edge; an area at the left edge has nothing to count
+  // Whole percent, rounded down; 100 when there is nothing to count.
+  int Percent() const;
+  bool operator==(const ReadingProgress&) const = default;
+};
+
 class TracerHost {
  public:
   virtual ~TracerHost() = default;
   virtual void SetStatusText(std::string_view text) = 0;
+  // Reading the picture has come this far; given once for each percent
+  // reached. The window shows ReadingProgressText(progress).
+  virtual void ShowReadingProgress(const ReadingProgress& progress) = 0;
   virtual void SetToolEnabled(std::string_view key, bool enabled) = 0;
   // Gives the tool the toolbar's highlight.
   virtual void HighlightTool(std::string_view key) = 0;

@@ -1,7 +1,10 @@
 // The tracer's own texts: status lines and the keys of the tools it enables.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "tracer/tracer_ports.h"
 
 namespace morvane {
 
@@ -14,6 +17,9 @@ inline constexpr std::string_view kAttemptOfText = " of ";
 inline constexpr std::string_view kAttemptPossiblesText = " possibles)...";
 inline constexpr std::string_view kDoneText = "Done.";
 inline constexpr std::string_view kNoMoreEdgesText = "No more edges to trace.";
+
+// "Reading Bitmap...  (N% done)".
+std::string ReadingProgressText(const ReadingProgress& progress);
 
 inline constexpr std::string_view kTryAgainTool = "TryAgain";
 inline constexpr std::string_view kAddTool = "Add";

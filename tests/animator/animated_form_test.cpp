@@ -10,14 +10,12 @@
 #include "animator_test_files.h"
 #include "shapefiles/shape_file_reader.h"
 #include "support/drawing_objects.h"
-#include "support/fake_user_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/text_lines.h"
 
 namespace morvane {
 namespace {
 
-using testing::FakeUserDialogs;
 using testing::MakeBox;
 using testing::MakePolygon;
 using testing::MakeRectangle;
@@ -161,15 +159,14 @@ TEST(AnimatedFormTest, TheEditorReopensTheInitialShape) {
   const DrawingObjectList final = {MakeRectangle(30, 20, 130, 90),
                                    MakePolygon({{6, 5}, {61, 5}, {31, 40}}, CombineMethod::Xor)};
   const std::string text = Animate(SavedForm(final), initial, final);
-  FakeUserDialogs dialogs;
-  Expected<ShapeFileContent> content =
-      ReadShapeFile(text, FileKinds::VisualBasic5, "form.frm", 15, 15, dialogs);
+  ReadOutcome<ShapeFileContent> content =
+      ReadShapeFile(text, FileKind::VisualBasic5, "form.frm", 15, 15, ReadAnswers{});
   ASSERT_TRUE(content) << content.message();
   ASSERT_EQ(content->objects.size(), initial.size());
   for (size_t position = 0; position < initial.size(); ++position) {
     EXPECT_EQ(*content->objects[position], *initial[position]);
   }
-  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(content.decision());
 }
 
 TEST(AnimatedFormTest, ReplacesTheFormThroughItsTemporaryFile) {

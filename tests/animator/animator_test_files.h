@@ -12,7 +12,7 @@
 namespace morvane::testing {
 
 // The bytes of objects saved as fileKind (a form or a data file).
-inline std::string SavedShape(const DrawingObjectList& objects, int fileKind) {
+inline std::string SavedShape(const DrawingObjectList& objects, FileKind fileKind) {
   ShapeDocument document;
   document.DrawingObjects = objects;
   document.ComputeShapeExtent();
@@ -22,11 +22,11 @@ inline std::string SavedShape(const DrawingObjectList& objects, int fileKind) {
 }
 
 inline std::string SavedForm(const DrawingObjectList& objects) {
-  return SavedShape(objects, FileKinds::VisualBasic5);
+  return SavedShape(objects, FileKind::VisualBasic5);
 }
 
 inline std::string SavedDataFile(const DrawingObjectList& objects) {
-  return SavedShape(objects, FileKinds::DataFile);
+  return SavedShape(objects, FileKind::DataFile);
 }
 
 }  // namespace morvane::testing

@@ -14,7 +14,6 @@
 #include "document/shape_document.h"
 #include "platform/picture_module.h"
 #include "shapefiles/shape_file_reader.h"
-#include "support/fake_user_dialogs.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
 
@@ -274,11 +273,11 @@ TEST(MorvaneCliTest, PlayStopsAtALineItCannotPlay) {
                                ": line 2: cannot play \"press 1 0 ten 10\"\n");
 }
 
-DrawingObjectList ReadBack(const std::string& path, int fileKind) {
+DrawingObjectList ReadBack(const std::string& path, FileKind fileKind) {
   Expected<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return {};
-  testing::FakeUserDialogs dialogs;
-  Expected<ShapeFileContent> content = ReadShapeFile(*bytes, fileKind, path, 15, 15, dialogs);
+  ReadOutcome<ShapeFileContent> content =
+      ReadShapeFile(*bytes, fileKind, path, 15, 15, ReadAnswers{});
   return content ? content->objects : DrawingObjectList{};
 }
 
@@ -304,7 +303,7 @@ TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
   CommandResult result =
       RunCli("trace " + folder.Path("blobs.png") + " " + folder.Path("rects.dat") + " --method rect");
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  const Region covered = ComposeShapeRegion(ReadBack(folder.Path("rects.dat"), FileKinds::DataFile));
+  const Region covered = ComposeShapeRegion(ReadBack(folder.Path("rects.dat"), FileKind::DataFile));
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 42; ++x) {
       const bool ink = x < 40 && y < 30 && picture.Pixel(x, y) == 0;
@@ -317,7 +316,7 @@ TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
                   " --combine xor --dump");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   EXPECT_EQ(result.output.rfind("poly 5,5 ", 0), 0u) << result.output;
-  const DrawingObjectList outline = ReadBack(folder.Path("outline.frm"), FileKinds::VisualBasic5);
+  const DrawingObjectList outline = ReadBack(folder.Path("outline.frm"), FileKind::VisualBasic5);
   ASSERT_EQ(outline.size(), 2u);
   EXPECT_EQ(outline[1]->Method, CombineMethod::Xor);
   const Region shape = ComposeShapeRegion(outline);

@@ -67,7 +67,7 @@ TEST_F(DocumentCommandsTest, NewOnASavedShapeAsksNothingAndKeepsTheFile) {
   document.DrawingObjects = {MakeRectangle(0, 0, 1, 1)};
   document.RedoObjects = {MakeRectangle(0, 0, 2, 2)};
   document.CurrentFile = "/shapes/a.dat";
-  document.FileKind = FileKinds::DataFile;
+  document.FileKind = FileKind::DataFile;
 
   EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::Ask));
   EXPECT_TRUE(dialogs.messages.empty());
@@ -79,7 +79,7 @@ TEST_F(DocumentCommandsTest, NewOnASavedShapeAsksNothingAndKeepsTheFile) {
   EXPECT_FALSE(host.toolEnabled.at("Undo"));
   EXPECT_FALSE(host.toolEnabled.at("Redo"));
   EXPECT_EQ(document.CurrentFile, "/shapes/a.dat");
-  EXPECT_EQ(document.FileKind, FileKinds::DataFile);
+  EXPECT_EQ(document.FileKind, FileKind::DataFile);
 }
 
 TEST_F(DocumentCommandsTest, NewAsksToSaveFirstAndFollowsTheAnswer) {

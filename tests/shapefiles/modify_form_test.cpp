@@ -77,7 +77,7 @@ class ModifyFormTest : public testing::ShapeFileCommandsTest {
                                MakePolygon({{0, 0}, {9, 0}, {9, 9}}, CombineMethod::Not)};
     document.Saved = false;
     document.CurrentFile = "/shapes/last.dat";
-    document.FileKind = FileKinds::DataFile;
+    document.FileKind = FileKind::DataFile;
   }
 
   std::string Form() const { return folder.Path("form.frm"); }
@@ -87,7 +87,7 @@ class ModifyFormTest : public testing::ShapeFileCommandsTest {
     ShapeDocument saved;
     saved.DrawingObjects = std::move(objects);
     saved.ComputeShapeExtent();
-    auto files = BuildShapeFiles(saved, FileKinds::VisualBasic5, "/s/form.frm", {}, {});
+    auto files = BuildShapeFiles(saved, FileKind::VisualBasic5, "/s/form.frm", {}, {});
     EXPECT_TRUE(files.ok());
     return files.ok() ? files->back().bytes : std::string();
   }
@@ -95,14 +95,13 @@ class ModifyFormTest : public testing::ShapeFileCommandsTest {
   // Modifies form.frm holding text; the form's new lines.
   std::vector<std::string> Modify(const std::string& text) {
     folder.Write("form.frm", text);
-    EXPECT_TRUE(ModifyForm(context, Form()));
+    EXPECT_TRUE(ModifyForm(context, Form(), screen));
     return LinesOf(folder.Read("form.frm"));
   }
 
   void ExpectReadsBackAsTheDocument() {
-    testing::FakeUserDialogs readerDialogs;
-    auto content = ReadShapeFile(folder.Read("form.frm"), FileKinds::VisualBasic5, Form(), 15, 15,
-                                 readerDialogs);
+    auto content = ReadShapeFile(folder.Read("form.frm"), FileKind::VisualBasic5, Form(), 15, 15,
+                                 ReadAnswers{});
     ASSERT_TRUE(content.ok()) << content.message();
     ASSERT_EQ(content->objects.size(), document.DrawingObjects.size());
     for (size_t index = 0; index < content->objects.size(); ++index) {
@@ -116,14 +115,14 @@ TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvent
   folder.Write("form.frm",
                "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"F\"\r\nEnd\r\n"
                "Attribute VB_Name = \"Form1\"\n");
-  EXPECT_TRUE(ModifyForm(context, Form()));
+  EXPECT_TRUE(ModifyForm(context, Form(), screen));
 
   std::string expected = "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"F\"\r\n" +
                          std::string(kBorderlessLine) +
                          "\r\nEnd\r\nAttribute VB_Name = \"Form1\"\r\n";
   TextWriter writer(expected);
   WriteFormDeclarations(writer);
-  WriteVisualBasicRegionFunction(writer, document.DrawingObjects, host.screen, {});
+  WriteVisualBasicRegionFunction(writer, document.DrawingObjects, screen, {});
   WriteFormEvents(writer);
   testing::ExpectSameText(folder.Read("form.frm"), expected);
   EXPECT_EQ(folder.Listing(), "form.frm");
@@ -134,7 +133,7 @@ TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvent
   EXPECT_EQ(host.caption, "form.frm - Morvane");
   EXPECT_EQ(host.recentFiles, std::vector<std::string>{Form()});
   EXPECT_EQ(document.CurrentFile, "/shapes/last.dat");
-  EXPECT_EQ(document.FileKind, FileKinds::DataFile);
+  EXPECT_EQ(document.FileKind, FileKind::DataFile);
   EXPECT_EQ(host.progress, (std::vector<std::string>{"show 3", "value 0", "value 1", "value 2",
                                                      "value 3", "hide"}));
   EXPECT_EQ(host.statusTexts, (std::vector<std::string>{"Saving...", ""}));
@@ -324,7 +323,7 @@ TEST_F(ModifyFormTest, TheBorderQuestionComesForAnyBorderAndOnlyOnceWithoutOne) 
 
 TEST_F(ModifyFormTest, TheUserChoosesTheFormWhenNoneIsGiven) {
   document.CurrentFile = "/shapes/last.frm";
-  EXPECT_FALSE(ModifyForm(context, ""));
+  EXPECT_FALSE(ModifyForm(context, "", screen));
   ASSERT_EQ(dialogs.openDialogs.size(), 1u);
   const FileDialogRequest& request = dialogs.openDialogs[0];
   EXPECT_EQ(request.title, "Modify Form");
@@ -338,7 +337,7 @@ TEST_F(ModifyFormTest, TheUserChoosesTheFormWhenNoneIsGiven) {
 
   folder.Write("form.frm", Joined(kUserForm));
   dialogs.openDialogResults.push_back(FileDialogResult{Form(), 1});
-  EXPECT_TRUE(ModifyForm(context, ""));
+  EXPECT_TRUE(ModifyForm(context, "", screen));
   ExpectReadsBackAsTheDocument();
 }
 
@@ -375,7 +374,7 @@ TEST_F(ModifyFormTest, AFailureLeavesTheFormAsItWas) {
     dialogs.messages.clear();
     dialogs.answers = {test.answer};
     folder.Write("form.frm", test.form);
-    EXPECT_FALSE(ModifyForm(context, Form())) << test.name;
+    EXPECT_FALSE(ModifyForm(context, Form(), screen)) << test.name;
     EXPECT_TRUE(folder.Read("form.frm") == test.form) << test.name;
     EXPECT_EQ(folder.Listing(), "form.frm") << test.name;
     EXPECT_FALSE(document.SaveInProgress);
@@ -395,14 +394,14 @@ TEST_F(ModifyFormTest, AFailureLeavesTheFormAsItWas) {
 }
 
 TEST_F(ModifyFormTest, NothingToModifyWithAnEmptyDocumentOrAMissingForm) {
-  EXPECT_FALSE(ModifyForm(context, folder.Path("missing.frm")));
+  EXPECT_FALSE(ModifyForm(context, folder.Path("missing.frm"), screen));
   EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
   EXPECT_NE(dialogs.messages.back().text.find("missing.frm"), std::string::npos);
   EXPECT_EQ(folder.Listing(), "");
 
   document.DrawingObjects.clear();
   folder.Write("form.frm", Joined(kUserForm));
-  EXPECT_FALSE(ModifyForm(context, Form()));
+  EXPECT_FALSE(ModifyForm(context, Form(), screen));
   EXPECT_EQ(dialogs.messages.back().title, "Nothing to Save");
   EXPECT_TRUE(dialogs.openDialogs.empty());
   EXPECT_EQ(folder.Read("form.frm"), Joined(kUserForm));

@@ -46,7 +46,7 @@ TEST_F(OpenShapeFileTest, ASourceFileReplacesTheShapeAndClearsTheBackground) {
   document.RedoObjects = {MakeRectangle(0, 0, 1, 1)};
   dialogs.answers = {MessageAnswer::No};
 
-  EXPECT_TRUE(OpenShapeFile(context, folder.Path("a.cpp")));
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("a.cpp"), screen));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
             "You have modified the current shape since you last saved it.  Do you want to save "
@@ -54,7 +54,7 @@ TEST_F(OpenShapeFileTest, ASourceFileReplacesTheShapeAndClearsTheBackground) {
   ASSERT_EQ(document.DrawingObjects.size(), 2u);
   EXPECT_EQ(*document.DrawingObjects[0], *MakeRectangle(10, 20, 110, 70));
   EXPECT_EQ(document.DrawingObjects[1]->PolyPoints.size(), 3u);
-  EXPECT_EQ(document.FileKind, FileKinds::Cpp);
+  EXPECT_EQ(document.FileKind, FileKind::Cpp);
   EXPECT_TRUE(document.Saved);
   EXPECT_EQ(document.CurrentFile, folder.Path("a.cpp"));
   EXPECT_EQ(host.caption, "a.cpp - Morvane");
@@ -64,9 +64,9 @@ TEST_F(OpenShapeFileTest, ASourceFileReplacesTheShapeAndClearsTheBackground) {
 
 TEST_F(OpenShapeFileTest, AFormDrawsItsOutlineAsBackgroundAndReadsToEndFunction) {
   folder.Write("f.frm", kVisualBasicForm);
-  document.FileKind = FileKinds::VisualBasic4;
-  EXPECT_TRUE(OpenShapeFile(context, folder.Path("f.frm")));
-  EXPECT_EQ(document.FileKind, FileKinds::VisualBasic4);
+  document.FileKind = FileKind::VisualBasic4;
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("f.frm"), screen));
+  EXPECT_EQ(document.FileKind, FileKind::VisualBasic4);
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
   EXPECT_EQ(document.DrawingObjects[0]->ObjectType, ObjectType::Ellipse);
   ASSERT_EQ(host.formBackgrounds.size(), 1u);
@@ -78,13 +78,13 @@ TEST_F(OpenShapeFileTest, AFormDrawsItsOutlineAsBackgroundAndReadsToEndFunction)
 
 TEST_F(OpenShapeFileTest, AnUnknownExtensionIsReadAsAForm) {
   folder.Write("f.FRM", kVisualBasicForm);
-  document.FileKind = FileKinds::Delphi;
-  EXPECT_TRUE(OpenShapeFile(context, folder.Path("f.FRM")));
+  document.FileKind = FileKind::Delphi;
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("f.FRM"), screen));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
             "Unable to determine the file type from the file name.  Form file will be assumed.");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
-  EXPECT_EQ(document.FileKind, FileKinds::VisualBasic5);
+  EXPECT_EQ(document.FileKind, FileKind::VisualBasic5);
   EXPECT_EQ(document.DrawingObjects.size(), 1u);
 }
 
@@ -93,17 +93,17 @@ TEST_F(OpenShapeFileTest, RefusedFilesLeaveTheDocumentAsItWas) {
     const char* name;
     std::string bytes;
     std::string message;  // after the path
-    int kindAfter;
+    FileKind kindAfter;
   };
   const Case cases[] = {
       {"bad.frm", "Version 5.00\r\nBegin VB.Module M\r\n", " is not a valid form file.",
-       FileKinds::VisualBasic5},
-      {"bad.dat", "ZEPRB\x06\x01\x00\x00", " is not a valid data file.", FileKinds::DataFile},
+       FileKind::VisualBasic5},
+      {"bad.dat", "ZEPRB\x06\x01\x00\x00", " is not a valid data file.", FileKind::DataFile},
   };
   for (const Case& c : cases) {
     dialogs.messages.clear();
     folder.Write(c.name, c.bytes);
-    EXPECT_FALSE(OpenShapeFile(context, folder.Path(c.name)));
+    EXPECT_FALSE(OpenShapeFile(context, folder.Path(c.name), screen));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, folder.Path(c.name) + c.message);
     EXPECT_EQ(dialogs.messages[0].title, "Morvane");
@@ -115,7 +115,7 @@ TEST_F(OpenShapeFileTest, RefusedFilesLeaveTheDocumentAsItWas) {
 
 TEST_F(OpenShapeFileTest, AFileWithoutMarkerOpensAsAnEmptyShape) {
   folder.Write("plain.pas", "unit plain;\r\n//!0,20,10,110,70,0,0,1\r\nend.\r\n");
-  EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.pas")));
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.pas"), screen));
   EXPECT_TRUE(document.DrawingObjects.empty());
   EXPECT_EQ(host.backgroundClears, 1);
   EXPECT_EQ(host.caption, "plain.pas - Morvane");
@@ -123,7 +123,7 @@ TEST_F(OpenShapeFileTest, AFileWithoutMarkerOpensAsAnEmptyShape) {
   // A form keeps its drawn outline.
   folder.Write("plain.frm", "VERSION 5.00\r\nBegin VB.Form F\r\n   ClientHeight = 150\r\n"
                             "   ClientWidth = 300\r\nEnd\r\n'!0,20,10,110,70,0,0,1\r\n");
-  EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.frm")));
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.frm"), screen));
   EXPECT_TRUE(document.DrawingObjects.empty());
   ASSERT_EQ(host.formBackgrounds.size(), 1u);
   EXPECT_EQ(host.formBackgrounds[0].steps.size(), 1u);
@@ -131,7 +131,7 @@ TEST_F(OpenShapeFileTest, AFileWithoutMarkerOpensAsAnEmptyShape) {
 }
 
 TEST_F(OpenShapeFileTest, AMissingFileIsReportedWithItsFullPath) {
-  EXPECT_FALSE(OpenShapeFile(context, folder.Path("missing.frm")));
+  EXPECT_FALSE(OpenShapeFile(context, folder.Path("missing.frm"), screen));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, folder.Path("missing.frm") + " does not exist.");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
@@ -141,13 +141,13 @@ TEST_F(OpenShapeFileTest, AMissingFileIsReportedWithItsFullPath) {
 TEST_F(OpenShapeFileTest, NoToTheCorruptQuestionKeepsTheOldShape) {
   folder.Write("c.pas", "//!Shaped Form Region Definition\r\n//!1,1,0,0,0,0,0,1\r\nbegin\r\n");
   dialogs.answers = {MessageAnswer::No};
-  EXPECT_FALSE(OpenShapeFile(context, folder.Path("c.pas")));
+  EXPECT_FALSE(OpenShapeFile(context, folder.Path("c.pas"), screen));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "Region information is corrupt.  Continue loading anyway?");
   ExpectUnchanged();
 
   dialogs.answers = {MessageAnswer::Yes};
-  EXPECT_TRUE(OpenShapeFile(context, folder.Path("c.pas")));
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("c.pas"), screen));
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
   EXPECT_TRUE(document.DrawingObjects[0]->PolyPoints.empty());
 }
@@ -156,7 +156,7 @@ TEST_F(OpenShapeFileTest, ARelativePathBecomesAbsolute) {
   folder.Write("a.cpp", kCppSource);
   std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path(""));
-  bool opened = OpenShapeFile(context, "a.cpp");
+  bool opened = OpenShapeFile(context, "a.cpp", screen);
   std::filesystem::current_path(before);
   EXPECT_TRUE(opened);
   EXPECT_EQ(document.CurrentFile, folder.Path("a.cpp"));

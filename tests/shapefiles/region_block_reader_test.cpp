@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shapefiles/read_asking_user.h"
 #include "support/drawing_objects.h"
 #include "support/fake_user_dialogs.h"
 #include "support/number_text.h"
@@ -20,11 +21,14 @@ using testing::MakeRectangle;
 
 constexpr std::string_view kPath = "shape.frm";
 
-Expected<RegionBlockReading> Read(std::string_view text, UserDialogs& dialogs,
-                                  BlockLanguage language = BlockLanguage::VisualBasic,
-                                  BlockEnd end = BlockEnd::EndFunctionOrUnitEnd) {
+// Reads as a command does, putting the reader's questions to dialogs.
+ReadOutcome<RegionBlockReading> Read(std::string_view text, UserDialogs& dialogs,
+                                     BlockLanguage language = BlockLanguage::VisualBasic,
+                                     BlockEnd end = BlockEnd::EndFunctionOrUnitEnd) {
   std::vector<std::string_view> lines = SplitLines(text);
-  return ReadRegionBlock(lines, 0, language, kPath, dialogs, end);
+  return ReadAskingUser(dialogs, [&](const ReadAnswers& answers) {
+    return ReadRegionBlock(lines, 0, language, kPath, end, answers);
+  });
 }
 
 std::vector<DrawingObject> Values(const DrawingObjectList& objects) {
@@ -189,6 +193,48 @@ TEST(RegionBlockReaderTest, YesKeepsThePointsReadSoFarAndSkipsTheDamagedLine) {
   auto ended = Read("'!1,1,0,0,0,0,0,1\nEnd Function\n'!0,0,0,9,9,0,0,1\n", endDialogs);
   ASSERT_TRUE(ended) << ended.message();
   EXPECT_EQ(Values(ended->objects), Values({MakePolygon({})}));
+}
+
+TEST(RegionBlockReaderTest, AskingIsTheCallersTheReaderReturnsItsQuestion) {
+  const std::string text =
+      "'!1,1,0,0,0,0,0,1\n"
+      "'!:5,5,6,6,EndL\n"
+      "'!0,0,0,7,7,0,0,1\n"
+      "'!1,1,0,0,0,0,0,1\n"
+      "End Function\n";
+  std::vector<std::string_view> lines = SplitLines(text);
+  auto read = [&](std::vector<CorruptRegionAnswer> given) {
+    return ReadRegionBlock(lines, 0, BlockLanguage::VisualBasic, kPath,
+                           BlockEnd::EndFunctionOrUnitEnd, ReadAnswers{std::move(given)});
+  };
+  using enum CorruptRegionAnswer;
+
+  // Each damaged polygon needs its own answer; without one, the question.
+  for (const auto& given : {std::vector<CorruptRegionAnswer>{}, std::vector{GoOn}}) {
+    auto pending = read(given);
+    ASSERT_TRUE(pending.decision());
+    const MessageRequest& question = pending.decision()->question;
+    EXPECT_EQ(question.text, "Region information is corrupt.  Continue loading anyway?");
+    EXPECT_EQ(question.title, "Error");
+    EXPECT_EQ(question.icon, MessageIcon::Error);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, 1);
+  }
+
+  auto goneOn = read({GoOn, GoOn});
+  ASSERT_TRUE(goneOn) << goneOn.message();
+  EXPECT_FALSE(goneOn->stoppedByUser);
+  EXPECT_EQ(Values(goneOn->objects), Values({MakePolygon({{5, 5}, {6, 6}}), MakePolygon({})}));
+
+  auto stopped = read({GoOn, Stop});
+  ASSERT_TRUE(stopped) << stopped.message();
+  EXPECT_TRUE(stopped->stoppedByUser);
+  EXPECT_EQ(Values(stopped->objects), Values({MakePolygon({{5, 5}, {6, 6}})}));
+
+  auto stoppedFirst = read({Stop});
+  ASSERT_TRUE(stoppedFirst) << stoppedFirst.message();
+  EXPECT_TRUE(stoppedFirst->stoppedByUser);
+  EXPECT_TRUE(stoppedFirst->objects.empty());
 }
 
 TEST(RegionBlockReaderTest, RefusesMalformedLinesNamingFileAndLine) {

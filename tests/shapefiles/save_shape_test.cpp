@@ -22,7 +22,7 @@ class SaveShapeTest : public testing::ShapeFileCommandsTest {
 
 TEST_F(SaveShapeTest, AnEmptyDocumentIsNotSaved) {
   document.DrawingObjects.clear();
-  EXPECT_FALSE(SaveShape(context));
+  EXPECT_FALSE(SaveShape(context, screen));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "There are no drawing objects in the current file to save.");
   EXPECT_EQ(dialogs.messages[0].title, "Nothing to Save");
@@ -32,8 +32,8 @@ TEST_F(SaveShapeTest, AnEmptyDocumentIsNotSaved) {
 
 TEST_F(SaveShapeTest, TheDialogProposesTheCurrentFileAndKindAndCancelChangesNothing) {
   document.CurrentFile = "/shapes/old.dat";
-  document.FileKind = FileKinds::DataFile;
-  EXPECT_FALSE(SaveShape(context));
+  document.FileKind = FileKind::DataFile;
+  EXPECT_FALSE(SaveShape(context, screen));
   ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
   const FileDialogRequest& request = dialogs.saveDialogs[0];
   EXPECT_EQ(request.title, "Save Form");
@@ -49,8 +49,8 @@ TEST_F(SaveShapeTest, TheDialogProposesTheCurrentFileAndKindAndCancelChangesNoth
 }
 
 TEST_F(SaveShapeTest, ASaveWritesTheFilesAndMarksTheShapeSaved) {
-  ChooseInSaveDialog("shape.frm", FileKinds::VisualBasic5);
-  EXPECT_TRUE(SaveShape(context));
+  ChooseInSaveDialog("shape.frm", FileKind::VisualBasic5);
+  EXPECT_TRUE(SaveShape(context, screen));
   EXPECT_EQ(folder.Listing(), "shape.frm");
   EXPECT_TRUE(document.Saved);
   EXPECT_FALSE(document.SaveInProgress);
@@ -65,16 +65,16 @@ TEST_F(SaveShapeTest, ASaveWritesTheFilesAndMarksTheShapeSaved) {
 }
 
 TEST_F(SaveShapeTest, TheSelectedEntryNotTheTypedExtensionDecidesTheKind) {
-  ChooseInSaveDialog("shape.frm", FileKinds::Delphi);
-  EXPECT_TRUE(SaveShape(context));
-  EXPECT_EQ(document.FileKind, FileKinds::Delphi);
+  ChooseInSaveDialog("shape.frm", FileKind::Delphi);
+  EXPECT_TRUE(SaveShape(context, screen));
+  EXPECT_EQ(document.FileKind, FileKind::Delphi);
   EXPECT_EQ(folder.Listing(), "shape.dfm shape.frm");
   EXPECT_EQ(folder.Read("shape.frm").substr(0, 15), "unit shape;\r\n\r\n");
 }
 
 TEST_F(SaveShapeTest, ANameWithoutExtensionTakesTheSelectedKinds) {
-  ChooseInSaveDialog("shape", FileKinds::DataFile);
-  EXPECT_TRUE(SaveShape(context));
+  ChooseInSaveDialog("shape", FileKind::DataFile);
+  EXPECT_TRUE(SaveShape(context, screen));
   EXPECT_EQ(folder.Listing(), "shape.dat");
   EXPECT_EQ(folder.Read("shape.dat").substr(0, 5), "ZEPRA");
 }
@@ -87,9 +87,9 @@ TEST_F(SaveShapeTest, AnExistingFormCanBeReplacedModifiedOrAnotherNameChosen) {
       "No to modify it, or Cancel to choose a different file.";
 
   // Cancel shows the dialog again; cancelling that ends the command.
-  ChooseInSaveDialog("shape.frm", FileKinds::VisualBasic4);
+  ChooseInSaveDialog("shape.frm", FileKind::VisualBasic4);
   dialogs.answers = {MessageAnswer::Cancel};
-  EXPECT_FALSE(SaveShape(context));
+  EXPECT_FALSE(SaveShape(context, screen));
   EXPECT_EQ(dialogs.saveDialogs.size(), 2u);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, question);
@@ -97,27 +97,27 @@ TEST_F(SaveShapeTest, AnExistingFormCanBeReplacedModifiedOrAnotherNameChosen) {
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
   EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
   EXPECT_EQ(dialogs.messages[0].defaultButton, 3);
-  EXPECT_EQ(document.FileKind, FileKinds::VisualBasic4);
+  EXPECT_EQ(document.FileKind, FileKind::VisualBasic4);
   EXPECT_EQ(folder.Read("shape.frm"), "old");
 
-  ChooseInSaveDialog("shape.frm", FileKinds::VisualBasic5);
+  ChooseInSaveDialog("shape.frm", FileKind::VisualBasic5);
   dialogs.answers = {MessageAnswer::No};
-  EXPECT_TRUE(SaveShape(context));
+  EXPECT_TRUE(SaveShape(context, screen));
   EXPECT_EQ(host.modifiedForms, std::vector<std::string>{folder.Path("shape.frm")});
   EXPECT_EQ(folder.Read("shape.frm"), "old");
 
-  ChooseInSaveDialog("shape.frm", FileKinds::VisualBasic5);
+  ChooseInSaveDialog("shape.frm", FileKind::VisualBasic5);
   dialogs.answers = {MessageAnswer::Yes};
-  EXPECT_TRUE(SaveShape(context));
+  EXPECT_TRUE(SaveShape(context, screen));
   EXPECT_EQ(folder.Read("shape.frm").substr(0, 14), "Version 5.00\r\n");
 }
 
 TEST_F(SaveShapeTest, AnExistingDataFileIsReplacedOnlyOnYes) {
   folder.Write("shape.dat", "old");
-  ChooseInSaveDialog("shape.dat", FileKinds::DataFile);
-  ChooseInSaveDialog("shape.dat", FileKinds::DataFile);
+  ChooseInSaveDialog("shape.dat", FileKind::DataFile);
+  ChooseInSaveDialog("shape.dat", FileKind::DataFile);
   dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
-  EXPECT_TRUE(SaveShape(context));
+  EXPECT_TRUE(SaveShape(context, screen));
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0].text,
             folder.Path("shape.dat") + " already exists.\r\nDo you want to replace it?");
@@ -132,9 +132,9 @@ TEST_F(SaveShapeTest, AFailedWriteSaysWhyAndLeavesTheOldFilesWhole) {
   // The companion cannot be put in place: a folder stands at its name.
   folder.Write("shape.pas", "old unit");
   std::filesystem::create_directory(folder.Path("shape.dfm"));
-  ChooseInSaveDialog("shape.pas", FileKinds::Delphi);
+  ChooseInSaveDialog("shape.pas", FileKind::Delphi);
   dialogs.answers = {MessageAnswer::Yes};
-  EXPECT_FALSE(SaveShape(context));
+  EXPECT_FALSE(SaveShape(context, screen));
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_NE(dialogs.messages[1].text.find(folder.Path("shape.dfm")), std::string::npos)
       << dialogs.messages[1].text;
@@ -148,8 +148,8 @@ TEST_F(SaveShapeTest, AFailedWriteSaysWhyAndLeavesTheOldFilesWhole) {
 
 TEST_F(SaveShapeTest, AHeaderThatDoesNotFitSixteenBitsWritesNothing) {
   document.DrawingObjects = {MakeRectangle(0, 0, 3000, 100)};
-  ChooseInSaveDialog("wide.frm", FileKinds::VisualBasic5);
-  EXPECT_FALSE(SaveShape(context));
+  ChooseInSaveDialog("wide.frm", FileKind::VisualBasic5);
+  EXPECT_FALSE(SaveShape(context, screen));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
   EXPECT_EQ(folder.Listing(), "");

@@ -20,9 +20,11 @@ class ShapeFileCommandsTest : public ::testing::Test {
   FakeEventPump events;
   TempFolder folder;
   ShapeFileContext context{document, host, dialogs, events};
+  // The screen the commands are given as they begin.
+  WriterSettings screen;
 
-  void ChooseInSaveDialog(const std::string& name, int filterIndex) {
-    dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path(name), filterIndex});
+  void ChooseInSaveDialog(const std::string& name, FileKind kind) {
+    dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path(name), NumberOfFileKind(kind)});
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/shape_document.h"
+#include "shapefiles/read_asking_user.h"
 #include "support/drawing_objects.h"
 #include "support/fake_user_dialogs.h"
 #include "support/file_io.h"
@@ -31,30 +32,33 @@ std::vector<DrawingObject> Values(const DrawingObjectList& objects) {
   return values;
 }
 
-Expected<ShapeFileContent> Read(std::string_view bytes, int fileKind, UserDialogs& dialogs,
-                                const std::string& path = "/shapes/shape") {
-  return ReadShapeFile(bytes, fileKind, path, 15, 15, dialogs);
+// Reads as the open command does, putting the reader's questions to dialogs.
+ReadOutcome<ShapeFileContent> Read(std::string_view bytes, FileKind fileKind, UserDialogs& dialogs,
+                                   const std::string& path = "/shapes/shape") {
+  return ReadAskingUser(dialogs, [&](const ReadAnswers& answers) {
+    return ReadShapeFile(bytes, fileKind, path, 15, 15, answers);
+  });
 }
 
 TEST(ShapeFileReaderTest, ReadsTheShapeOfEveryKind) {
   struct Case {
     std::string_view fixture;
-    int fileKind;
+    FileKind fileKind;
     std::vector<DrawingObject> objects;
   };
   const std::vector<DrawingObject> formShape =
       Values({MakeRectangle(10, 20, 110, 70),
               MakePolygon({{5, 5}, {60, 5}, {30, 40}}, CombineMethod::Xor)});
   const Case cases[] = {
-      {"form.frm", FileKinds::VisualBasic5, formShape},
-      {"form.frm", FileKinds::VisualBasic4, formShape},
-      {"shape.dat", FileKinds::DataFile,
+      {"form.frm", FileKind::VisualBasic5, formShape},
+      {"form.frm", FileKind::VisualBasic4, formShape},
+      {"shape.dat", FileKind::DataFile,
        Values({MakeRectangle(10, 20, 110, 70),
                MakePolygon({{5, 5}, {60, 5}, {30, -40}}, CombineMethod::Xor, FillMode::Winding)})},
-      {"unit.pas", FileKinds::Delphi,
+      {"unit.pas", FileKind::Delphi,
        Values({MakeBox(ObjectType::Ellipse, 0, 0, 40, 30),
                MakePolygon({{-5, -5}, {60, 5}}, CombineMethod::Not, FillMode::Winding)})},
-      {"source_cpp.txt", FileKinds::Cpp,
+      {"source_cpp.txt", FileKind::Cpp,
        Values({MakeBox(ObjectType::RoundedRectangle, 0, 0, 50, 40, CombineMethod::Or, 8, 6),
                MakeRectangle(-10, -20, 110, 70, CombineMethod::And)})},
   };
@@ -65,14 +69,14 @@ TEST(ShapeFileReaderTest, ReadsTheShapeOfEveryKind) {
     ASSERT_TRUE(content) << content.message();
     EXPECT_EQ(Values(content->objects), row.objects);
     EXPECT_FALSE(content->stoppedByUser);
-    EXPECT_EQ(content->formHeader.has_value(), row.fileKind <= FileKinds::VisualBasic4);
+    EXPECT_EQ(content->formHeader.has_value(), IsVisualBasicKind(row.fileKind));
     EXPECT_TRUE(dialogs.messages.empty());
   }
 }
 
 TEST(ShapeFileReaderTest, AFormAlsoGivesItsOutline) {
   FakeUserDialogs dialogs;
-  auto content = Read(Fixture("form.frm"), FileKinds::VisualBasic5, dialogs);
+  auto content = Read(Fixture("form.frm"), FileKind::VisualBasic5, dialogs);
   ASSERT_TRUE(content) << content.message();
   ASSERT_TRUE(content->formHeader);
   EXPECT_EQ(content->formHeader->steps,
@@ -81,13 +85,13 @@ TEST(ShapeFileReaderTest, AFormAlsoGivesItsOutline) {
 
 TEST(ShapeFileReaderTest, RefusesAFileThatIsNotOfItsKind) {
   FakeUserDialogs dialogs;
-  auto notForm = Read(Fixture("unit.pas"), FileKinds::VisualBasic5, dialogs, "/shapes/unit.frm");
+  auto notForm = Read(Fixture("unit.pas"), FileKind::VisualBasic5, dialogs, "/shapes/unit.frm");
   ASSERT_FALSE(notForm);
   EXPECT_EQ(notForm.message(), "/shapes/unit.frm is not a valid form file.");
-  auto oneLine = Read("VERSION 5.00\r\n", FileKinds::VisualBasic4, dialogs, "one.frm");
+  auto oneLine = Read("VERSION 5.00\r\n", FileKind::VisualBasic4, dialogs, "one.frm");
   ASSERT_FALSE(oneLine);
   EXPECT_EQ(oneLine.message(), "one.frm is not a valid form file.");
-  auto notData = Read(Fixture("form.frm"), FileKinds::DataFile, dialogs, "/shapes/form.dat");
+  auto notData = Read(Fixture("form.frm"), FileKind::DataFile, dialogs, "/shapes/form.dat");
   ASSERT_FALSE(notData);
   EXPECT_EQ(notData.message(), "/shapes/form.dat is not a valid data file.");
   EXPECT_TRUE(dialogs.messages.empty());
@@ -100,12 +104,12 @@ TEST(ShapeFileReaderTest, WithoutAMarkerTheShapeIsEmpty) {
   const std::string source = "//!0,0,0,5,5,0,0,1\n'!Shaped Form Region Definition\n//!0,0,0,5,5,0,0,1\n";
   struct Case {
     std::string_view bytes;
-    int fileKind;
+    FileKind fileKind;
   };
-  const Case cases[] = {{form, FileKinds::VisualBasic5}, {source, FileKinds::Delphi},
-                        {source, FileKinds::Cpp}, {"", FileKinds::Cpp}};
+  const Case cases[] = {{form, FileKind::VisualBasic5}, {source, FileKind::Delphi},
+                        {source, FileKind::Cpp}, {"", FileKind::Cpp}};
   for (const Case& row : cases) {
-    SCOPED_TRACE(row.fileKind);
+    SCOPED_TRACE(NumberOfFileKind(row.fileKind));
     FakeUserDialogs dialogs;
     auto content = Read(row.bytes, row.fileKind, dialogs);
     ASSERT_TRUE(content) << content.message();
@@ -113,7 +117,7 @@ TEST(ShapeFileReaderTest, WithoutAMarkerTheShapeIsEmpty) {
     EXPECT_FALSE(content->stoppedByUser);
   }
   FakeUserDialogs dialogs;
-  auto content = Read(form, FileKinds::VisualBasic5, dialogs);
+  auto content = Read(form, FileKind::VisualBasic5, dialogs);
   ASSERT_TRUE(content->formHeader);
   EXPECT_EQ(content->formHeader->steps,
             (std::vector<FormOutlineStep>{{Kind::FormSize, 0, 0, 3, 2}}));
@@ -124,12 +128,12 @@ TEST(ShapeFileReaderTest, PassesOnTheUsersStopAndTheReadersRefusal) {
       "//!Shaped Form Region Definition\n//!0,0,0,5,5,0,0,1\n//!1,1,0,0,0,0,0,1\nbegin\n";
   FakeUserDialogs dialogs;
   dialogs.answers = {MessageAnswer::No};
-  auto stopped = Read(unit, FileKinds::Delphi, dialogs);
+  auto stopped = Read(unit, FileKind::Delphi, dialogs);
   ASSERT_TRUE(stopped) << stopped.message();
   EXPECT_TRUE(stopped->stoppedByUser);
   EXPECT_EQ(dialogs.messages.size(), 1u);
 
-  auto refused = Read(unit + "//!0,0,0,5,5,0,0\n", FileKinds::Cpp, dialogs, "/shapes/shape.cpp");
+  auto refused = Read(unit + "//!0,0,0,5,5,0,0\n", FileKind::Cpp, dialogs, "/shapes/shape.cpp");
   ASSERT_FALSE(refused);
   EXPECT_TRUE(refused.message().starts_with("/shapes/shape.cpp: line 5: ")) << refused.message();
 }

@@ -10,7 +10,6 @@
 #include "shapefiles/delphi_writer.h"
 #include "shapefiles/shape_file_reader.h"
 #include "support/drawing_objects.h"
-#include "support/fake_user_dialogs.h"
 #include "support/text_lines.h"
 #include "writer_test_shapes.h"
 
@@ -34,23 +33,23 @@ TEST(ShapeFileWriterTest, EachKindGivesItsFilesCompanionFirst) {
   const ShapeDocument document = FourObjectsDocument();
   const WriterSettings settings = GoldenSettings();
 
-  auto form = BuildShapeFiles(document, FileKinds::VisualBasic5, "/s/Four.frm", settings, {});
+  auto form = BuildShapeFiles(document, FileKind::VisualBasic5, "/s/Four.frm", settings, {});
   ASSERT_TRUE(form.ok());
   EXPECT_EQ(PathsOf(*form), std::vector<std::string>{"/s/Four.frm"});
   testing::ExpectSameText((*form)[0].bytes, testing::ReadGolden("four_objects.frm"));
 
-  auto data = BuildShapeFiles(document, FileKinds::DataFile, "/s/Four.dat", settings, {});
+  auto data = BuildShapeFiles(document, FileKind::DataFile, "/s/Four.dat", settings, {});
   ASSERT_TRUE(data.ok());
   EXPECT_EQ(PathsOf(*data), std::vector<std::string>{"/s/Four.dat"});
   EXPECT_EQ((*data)[0].bytes, WriteDataFile(document, {}));
 
-  auto delphi = BuildShapeFiles(document, FileKinds::Delphi, "/s/Four.pas", settings, {});
+  auto delphi = BuildShapeFiles(document, FileKind::Delphi, "/s/Four.pas", settings, {});
   ASSERT_TRUE(delphi.ok());
   EXPECT_EQ(PathsOf(*delphi), (std::vector<std::string>{"/s/Four.dfm", "/s/Four.pas"}));
   EXPECT_EQ((*delphi)[0].bytes, WriteDelphiFormFile(document));
   testing::ExpectSameText((*delphi)[1].bytes, testing::ReadGolden("four_objects.pas"));
 
-  auto cpp = BuildShapeFiles(document, FileKinds::Cpp, "/s/Four.cpp", settings, {});
+  auto cpp = BuildShapeFiles(document, FileKind::Cpp, "/s/Four.cpp", settings, {});
   ASSERT_TRUE(cpp.ok());
   EXPECT_EQ(PathsOf(*cpp), (std::vector<std::string>{"/s/Four.h", "/s/Four.cpp"}));
   testing::ExpectSameText((*cpp)[0].bytes, testing::ReadGolden("four_objects.h"));
@@ -68,37 +67,36 @@ TEST(ShapeFileWriterTest, EveryKindReadsBackAsTheSameObjects) {
   document.DrawingObjects.push_back(MakeRectangle(-10, -5, 40, 30, CombineMethod::Not));
   document.ComputeShapeExtent();
 
-  for (int fileKind = FileKinds::VisualBasic5; fileKind <= FileKinds::Cpp; ++fileKind) {
+  for (int number = 1; number <= 5; ++number) {
+    const FileKind fileKind = FileKindFromNumber(number);
     auto files = BuildShapeFiles(document, fileKind, "/s/Shape.x", {}, {});
     ASSERT_TRUE(files.ok());
-    testing::FakeUserDialogs dialogs;
-    auto content = ReadShapeFile(files->back().bytes, fileKind, "/s/Shape.x", 15, 15, dialogs);
-    ASSERT_TRUE(content.ok()) << "kind " << fileKind << ": " << content.message();
-    EXPECT_TRUE(dialogs.messages.empty());
-    ASSERT_EQ(content->objects.size(), document.DrawingObjects.size()) << "kind " << fileKind;
+    auto content = ReadShapeFile(files->back().bytes, fileKind, "/s/Shape.x", 15, 15, ReadAnswers{});
+    ASSERT_TRUE(content.ok()) << "kind " << number << ": " << content.message();
+    ASSERT_EQ(content->objects.size(), document.DrawingObjects.size()) << "kind " << number;
     for (size_t index = 0; index < content->objects.size(); ++index) {
       EXPECT_EQ(*content->objects[index], *document.DrawingObjects[index])
-          << "kind " << fileKind << ", object " << index + 1;
+          << "kind " << number << ", object " << index + 1;
     }
   }
 }
 
 TEST(ShapeFileWriterTest, CompanionsAndNamesComeFromTheFileNameOnly) {
   struct Case {
-    int fileKind;
+    FileKind fileKind;
     std::string path;
     std::string companion;
     std::string firstLine;  // of the unit or source
   };
   const Case cases[] = {
-      {FileKinds::Delphi, "C:\\Shapes\\Round.pas", "C:\\Shapes\\Round.dfm", "unit Round;"},
-      {FileKinds::Delphi, "/home/u/Round.pas", "/home/u/Round.dfm", "unit Round;"},
+      {FileKind::Delphi, "C:\\Shapes\\Round.pas", "C:\\Shapes\\Round.dfm", "unit Round;"},
+      {FileKind::Delphi, "/home/u/Round.pas", "/home/u/Round.dfm", "unit Round;"},
       // The kind chosen, not the extension typed, decides.
-      {FileKinds::Delphi, "/home/u/shape.frm", "/home/u/shape.dfm", "unit shape;"},
-      {FileKinds::Delphi, "/home/my.shapes/Round", "/home/my.shapes/Round.dfm", "unit Round;"},
-      {FileKinds::Delphi, "/home/u/a.b.pas", "/home/u/a.b.dfm", "unit a.b;"},
-      {FileKinds::Cpp, "C:\\Work\\Shape.cpp", "C:\\Work\\Shape.h", "#include \"Shape.h\""},
-      {FileKinds::Cpp, "/home/my.shapes/Shape", "/home/my.shapes/Shape.h", "#include \"Shape.h\""},
+      {FileKind::Delphi, "/home/u/shape.frm", "/home/u/shape.dfm", "unit shape;"},
+      {FileKind::Delphi, "/home/my.shapes/Round", "/home/my.shapes/Round.dfm", "unit Round;"},
+      {FileKind::Delphi, "/home/u/a.b.pas", "/home/u/a.b.dfm", "unit a.b;"},
+      {FileKind::Cpp, "C:\\Work\\Shape.cpp", "C:\\Work\\Shape.h", "#include \"Shape.h\""},
+      {FileKind::Cpp, "/home/my.shapes/Shape", "/home/my.shapes/Shape.h", "#include \"Shape.h\""},
   };
   const ShapeDocument document = FourObjectsDocument();
   for (const Case& testCase : cases) {
@@ -111,23 +109,23 @@ TEST(ShapeFileWriterTest, CompanionsAndNamesComeFromTheFileNameOnly) {
 
 TEST(ShapeFileWriterTest, RefusesWhatCannotBeSaved) {
   struct Case {
-    int fileKind;
+    FileKind fileKind;
     std::string path;
     std::string message;
   };
   const Case cases[] = {
-      {FileKinds::Delphi, "/s/Round.dfm",
+      {FileKind::Delphi, "/s/Round.dfm",
        "Unable to save /s/Round.dfm. Its Delphi form file would have the same name; choose a "
        "name that does not end in \".dfm\"."},
-      {FileKinds::Cpp, "C:\\Work\\Shape.h",
+      {FileKind::Cpp, "C:\\Work\\Shape.h",
        "Unable to save C:\\Work\\Shape.h. Its C++ header would have the same name; choose a name "
        "that does not end in \".h\"."},
-      {FileKinds::VisualBasic4, "/s/Tall.frm",
+      {FileKind::VisualBasic4, "/s/Tall.frm",
        "Unable to save /s/Tall.frm. The shape does not fit a Visual Basic form: its height of "
        "40410 twips is beyond the form header's limit of 32767."},
-      {0, "/s/Shape.frm",
+      {static_cast<FileKind>(0), "/s/Shape.frm",
        "Unable to save /s/Shape.frm. There is no file kind 0; the kinds are 1 to 5."},
-      {6, "/s/Shape.frm",
+      {static_cast<FileKind>(6), "/s/Shape.frm",
        "Unable to save /s/Shape.frm. There is no file kind 6; the kinds are 1 to 5."},
   };
   ShapeDocument document;
@@ -145,12 +143,13 @@ TEST(ShapeFileWriterTest, RefusesWhatCannotBeSaved) {
 
 TEST(ShapeFileWriterTest, ProgressFollowsEveryObjectOfEveryKind) {
   const ShapeDocument document = FourObjectsDocument();
-  for (int fileKind = FileKinds::VisualBasic5; fileKind <= FileKinds::Cpp; ++fileKind) {
+  for (int number = 1; number <= 5; ++number) {
+    const FileKind fileKind = FileKindFromNumber(number);
     std::vector<int> reported;
     auto files = BuildShapeFiles(document, fileKind, "/s/Four.x", {},
                                  [&](int objectsDone) { reported.push_back(objectsDone); });
     ASSERT_TRUE(files.ok());
-    EXPECT_EQ(reported, (std::vector<int>{1, 2, 3, 4})) << "kind " << fileKind;
+    EXPECT_EQ(reported, (std::vector<int>{1, 2, 3, 4})) << "kind " << number;
   }
 }
 
@@ -169,14 +168,15 @@ TEST(ShapeFileWriterTest, TheLargestShapeIsWrittenWhole) {
   document.DrawingObjects.push_back(polygon);
   document.ComputeShapeExtent();
 
-  for (int fileKind = FileKinds::VisualBasic5; fileKind <= FileKinds::Cpp; ++fileKind) {
+  for (int number = 1; number <= 5; ++number) {
+    const FileKind fileKind = FileKindFromNumber(number);
     int lastProgress = 0;
     auto files = BuildShapeFiles(document, fileKind, "/s/Big.x", {},
                                  [&](int objectsDone) { lastProgress = objectsDone; });
-    ASSERT_TRUE(files.ok()) << "kind " << fileKind;
+    ASSERT_TRUE(files.ok()) << "kind " << number;
     EXPECT_EQ(lastProgress, kMaxObjects);
   }
-  auto form = BuildShapeFiles(document, FileKinds::VisualBasic5, "/s/Big.frm", {}, {});
+  auto form = BuildShapeFiles(document, FileKind::VisualBasic5, "/s/Big.frm", {}, {});
   const std::string& text = (*form)[0].bytes;
   // 262 full point lines of 125 and a last one of 17 points.
   size_t fullLines = 0;

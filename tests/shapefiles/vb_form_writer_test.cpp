@@ -20,7 +20,7 @@ using testing::MakeBox;
 using testing::MakePolygon;
 using testing::MakeRectangle;
 
-std::string WriteForm(const ShapeDocument& document, int fileKind, const WriterSettings& settings) {
+std::string WriteForm(const ShapeDocument& document, FileKind fileKind, const WriterSettings& settings) {
   std::string text;
   TextWriter writer(text);
   EXPECT_TRUE(WriteFormHeader(writer, document, fileKind, settings).ok());
@@ -51,16 +51,16 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 
 TEST(VisualBasicFormWriterTest, WholeFormMatchesTheGoldenForm) {
   testing::ExpectSameText(
-      WriteForm(FourObjectsDocument(), FileKinds::VisualBasic5, GoldenSettings()),
+      WriteForm(FourObjectsDocument(), FileKind::VisualBasic5, GoldenSettings()),
       testing::ReadGolden("four_objects.frm"));
 }
 
 TEST(VisualBasicFormWriterTest, VisualBasic4DiffersOnlyInVersionAndWindowSize) {
   const ShapeDocument document = FourObjectsDocument();
   std::vector<std::string> form5 =
-      LinesOf(WriteForm(document, FileKinds::VisualBasic5, GoldenSettings()));
+      LinesOf(WriteForm(document, FileKind::VisualBasic5, GoldenSettings()));
   std::vector<std::string> form4 =
-      LinesOf(WriteForm(document, FileKinds::VisualBasic4, GoldenSettings()));
+      LinesOf(WriteForm(document, FileKind::VisualBasic4, GoldenSettings()));
   ASSERT_EQ(form4.size(), form5.size());
   // Extent 200 x 131 with the frames (4) and the caption (19) around it.
   const std::vector<std::pair<size_t, std::string>> changed = {{0, "Version 4.00"},
@@ -184,20 +184,20 @@ TEST(VisualBasicFormWriterTest, ObjectStatementsAtTheEdgesOfTheirRanges) {
 
 TEST(VisualBasicFormWriterTest, HeaderSizeBeyond16BitsWritesNothing) {
   struct Case {
-    int fileKind;
+    FileKind fileKind;
     int16_t extentX;
     int16_t extentY;
     std::string message;
   };
   const Case cases[] = {
-      {FileKinds::VisualBasic5, 100, 2667,
+      {FileKind::VisualBasic5, 100, 2667,
        "The shape does not fit a Visual Basic form: its height of 40005 twips is beyond the "
        "form header's limit of 32767."},
-      {FileKinds::VisualBasic5, 2200, 100,
+      {FileKind::VisualBasic5, 2200, 100,
        "The shape does not fit a Visual Basic form: its width of 33000 twips is beyond the "
        "form header's limit of 32767."},
       // Fits as a client area, not once the frame and caption are added.
-      {FileKinds::VisualBasic4, 100, 2160,
+      {FileKind::VisualBasic4, 100, 2160,
        "The shape does not fit a Visual Basic form: its height of 32805 twips is beyond the "
        "form header's limit of 32767."},
   };
@@ -218,7 +218,7 @@ TEST(VisualBasicFormWriterTest, HeaderSizeBeyond16BitsWritesNothing) {
   largest.ShapeExtentY = 2184;
   std::string text;
   TextWriter writer(text);
-  EXPECT_TRUE(WriteFormHeader(writer, largest, FileKinds::VisualBasic5, WriterSettings{}).ok());
+  EXPECT_TRUE(WriteFormHeader(writer, largest, FileKind::VisualBasic5, WriterSettings{}).ok());
   EXPECT_NE(text.find("   ClientHeight = 32760\r\n   ClientWidth = 32760\r\n"), std::string::npos);
 }
 

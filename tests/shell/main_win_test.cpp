@@ -116,7 +116,7 @@ TEST_F(MainWinTest, AnUnknownKeyIsReported) {
 
 TEST_F(MainWinTest, SavedShapesReopenFromTheOpenDialogAndTheRecentFiles) {
   DrawRectangle(10, 10, 40, 30);
-  dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("box.dat"), FileKinds::DataFile});
+  dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("box.dat"), NumberOfFileKind(FileKind::DataFile)});
   win.RunCommand("Save");
   EXPECT_TRUE(win.Document().Saved);
   EXPECT_EQ(view.caption, "box.dat - Morvane");
@@ -144,7 +144,7 @@ TEST_F(MainWinTest, SavedShapesReopenFromTheOpenDialogAndTheRecentFiles) {
 
 TEST_F(MainWinTest, ModifyWritesTheShapeIntoTheChosenForm) {
   DrawRectangle(10, 10, 40, 30);
-  dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("a.frm"), FileKinds::VisualBasic5});
+  dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("a.frm"), NumberOfFileKind(FileKind::VisualBasic5)});
   win.RunCommand("Save");
   win.RunCommand("New");
   DrawRectangle(50, 50, 90, 80);
@@ -180,7 +180,7 @@ TEST_F(MainWinTest, AFirstRunStartsWithTheDefaultsAndTheRectangleAndOr) {
   EXPECT_TRUE(win.Bar().Checked("OR"));
   EXPECT_EQ(win.Display().ShapeColour, 255u);
   EXPECT_EQ(win.Display().GridColour, 8421504u);
-  EXPECT_EQ(win.Document().FileKind, FileKinds::VisualBasic5);
+  EXPECT_EQ(win.Document().FileKind, FileKind::VisualBasic5);
   EXPECT_EQ(win.Zoom().Factor(), 2);
   EXPECT_FALSE(win.Host().ResizeLocked());
   // Two thirds of a 1920x1080 screen (at 15 twips a pixel), centred.
@@ -204,7 +204,7 @@ TEST_F(MainWinTest, StoredPreferencesAndAFileOnTheCommandLineAreApplied) {
   EXPECT_FALSE(win.Bar().Checked("PolyAlternate"));
   EXPECT_TRUE(win.Bar().Checked("ClickDrag"));
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
-  EXPECT_EQ(win.Document().FileKind, FileKinds::Cpp);
+  EXPECT_EQ(win.Document().FileKind, FileKind::Cpp);
   EXPECT_EQ(view.caption, "start shape.cpp - Morvane");
   EXPECT_EQ(win.Bar().Caption("History1"), "&1 start shape.cpp");
   EXPECT_TRUE(view.tipWindows.empty());

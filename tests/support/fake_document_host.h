@@ -44,7 +44,6 @@ class FakeShapeFileHost : public RecordingDocumentHost<ShapeFileHost> {
   std::vector<std::string> progress;
   std::vector<std::string> statusTexts;
   std::vector<std::string> modifiedForms;
-  WriterSettings screen;
 
   void ShowFormBackground(const FormHeader& header) override { formBackgrounds.push_back(header); }
   void AddRecentFile(const std::string& path) override { recentFiles.push_back(path); }
@@ -52,11 +51,10 @@ class FakeShapeFileHost : public RecordingDocumentHost<ShapeFileHost> {
   void SetSaveProgress(int value) override { progress.push_back("value " + std::to_string(value)); }
   void HideSaveProgress() override { progress.push_back("hide"); }
   void SetStatusText(std::string_view text) override { statusTexts.emplace_back(text); }
-  bool ModifyForm(const std::string& path) override {
+  bool ModifyForm(const std::string& path, const WriterSettings&) override {
     modifiedForms.push_back(path);
     return true;
   }
-  WriterSettings ScreenFacts() override { return screen; }
 };
 
 }  // namespace morvane::testing

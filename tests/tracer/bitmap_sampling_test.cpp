@@ -65,6 +65,9 @@ TEST_F(SamplingTest, ProgressCountsColumnsFromColumnZero) {
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_EQ(host.statusTexts.front(), "Reading Bitmap...  (0% done)");
   EXPECT_EQ(host.statusTexts.back(), "Reading Bitmap...  (100% done)");
+  // The numbers: the column just read and the area's right edge.
+  EXPECT_EQ(host.readingProgress.front(), (ReadingProgress{0, 99}));
+  EXPECT_EQ(host.readingProgress.back(), (ReadingProgress{99, 99}));
 
   host.statusTexts.clear();
   tracer.SetAreaFromPreview(50, 0, 50, 3);
@@ -72,9 +75,22 @@ TEST_F(SamplingTest, ProgressCountsColumnsFromColumnZero) {
   EXPECT_EQ(host.statusTexts.front(), "Reading Bitmap...  (50% done)");
 
   host.statusTexts.clear();
+  host.readingProgress.clear();
   tracer.SetAreaFromPreview(0, 0, 1, 3);
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_EQ(host.statusTexts, std::vector<std::string>{"Reading Bitmap...  (100% done)"});
+  EXPECT_EQ(host.readingProgress, std::vector<ReadingProgress>{(ReadingProgress{0, 0})});
+}
+
+TEST_F(SamplingTest, ProgressIsGivenOncePerPercent) {
+  tracer.Method = TraceMethod::RectFill;
+  const Raster pictureBox = PictureBoxImage(Raster(298, 3, kPaper), kPaper);
+  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+  tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
+  ASSERT_EQ(host.readingProgress.size(), 101u);
+  for (size_t index = 0; index < host.readingProgress.size(); ++index) {
+    EXPECT_EQ(host.readingProgress[index].Percent(), static_cast<int>(index));
+  }
 }
 
 TEST_F(SamplingTest, EachReadStartsFromFreshMarksAndResolvesUnlessFillingRectangles) {

@@ -10,6 +10,7 @@
 #include "display/raster.h"
 #include "tracer/trace_grid.h"
 #include "tracer/tracer_ports.h"
+#include "tracer/tracer_texts.h"
 
 namespace morvane::testing {
 
@@ -21,6 +22,7 @@ struct TracedRectangle {
 class FakeTracerHost : public TracerHost, public TraceCanvas {
  public:
   std::vector<std::string> statusTexts;
+  std::vector<ReadingProgress> readingProgress;
   std::map<std::string, bool, std::less<>> toolEnabled;
   std::vector<std::string> highlighted;
   Colour lineColour = 0x0000FF;
@@ -31,6 +33,11 @@ class FakeTracerHost : public TracerHost, public TraceCanvas {
   int edgeClears = 0;
 
   void SetStatusText(std::string_view text) override { statusTexts.emplace_back(text); }
+  // Shown on the status bar as the tracer window shows it.
+  void ShowReadingProgress(const ReadingProgress& progress) override {
+    readingProgress.push_back(progress);
+    statusTexts.push_back(ReadingProgressText(progress));
+  }
   void SetToolEnabled(std::string_view key, bool enabled) override { toolEnabled[std::string(key)] = enabled; }
   void HighlightTool(std::string_view key) override { highlighted.emplace_back(key); }
   Colour LineColour() override { return lineColour; }

@@ -240,7 +240,7 @@ TEST_F(MainWinViewQtTest, TheWindowOpensAtItsStoredPlacementAndTheSettingsFollow
 TEST_F(MainWinViewQtTest, SaveWritesTheFileTheDialogNames) {
   DrawRectangle({10, 10}, {40, 30});
   const std::string path = folder.Path("box.dat");
-  dialogs.saveDialogResults.push_back(FileDialogResult{path, FileKinds::DataFile});
+  dialogs.saveDialogResults.push_back(FileDialogResult{path, NumberOfFileKind(FileKind::DataFile)});
   window->ActionFor("Save")->trigger();
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(window->windowTitle(), "box.dat - Morvane");

@@ -1,10 +1,11 @@
-#include "animator/read_shape.h"
+#include "animator/load_shape.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "animator/read_shape.h"
 #include "animator_test_files.h"
 #include "support/drawing_objects.h"
 #include "support/fake_user_dialogs.h"
@@ -26,7 +27,7 @@ std::vector<DrawingObject> Values(const DrawingObjectList& objects) {
   return values;
 }
 
-TEST(ReadShapeTest, ReadsFormsAndDataFiles) {
+TEST(LoadShapeTest, ReadsFormsAndDataFiles) {
   TempFolder folder;
   const DrawingObjectList shape = {MakeRectangle(10, 20, 110, 70),
                                    MakePolygon({{5, 5}, {60, 5}, {30, -40}}, CombineMethod::Xor)};
@@ -36,13 +37,13 @@ TEST(ReadShapeTest, ReadsFormsAndDataFiles) {
     SCOPED_TRACE(name);
     FakeUserDialogs dialogs;
     DrawingObjectList read = {MakeRectangle(0, 0, 1, 1)};
-    EXPECT_TRUE(ReadShape(folder.Path(name), read, dialogs));
+    EXPECT_TRUE(LoadShape(folder.Path(name), read, dialogs));
     EXPECT_EQ(Values(read), Values(shape));
     EXPECT_TRUE(dialogs.messages.empty());
   }
 }
 
-TEST(ReadShapeTest, RefusesWhatItCannotRead) {
+TEST(LoadShapeTest, RefusesWhatItCannotRead) {
   TempFolder folder;
   const std::string form = SavedForm({MakeRectangle(10, 20, 110, 70)});
   const std::string blockOnly = form.substr(0, form.find("End Function"));
@@ -82,7 +83,7 @@ TEST(ReadShapeTest, RefusesWhatItCannotRead) {
     SCOPED_TRACE(row.name);
     FakeUserDialogs dialogs;
     DrawingObjectList read = {MakeRectangle(0, 0, 1, 1)};
-    EXPECT_FALSE(ReadShape(folder.Path(row.name), read, dialogs));
+    EXPECT_FALSE(LoadShape(folder.Path(row.name), read, dialogs));
     EXPECT_TRUE(read.empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     if (!row.message.empty()) {
@@ -94,7 +95,7 @@ TEST(ReadShapeTest, RefusesWhatItCannotRead) {
   }
 }
 
-TEST(ReadShapeTest, ACorruptPolygonAsksWhetherToGoOn) {
+TEST(LoadShapeTest, ACorruptPolygonAsksWhetherToGoOn) {
   TempFolder folder;
   folder.Write("corrupt.frm",
                "'!Shaped Form Region Definition\r\n'!1,1,0,0,0,0,0,1\r\n"
@@ -102,15 +103,33 @@ TEST(ReadShapeTest, ACorruptPolygonAsksWhetherToGoOn) {
   FakeUserDialogs stop;
   stop.answers = {MessageAnswer::No};
   DrawingObjectList read;
-  EXPECT_FALSE(ReadShape(folder.Path("corrupt.frm"), read, stop));
+  EXPECT_FALSE(LoadShape(folder.Path("corrupt.frm"), read, stop));
   EXPECT_TRUE(read.empty());
 
   FakeUserDialogs goOn;
   goOn.answers = {MessageAnswer::Yes};
-  EXPECT_TRUE(ReadShape(folder.Path("corrupt.frm"), read, goOn));
+  EXPECT_TRUE(LoadShape(folder.Path("corrupt.frm"), read, goOn));
   ASSERT_EQ(goOn.messages.size(), 1u);
   EXPECT_EQ(goOn.messages[0].text, "Region information is corrupt.  Continue loading anyway?");
   EXPECT_EQ(Values(read), Values({MakePolygon({}), MakeRectangle(10, 20, 110, 70)}));
+}
+
+TEST(LoadShapeTest, TheReaderItselfOnlyReturnsTheQuestion) {
+  const std::string form =
+      "'!Shaped Form Region Definition\r\n'!1,1,0,0,0,0,0,1\r\n"
+      "    ReDim PolyPoints(0 To 0)\r\n'!0,20,10,110,70,0,0,1\r\nEnd Function\r\n";
+  auto pending = ReadShape(form, "corrupt.frm", ReadAnswers{});
+  ASSERT_TRUE(pending.decision());
+  EXPECT_EQ(pending.decision()->question.text,
+            "Region information is corrupt.  Continue loading anyway?");
+
+  auto goneOn = ReadShape(form, "corrupt.frm", ReadAnswers{{CorruptRegionAnswer::GoOn}});
+  ASSERT_TRUE(goneOn) << goneOn.message();
+  EXPECT_EQ(Values(goneOn->objects), Values({MakePolygon({}), MakeRectangle(10, 20, 110, 70)}));
+
+  auto stopped = ReadShape(form, "corrupt.frm", ReadAnswers{{CorruptRegionAnswer::Stop}});
+  ASSERT_TRUE(stopped) << stopped.message();
+  EXPECT_TRUE(stopped->stoppedByUser);
 }
 
 }  // namespace
