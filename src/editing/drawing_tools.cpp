@@ -296,7 +296,7 @@ void DrawingTools::FinishPolygon() {
   EndGesture();
   DrawingObject& object = *document_.CurrentObject;
   object.ObjectType = ObjectType::Polygon;
-  object.Top = CodeOf(settings_.PolyAlternate ? FillMode::Alternate : FillMode::Winding);
+  object.Top = CodeOf(settings_.PolygonFill);
   object.PolyPoints = std::move(PendingPolygonPoints);
   PendingPolygonPoints.clear();
   AppendCurrentObject();

@@ -27,7 +27,7 @@ struct DrawingToolSettings {
   CombineMethod CurrentMethod = CombineMethod::Or;
   DrawingStyle Style = DrawingStyle::TwoClick;
   bool CenterCircles = false;  // ellipses from the centre; false: from the edges
-  bool PolyAlternate = true;   // new polygons' fill mode; false: winding
+  FillMode PolygonFill = FillMode::Alternate;  // new polygons' fill mode
   bool SnapOn = false;
   int16_t SnapSpacing = 0;
   Colour LineColour = 0;

@@ -15,7 +15,6 @@ constexpr std::string_view kNothingToEdit =
 constexpr std::string_view kNothingToEditTitle = "Nothing to Edit";
 // "ModeSwap" shows the editing mode it switches to.
 constexpr std::string_view kOffersNumerical = "Numerical";
-constexpr std::string_view kOffersGraphical = "Graphical";
 
 const std::string_view kToolbarsMenu = KeyOf(CommandId::MenuToolbars);
 
@@ -31,6 +30,22 @@ bool OnAfterEditing(ModeEnabling modes) {
 bool Useful(const MainWin& win, CommandId id) {
   const ShapeDocument& document = win.Document();
   return id == CommandId::Redo ? !document.RedoObjects.empty() : !document.DrawingObjects.empty();
+}
+
+// Makes the object at index (from 1) current and loads it into the editor;
+// an index outside the objects changes only the current position.
+void ShowObjectAt(MainWin& win, int16_t index) {
+  EditSession& edit = win.Edit();
+  if (!edit.Select(win.Document(), index)) return;
+  win.Bar().SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit.CurrentIndex()));
+  if (InGraphicalEditing(win)) {
+    // The type and method tools show the object's own.
+    win.ToolSettings().CurrentObjectType = edit.CurrentObject()->ObjectType;
+    win.ToolSettings().CurrentMethod = edit.CurrentObject()->Method;
+    ShowChoices(win);
+    win.Redraw();
+  }
+  win.Bar().SetEnabled(KeyOf(CommandId::ResetB), false);
 }
 
 }  // namespace
@@ -78,25 +93,15 @@ void LeaveEditMode(MainWin& win) {
   win.Redraw();
 }
 
-void ShowCurrentObject(MainWin& win) {
-  EditSession& edit = win.Edit();
-  if (!edit.Select(win.Document(), edit.CurrentIndex())) return;
-  win.Bar().SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit.CurrentIndex()));
-  if (win.Bar().Caption(KeyOf(CommandId::ModeSwap)) != kOffersGraphical) {
-    // The type and method tools show the object's own.
-    win.ToolSettings().CurrentObjectType = edit.CurrentObject()->ObjectType;
-    win.ToolSettings().CurrentMethod = edit.CurrentObject()->Method;
-    ShowChoices(win);
-    win.Redraw();
-  }
-  win.Bar().SetEnabled(KeyOf(CommandId::ResetB), false);
+bool InGraphicalEditing(const MainWin& win) {
+  return win.Bar().Caption(KeyOf(CommandId::ModeSwap)) == kOffersNumerical;
 }
+
+void ShowCurrentObject(MainWin& win) { ShowObjectAt(win, win.Edit().CurrentIndex()); }
 
 void JumpToObject(MainWin& win, double number) {
   const size_t count = win.Document().DrawingObjects.size();
-  (void)win.Edit().Select(win.Document(), EditSession::PositionOfTypedNumber(number, count));
-  ShowCurrentObject(win);
+  ShowObjectAt(win, EditSession::PositionOfTypedNumber(number, count));
 }
 
 }  // namespace morvane
-

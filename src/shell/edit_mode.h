@@ -11,6 +11,8 @@ void EnterEditMode(MainWin& win);
 // Back to drawing: the drawing tools and bands return. Also run when the
 // last object is deleted in edit mode.
 void LeaveEditMode(MainWin& win);
+// Graphical editing, as "ModeSwap" shows by offering numerical editing.
+bool InGraphicalEditing(const MainWin& win);
 // Loads the edit session's current object into the editor: its number in
 // the object box and, in graphical editing, its type and method on the tools.
 void ShowCurrentObject(MainWin& win);

@@ -234,7 +234,8 @@ void LoadMainWindowSettings(const SettingsStore& store, ScreenSize screen,
   settings.Drawing.Style = drawMode.empty() || drawMode == kTwoClick ? DrawingStyle::TwoClick
                                                                      : DrawingStyle::ClickDrag;
   const std::string polygonFill = ReadText(store, kSettingsSection, kPolygonFillKey);
-  settings.Drawing.PolyAlternate = polygonFill.empty() || polygonFill == kAlternate;
+  settings.Drawing.PolygonFill =
+      polygonFill.empty() || polygonFill == kAlternate ? FillMode::Alternate : FillMode::Winding;
   settings.Drawing.CenterCircles =
       ReadBoolean(store, kSettingsSection, kCenterCirclesKey, kDefaults.Drawing.CenterCircles);
   settings.Display.FilledShapes =
@@ -289,7 +290,7 @@ void SaveMainWindowSettings(SettingsStore& store, const EditorSettings& settings
   store.WriteSetting(kSettingsSection, kDrawModeKey,
                      settings.Drawing.Style == DrawingStyle::TwoClick ? kTwoClick : kClickDrag);
   store.WriteSetting(kSettingsSection, kPolygonFillKey,
-                     settings.Drawing.PolyAlternate ? kAlternate : kWinding);
+                     settings.Drawing.PolygonFill == FillMode::Alternate ? kAlternate : kWinding);
   WriteBoolean(store, kCenterCirclesKey, settings.Drawing.CenterCircles);
   WriteBoolean(store, kFilledShapesKey, settings.Display.FilledShapes);
   WriteWholeNumber(store, kColoursSection, kBackColourKey, settings.Display.ShapeColour);

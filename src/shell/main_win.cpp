@@ -56,7 +56,7 @@ MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
       host_(*this),
       files_(document_, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
       tools_(document_, settings_.Drawing, area_, host_, dialogs, events),
-      zoom_(layout_.Bar(), view, events),
+      zoom_(layout_.Bar(), view, events, settings_.ZoomLevel),
       help_(layout_.Bar(), view, events,
             [this](std::string_view text) { host_.SetStatusText(text); }) {}
 
@@ -86,22 +86,16 @@ void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
   if (document_.SaveInProgress) return;
   if (modifiers == KeyModifiers::Ctrl) {
     if (keyCode < 'A' || keyCode > 'Z') return;
-    const std::string shortcut = std::string("Ctrl+") + static_cast<char>(keyCode);
-    // A shortcut runs only while its tool is enabled.
-    const std::optional<CommandId> command = CommandForShortcut(shortcut);
-    if (command && Bar().Enabled(KeyOf(*command))) RunCommand(*command);
+    RunShortcut(std::string("Ctrl+") + static_cast<char>(keyCode));
     return;
   }
   if (keyCode == kDeleteKey || keyCode == kBackspaceKey) {
     // Deleting objects belongs to graphical editing; typed numbers keep their keys.
-    if (edit_.Active() && Bar().Caption(KeyOf(CommandId::ModeSwap)) == "Numerical") {
-      RunCommand(CommandId::DeleteB);
-    }
+    if (edit_.Active() && InGraphicalEditing(*this)) RunCommand(CommandId::DeleteB);
     return;
   }
   if (keyCode == kF1Key) {
-    const std::optional<CommandId> command = CommandForShortcut("F1");
-    if (command && Bar().Enabled(KeyOf(*command))) RunCommand(*command);
+    RunShortcut("F1");
     return;
   }
   if (keyCode == kEscapeKey && tools_.DrawingInProgress) {
@@ -109,6 +103,12 @@ void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
     events_.ProcessPendingEvents();
     MouseUp({MouseButton::Right, KeyModifiers::None, 0, 0});
   }
+}
+
+// A shortcut runs only while its tool is enabled.
+void MainWin::RunShortcut(std::string_view shortcutText) {
+  const std::optional<CommandId> command = CommandForShortcut(shortcutText);
+  if (command && Bar().Enabled(KeyOf(*command))) RunCommand(*command);
 }
 
 // Edit mode changes existing objects; the drawing tools only draw new ones.
@@ -154,8 +154,7 @@ void MainWin::ShowWarning(const std::string& text) {
 
 bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMethod method) {
   const Status added =
-      AppendTracedPolygon(document_, tracerPoints, method,
-                          settings_.Drawing.PolyAlternate ? FillMode::Alternate : FillMode::Winding);
+      AppendTracedPolygon(document_, tracerPoints, method, settings_.Drawing.PolygonFill);
   if (!added) {
     ShowWarning(added.message());
     return false;

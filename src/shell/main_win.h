@@ -118,10 +118,8 @@ class MainWin {
 
  private:
   void ReportUnknownCommand(std::string_view key);
+  void RunShortcut(std::string_view shortcutText);
   void OpenCommandLineFile(const std::string& fileName);
-  void ApplyStoredPreferences();
-  void CollectPreferencesForSaving();
-  void BringLayoutUpToDate();
 
   MainWinView& view_;
   UserDialogs& dialogs_;

@@ -19,7 +19,10 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
 
   const WriterSettings screen = view_.ScreenFacts();
   settings_ = LoadEditorSettings(store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips});
-  ApplyStoredPreferences();
+  // The Draw menu's tools show the stored preferences; the document is
+  // saved as the kind last chosen.
+  ShowChoices(*this);
+  document_.FileKind = FileKindFromNumber(settings_.FileKind);
   LoadRecentFiles(store, recent_);
   host_.ShowRecentFileTools();
   layout_.CaptureOriginalLayout();
@@ -30,10 +33,9 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   if (!commandLine.FileName.empty()) OpenCommandLineFile(commandLine.FileName);
 
   if (!commandLine.RestoreOriginalLayout) layout_.LoadSaved();
-  BringLayoutUpToDate();
+  layout_.BringUpToDate();
   host_.ShowRecentFileTools();
 
-  zoom_.SetFactor(static_cast<int16_t>(2 + settings_.ZoomLevel));
   if (!zoom_.Disabled()) zoom_.FillZoomLevelCombo();
   zoom_.ShowZoomWindowAsChecked();
   // An older layout lacks this version's commands: offer to reset the bands
@@ -56,14 +58,6 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   Redraw();
 }
 
-// Layouts saved before the zoom band existed get it back; and the band once
-// called "Navigation Bar" is the "Edit Bar" now.
-void MainWin::BringLayoutUpToDate() {
-  CommandBar& bar = Bar();
-  if (bar.FindBand("Zoom") == nullptr) (void)bar.RestoreBand(layout_.OriginalLayout(), "Zoom");
-  if (bar.FindBand("Navigation Bar") != nullptr) (void)bar.RenameBand("Navigation Bar", "Edit Bar");
-}
-
 void MainWin::OpenCommandLineFile(const std::string& fileName) {
   if (FileExists(fileName)) {
     files_.OpenAtStartUp(fileName);
@@ -76,23 +70,11 @@ void MainWin::OpenCommandLineFile(const std::string& fileName) {
                         MessageButtons::Ok, 1});
 }
 
-// The tools of the Draw menu show the stored preferences; the document is
-// saved as the kind last chosen.
-void MainWin::ApplyStoredPreferences() {
-  document_.FileKind = FileKindFromNumber(settings_.FileKind);
-  ShowChoices(*this);
-}
-
-void MainWin::CollectPreferencesForSaving() {
-  settings_.FileKind = NumberOfFileKind(document_.FileKind);
-  settings_.ZoomLevel = static_cast<int16_t>(zoom_.Factor() - 2);
-}
-
 bool MainWin::QueryClose() {
   if (document_.SaveInProgress) return false;
   if (!ConfirmSaveFirst(document_, host_, dialogs_, "exiting")) return false;
   if (settingsDeleted_ || store_ == nullptr) return true;
-  CollectPreferencesForSaving();
+  settings_.FileKind = NumberOfFileKind(document_.FileKind);
   SaveMainWindowSettings(*store_, settings_,
                          zoom_.Disabled() ? ZoomWindowUse::Disabled : ZoomWindowUse::Enabled);
   SaveRecentFiles(*store_, recent_);

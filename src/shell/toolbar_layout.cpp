@@ -1,6 +1,7 @@
 #include "shell/toolbar_layout.h"
 
 #include <system_error>
+#include <vector>
 
 #include "shell/built_in_layout.h"
 #include "shell/commands/command_table.h"
@@ -19,6 +20,17 @@ constexpr std::string_view kToolbarControlAddress = "https://morvane.example.org
 constexpr std::string_view kUnknownToolsLoaded =
     "The saved toolbar layout holds tools this version of Morvane does not know; they do "
     "nothing: ";
+
+// The keys of the layout's tools that no command runs (menu titles a user
+// made open their bands and are not commands).
+std::vector<std::string> UnknownToolKeys(const CommandBar& bar) {
+  std::vector<std::string> unknown;
+  for (const Tool& tool : bar.Tools()) {
+    if (tool.Style == ToolStyle::MenuTitle || FindCommand(tool.Key) != nullptr) continue;
+    unknown.push_back(tool.Key);
+  }
+  return unknown;
+}
 
 }  // namespace
 
@@ -47,6 +59,11 @@ void ToolbarLayout::ReportUnknownTools() {
   warn_(std::string(kUnknownToolsLoaded) + list + ".");
 }
 
+void ToolbarLayout::BringUpToDate() {
+  if (bar_.FindBand("Zoom") == nullptr) (void)bar_.RestoreBand(originalLayout_, "Zoom");
+  if (bar_.FindBand("Navigation Bar") != nullptr) (void)bar_.RenameBand("Navigation Bar", "Edit Bar");
+}
+
 void ToolbarLayout::Save() const {
   if (folder_.empty()) return;
   std::error_code ignored;
@@ -68,15 +85,6 @@ void ToolbarLayout::SetBandToolsEnabled(std::string_view bandName, bool enabled)
   // A copy: enabling a tool tells the view, which may read the bands again.
   const std::vector<std::string> keys = band->ToolKeys;
   for (const std::string& key : keys) bar_.SetEnabled(key, enabled);
-}
-
-std::vector<std::string> UnknownToolKeys(const CommandBar& bar) {
-  std::vector<std::string> unknown;
-  for (const Tool& tool : bar.Tools()) {
-    if (tool.Style == ToolStyle::MenuTitle || FindCommand(tool.Key) != nullptr) continue;
-    unknown.push_back(tool.Key);
-  }
-  return unknown;
 }
 
 }  // namespace morvane

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "shell/command_bar.h"
 
@@ -30,10 +29,13 @@ class ToolbarLayout {
   const std::filesystem::path& Folder() const { return folder_; }
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
 
-  // Loads the saved layout, if there is one, and brings older layouts up to
-  // date; a damaged one is reported and the original layout stays. Tools the
-  // command table does not know are reported once.
+  // Loads the saved layout, if there is one; a damaged one is reported and
+  // the original layout stays. Tools the command table does not know are
+  // reported once.
   void LoadSaved();
+  // Layouts saved before the zoom band existed get it back, and the band
+  // once called "Navigation Bar" is the "Edit Bar" now.
+  void BringUpToDate();
   // Writes the current layout; a failure only loses an arrangement of toolbars.
   void Save() const;
 
@@ -52,9 +54,5 @@ class ToolbarLayout {
   std::filesystem::path folder_;
   Warn warn_;
 };
-
-// The keys of the layout's tools that no command runs (menu titles a user
-// made open their bands and are not commands).
-std::vector<std::string> UnknownToolKeys(const CommandBar& bar);
 
 }  // namespace morvane

@@ -18,7 +18,7 @@ void ZoomControls::FillZoomLevelCombo() {
   for (int factor = 2; factor <= 9; ++factor) items.push_back("1:" + std::to_string(factor));
   bar_.SetItems(kZoomLevel, std::move(items));
   bar_.SetCaption(kZoomLevel, "Zoom Level");
-  bar_.SetSelectedIndex(kZoomLevel, factor_ - 2);
+  bar_.SetSelectedIndex(kZoomLevel, zoomLevel_);
 }
 
 void ZoomControls::ZoomLevelChanged() {
@@ -27,7 +27,7 @@ void ZoomControls::ZoomLevelChanged() {
   if (combo->SelectedIndex < 0) bar_.SetSelectedIndex(kZoomLevel, 0);
   const std::string& item = combo->Items[static_cast<size_t>(combo->SelectedIndex)];
   const char last = item.empty() ? '2' : item.back();
-  if (last >= '2' && last <= '9') factor_ = static_cast<int16_t>(last - '0');
+  if (last >= '2' && last <= '9') zoomLevel_ = static_cast<int16_t>(last - '2');
 }
 
 void ZoomControls::ShowZoomWindowAsChecked() {

@@ -12,16 +12,16 @@ namespace morvane {
 
 class ZoomControls {
  public:
-  ZoomControls(CommandBar& bar, MainWinView& view, EventPump& events)
-      : bar_(bar), view_(view), events_(events) {}
+  // zoomLevel is the stored zoom level (the factor less 2), kept in the settings.
+  ZoomControls(CommandBar& bar, MainWinView& view, EventPump& events, int16_t& zoomLevel)
+      : bar_(bar), view_(view), events_(events), zoomLevel_(zoomLevel) {}
 
   // The zoom window is off for this run ("/NoZoomWindow").
   bool Disabled() const { return disabled_; }
   void Disable() { disabled_ = true; }
 
-  // The zoom factor, 2 to 9; the stored zoom level is the factor less 2.
-  int16_t Factor() const { return factor_; }
-  void SetFactor(int16_t factor) { factor_ = factor; }
+  // The zoom factor, 2 to 9.
+  int16_t Factor() const { return static_cast<int16_t>(zoomLevel_ + 2); }
 
   // Fills "ZLevel" with the zoom factors 1:2 to 1:9 and selects Factor().
   void FillZoomLevelCombo();
@@ -40,8 +40,8 @@ class ZoomControls {
   CommandBar& bar_;
   MainWinView& view_;
   EventPump& events_;
+  int16_t& zoomLevel_;
   bool disabled_ = false;
-  int16_t factor_ = 2;
 };
 
 }  // namespace morvane

@@ -290,7 +290,7 @@ TEST_F(DrawingToolsTest, RoundedRectangleCancels) {
 
 TEST_F(DrawingToolsTest, TwoClickPolygonPlacesPointsAndRightClickFinishes) {
   settings.CurrentObjectType = ObjectType::Polygon;
-  settings.PolyAlternate = false;
+  settings.PolygonFill = FillMode::Winding;
   Click(10, 10);
   EXPECT_TRUE(tools.Overlay().PolyPreview.Visible);
   EXPECT_FALSE(tools.Overlay().Preview.Visible);

@@ -72,8 +72,6 @@ TEST_F(CommandTableTest, ShortcutsAndCaptionsComeFromTheRows) {
   EXPECT_EQ(CommandForShortcut(""), std::nullopt);
   EXPECT_EQ(WithoutAccessMarks("Save &&Close"), "Save &Close");
   EXPECT_EQ(PlainCaption("Set Background &Bitmap..."), "Set Background Bitmap");
-  EXPECT_EQ(GroupMembers(ChoiceGroup::CombineMethod),
-            (std::vector<CommandId>{CommandId::Or, CommandId::Not, CommandId::Xor, CommandId::And}));
 }
 
 TEST_F(CommandTableTest, ASavedLayoutsUnknownToolsAreReportedOnceWhenItLoads) {

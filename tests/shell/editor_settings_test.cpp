@@ -22,7 +22,7 @@ TEST(EditorSettingsTest, AnEmptyStoreGivesTheFirstRunValues) {
   EXPECT_EQ(settings.MainPlacement, twoThirdsCentred);
   EXPECT_EQ(settings.MainWindowState, WindowState::Normal);
   EXPECT_EQ(settings.Drawing.Style, DrawingStyle::TwoClick);
-  EXPECT_TRUE(settings.Drawing.PolyAlternate);
+  EXPECT_EQ(settings.Drawing.PolygonFill, FillMode::Alternate);
   EXPECT_TRUE(settings.Drawing.CenterCircles);
   EXPECT_TRUE(settings.Display.FilledShapes);
   EXPECT_EQ(settings.FileKind, 1);
@@ -58,7 +58,7 @@ EditorSettings UnusualSettings() {
   settings.MainPlacement = {-120, 45, 9000, 7005};
   settings.MainWindowState = WindowState::Minimised;
   settings.Drawing.Style = DrawingStyle::ClickDrag;
-  settings.Drawing.PolyAlternate = false;
+  settings.Drawing.PolygonFill = FillMode::Winding;
   settings.Drawing.CenterCircles = false;
   settings.Display.FilledShapes = false;
   settings.FileKind = 4;
@@ -198,7 +198,7 @@ TEST(EditorSettingsTest, TextsConvertLikeThePlatformsConversions) {
   EXPECT_EQ(settings.MainPlacement.Width, 12001);
   EXPECT_EQ(settings.MainPlacement.Height, 9000);
   EXPECT_EQ(settings.Drawing.Style, DrawingStyle::ClickDrag);
-  EXPECT_FALSE(settings.Drawing.PolyAlternate);
+  EXPECT_EQ(settings.Drawing.PolygonFill, FillMode::Winding);
   EXPECT_FALSE(settings.Drawing.CenterCircles);
   EXPECT_FALSE(settings.Display.FilledShapes);
   EXPECT_TRUE(settings.UseOriginalTrace);

@@ -236,14 +236,6 @@ const CommandRow* FindCommand(std::string_view key) {
   return found == kRows.end() ? nullptr : &*found;
 }
 
-std::vector<CommandId> GroupMembers(ChoiceGroup group) {
-  std::vector<CommandId> members;
-  for (const CommandRow& row : kRows) {
-    if (row.group == group) members.push_back(row.id);
-  }
-  return members;
-}
-
 std::optional<CommandId> CommandForShortcut(std::string_view shortcutText) {
   if (shortcutText.empty()) return std::nullopt;
   for (const CommandRow& row : kRows) {

@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "shell/command_bar.h"
 #include "shell/commands/command_id.h"
@@ -84,8 +83,6 @@ const CommandRow& RowOf(CommandId id);
 std::string_view KeyOf(CommandId id);
 // The row of a key (exact case); none for a key the table lacks.
 const CommandRow* FindCommand(std::string_view key);
-// The commands of one group, in table order.
-std::vector<CommandId> GroupMembers(ChoiceGroup group);
 // The command a key combination runs: "Ctrl+" and a letter, or "F1", as the
 // tools show their shortcut; none for any other.
 std::optional<CommandId> CommandForShortcut(std::string_view shortcutText);

@@ -48,7 +48,7 @@ bool IsChosen(const MainWin& win, const CommandRow& row) {
     case ChoiceGroup::DrawingStyle:
       return (row.id == CommandId::TwoClick) == (tools.Style == DrawingStyle::TwoClick);
     case ChoiceGroup::PolygonFill:
-      return (row.id == CommandId::PolyAlternate) == tools.PolyAlternate;
+      return (row.id == CommandId::PolyAlternate) == (tools.PolygonFill == FillMode::Alternate);
     case ChoiceGroup::CircleOrigin:
       return (row.id == CommandId::CenterCircles) == tools.CenterCircles;
     case ChoiceGroup::ShapeFill:
@@ -90,12 +90,12 @@ void ChooseShapeFill(MainWin& win, CommandId id) {
 
 // In edit mode the fill mode is the current polygon's too.
 void ChoosePolygonFill(MainWin& win, CommandId id) {
-  const bool alternate = id == CommandId::PolyAlternate;
-  win.ToolSettings().PolyAlternate = alternate;
+  const FillMode fill = id == CommandId::PolyAlternate ? FillMode::Alternate : FillMode::Winding;
+  win.ToolSettings().PolygonFill = fill;
   ShowChoices(win);
   const DrawingObjectRef& current = win.Edit().CurrentObject();
   if (!win.Edit().Active() || current == nullptr || !current->IsPolygon()) return;
-  current->Top = CodeOf(alternate ? FillMode::Alternate : FillMode::Winding);
+  current->Top = CodeOf(fill);
   ShowCurrentObject(win);
 }
 

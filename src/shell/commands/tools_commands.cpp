@@ -13,7 +13,7 @@ void Redo(MainWin& win, CommandId) { RedoLast(win.Document(), win.Host()); }
 
 void SwitchEditMode(MainWin& win, CommandId) {
   if (win.Tools().DrawingInProgress) return;
-  if (win.Edit().Active() || win.Bar().Checked(KeyOf(CommandId::EditMode))) {
+  if (win.Edit().Active()) {
     LeaveEditMode(win);
     return;
   }
