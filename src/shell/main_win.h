@@ -101,6 +101,8 @@ class MainWin {
   const DrawingToolSettings& ToolSettings() const { return settings_.Drawing; }
   RecentFiles& Recent() { return recent_; }
   const DrawingTools& Tools() const { return tools_; }
+  // The transient figures the drawing area shows over its image now.
+  const DrawingOverlay& Overlay() const { return tools_.Overlay(); }
   DrawingTools& DrawingSession() { return tools_; }
   EditSession& Edit() { return edit_; }
   const EditSession& Edit() const { return edit_; }

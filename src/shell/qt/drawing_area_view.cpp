@@ -141,7 +141,7 @@ void DrawingAreaView::paintEvent(QPaintEvent*) {
   frame.fill(ToQtColour(win_.Area().BackgroundColour));
   {
     QPainter painter(&frame);
-    const DrawingOverlay& overlay = win_.Tools().Overlay();
+    const DrawingOverlay& overlay = win_.Overlay();
     const auto& figures = overlay.GestureLayer;
     const bool imageFigures = std::any_of(figures.begin(), figures.end(), DrawnOnTheImage);
     painter.drawImage(0, 0, imageFigures
