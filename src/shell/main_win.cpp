@@ -3,7 +3,6 @@
 #include "shell/main_win.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -22,29 +21,6 @@ constexpr int kEscapeKey = 27;
 constexpr int kDeleteKey = 46;
 constexpr int kBackspaceKey = 8;
 constexpr int kF1Key = 112;
-
-// A number as the user types it: optional spaces and sign, digits with an
-// optional fraction, read in the C locale; none for any other text.
-std::optional<double> ParseTypedNumber(std::string_view text) {
-  text = TrimSpaces(text);
-  const bool negative = text.starts_with('-');
-  if (negative || text.starts_with('+')) text.remove_prefix(1);
-  bool digits = false;
-  bool point = false;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digits) return std::nullopt;
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return negative ? -value : value;
-}
 
 }  // namespace
 

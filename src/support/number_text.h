@@ -1,5 +1,5 @@
-// Integers to and from text: shortest decimal form out, strict parsing in;
-// and the spaces that typed and stored numbers may stand between.
+// Numbers to and from text: shortest decimal form out, strict parsing in,
+// the numbers users type, and the spaces numbers may stand between.
 #pragma once
 
 #include <charconv>
@@ -44,5 +44,19 @@ std::optional<Integer> ParseInteger(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+// A number as the user types it, read in the C locale whatever the desktop's
+// language: spaces around it, an optional sign, digits with an optional
+// fraction ("12.5", ".5", "5."), an optional exponent ("1e3", "2.5E-1").
+// None for any other text ("12,5", "", "-", "1e") and for a value beyond
+// what a double holds.
+std::optional<double> ParseTypedNumber(std::string_view text);
+
+// The number as a 16-bit integer: the nearest, halves to the even one; none
+// when that lies outside -32768..32767.
+std::optional<int16_t> ConvertToInt16(double number);
+
+// A typed number that a 16-bit field can hold, converted as above.
+std::optional<int16_t> ParseTypedInt16(std::string_view text);
 
 }  // namespace morvane
