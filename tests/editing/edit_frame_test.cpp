@@ -5,26 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "support/drawing_objects.h"
+#include "support/fake_edit_frame_host.h"
 #include "support/fake_user_dialogs.h"
 
 namespace morvane {
 namespace {
 
-using testing::FakeUserDialogs;
-using testing::MakeBox;
-using testing::MakePolygon;
-using testing::MakeRectangle;
-
-// The "ResetB" tool and the status bar.
-class FakeEditFrameHost : public EditFrameHost {
- public:
-  bool ResetEnabled() const override { return resetEnabled; }
-  void SetResetEnabled(bool enabled) override { resetEnabled = enabled; }
-  void SetStatusText(std::string_view text) override { statusText = text; }
-
-  bool resetEnabled = false;
-  std::string statusText = "unchanged";
-};
+using namespace morvane::testing;
 
 class EditFrameTest : public ::testing::Test {
  protected:
@@ -244,16 +231,16 @@ TEST_F(EditFrameTest, CombineButtonsLightUnderThePointerUnlessPressed) {
   const Step steps[] = {
       {0, 10, 10, ButtonState::On, "AND combine (Intersection)"},
       // Still over it: already lit, nothing to do.
-      {0, 32, 0, ButtonState::On, "unchanged"},
+      {0, 32, 0, ButtonState::On, "(never set)"},
       {0, 33, 10, ButtonState::Off, ""},
       {2, 0, 32, ButtonState::On, "XOR combine (Inversion)"},
       {2, 5, -1, ButtonState::Off, ""},
-      {1, 16, 16, ButtonState::Pressed, "unchanged"},
+      {1, 16, 16, ButtonState::Pressed, "(never set)"},
       {1, 40, 16, ButtonState::Pressed, ""},
       {3, 1, 1, ButtonState::On, "NOT combine (Subtraction)"},
   };
   for (const Step& step : steps) {
-    host.statusText = "unchanged";
+    host.statusText = "(never set)";
     frame.CombineButtonHover(step.button, step.x, step.y);
     EXPECT_EQ(frame.CombineButton(step.button), step.state) << step.button << ',' << step.x;
     EXPECT_EQ(host.statusText, step.status) << step.button << ',' << step.x;
