@@ -1,5 +1,7 @@
 #include "editing/corner_guides.h"
 
+#include <algorithm>
+
 #include "editing/drawing_geometry.h"
 
 namespace morvane {
@@ -11,7 +13,8 @@ bool CornerGuides::MoveTo(std::vector<OverlayFigure>& layer, int16_t left, int16
   const int16_t cornerX = RoundToInt16(x);
   const int16_t cornerY = RoundToInt16(y);
   if (Shown && cornerX == LastGuideX && cornerY == LastGuideY) return false;
-  if (Shown) layer.resize(layer.size() - figureCount_);
+  // A layer cleared without Forget has no guides left to take off.
+  if (Shown) layer.resize(layer.size() - std::min(figureCount_, layer.size()));
   const size_t before = layer.size();
   layer.push_back({FigureKind::Line, left, cornerY, left, top, pen, true});
   layer.push_back({FigureKind::Line, left, top, cornerX, top, pen, true});
