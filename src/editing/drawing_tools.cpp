@@ -16,7 +16,8 @@ DrawingTools::DrawingTools(ShapeDocument& document, const DrawingToolSettings& s
       area_(area),
       host_(host),
       dialogs_(dialogs),
-      events_(events) {}
+      events_(events),
+      hover_(area, settings, host) {}
 
 // ---- press ----
 
@@ -27,7 +28,7 @@ void DrawingTools::MouseDown(const PointerEvent& event) {
   MouseDownSeen = true;
   double x = event.X;
   double y = event.Y;
-  Snap(x, y);
+  SnapPosition(settings_, x, y);
   // A press while armed starts nothing; only its release acts.
   if (event.Button != MouseButton::Left || DrawingInProgress) return;
   StartGesture(x, y);
@@ -45,7 +46,7 @@ void DrawingTools::StartGesture(double x, double y) {
     PendingPolygonPoints.clear();
     PendingPolygonPoints.push_back({RoundToInt16(x), RoundToInt16(y)});
   } else {
-    SetPreviewBox(x, y, 0, 0);
+    overlay_.Preview.SetBox(x, y, 0, 0);
     overlay_.Preview.Form =
         type == ObjectType::Ellipse ? PreviewForm::Oval : PreviewForm::Rectangle;
     overlay_.Preview.Visible = true;
@@ -66,7 +67,7 @@ void DrawingTools::MouseMove(const PointerEvent& event) {
   if (document_.SaveInProgress) return;
   double x = event.X;
   double y = event.Y;
-  Snap(x, y);
+  SnapPosition(settings_, x, y);
   if (!DrawingInProgress) {
     ShowHover(x, y);
     return;
@@ -76,7 +77,9 @@ void DrawingTools::MouseMove(const PointerEvent& event) {
   y = std::max(y, 0.0);
   if (CornerPhase) {
     ConstrainCornerPoint(x, y, PendingBox(), event.ShiftHeld());
-    MoveCornerGuides(x, y);
+    if (Guides.MoveTo(overlay_.GestureLayer, StartX, StartY, x, y, settings_.LineColour)) {
+      host_.OverlayChanged();
+    }
   } else {
     if (event.ShiftHeld()) ConstrainByShift(x, y);
     UpdatePreview(x, y);
@@ -91,20 +94,13 @@ void DrawingTools::UpdatePreview(double x, double y) {
     overlay_.PolyPreview.X2 = x;
     overlay_.PolyPreview.Y2 = y;
   } else if (fromCentre) {
-    SetPreviewBox(StartX > x ? x : 2.0 * StartX - x, StartY > y ? y : 2.0 * StartY - y,
+    overlay_.Preview.SetBox(StartX > x ? x : 2.0 * StartX - x, StartY > y ? y : 2.0 * StartY - y,
                   2 * std::abs(x - StartX), 2 * std::abs(y - StartY));
   } else {
-    SetPreviewBox(std::min<double>(x, StartX), std::min<double>(y, StartY),
+    overlay_.Preview.SetBox(std::min<double>(x, StartX), std::min<double>(y, StartY),
                   std::abs(StartX - x), std::abs(StartY - y));
   }
   host_.OverlayChanged();
-}
-
-void DrawingTools::SetPreviewBox(double left, double top, double width, double height) {
-  overlay_.Preview.Left = left;
-  overlay_.Preview.Top = top;
-  overlay_.Preview.Width = std::max(width, 1.0);
-  overlay_.Preview.Height = std::max(height, 1.0);
 }
 
 void DrawingTools::ShowGestureTexts(double x, double y) {
@@ -129,53 +125,16 @@ void DrawingTools::ShowGestureTexts(double x, double y) {
 }
 
 void DrawingTools::ShowHover(double x, double y) {
-  MouseCaptured = true;
-  host_.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
+  hover_.ShowPosition(MouseCaptured, x, y);
   host_.SetStatusText(settings_.Style == DrawingStyle::ClickDrag ? DrawingTexts::kClickDragHint
                                                                  : DrawingTexts::kTwoClickHint);
-  const bool outside = x < 0 || y < 0 || x > area_.InnerWidth || y > area_.InnerHeight;
-  if (outside || host_.PointerOverFloatingWindow()) {
-    ShowPointerLeft();
-    return;
-  }
-  host_.UpdateZoomWindow();
+  hover_.FinishHover(MouseCaptured, x, y);
 }
 
 void DrawingTools::PointerLeft() {
   // An armed gesture holds the mouse until it ends.
   if (DrawingInProgress) return;
-  ShowPointerLeft();
-}
-
-void DrawingTools::ShowPointerLeft() {
-  MouseCaptured = false;
-  host_.SetReadout("", ReadoutImage::CoOrdinates);
-  host_.SetStatusText("");
-  if (!settings_.NoZoom) host_.ClearZoomWindow();
-}
-
-// Inverting figures: the previous guides are drawn once more (which removes
-// them) only when the rounded-down corner point has changed.
-void DrawingTools::MoveCornerGuides(double x, double y) {
-  const int16_t cornerX = RoundToInt16(x);
-  const int16_t cornerY = RoundToInt16(y);
-  if (GuidesShown && cornerX == LastGuideX && cornerY == LastGuideY) return;
-  auto& layer = overlay_.GestureLayer;
-  if (GuidesShown) layer.resize(layer.size() - guideFigureCount_);
-  const size_t before = layer.size();
-  const Colour pen = settings_.LineColour;
-  layer.push_back({FigureKind::Line, StartX, cornerY, StartX, StartY, pen, true});
-  layer.push_back({FigureKind::Line, StartX, StartY, cornerX, StartY, pen, true});
-  // A corner of radius 0 has no arc.
-  if (cornerX > StartX && cornerY > StartY) {
-    layer.push_back({FigureKind::CornerArc, StartX, StartY, 2 * cornerX - StartX,
-                     2 * cornerY - StartY, pen, true});
-  }
-  guideFigureCount_ = layer.size() - before;
-  LastGuideX = cornerX;
-  LastGuideY = cornerY;
-  GuidesShown = true;
-  host_.OverlayChanged();
+  hover_.ShowPointerLeft(MouseCaptured);
 }
 
 // ---- release ----
@@ -186,7 +145,7 @@ void DrawingTools::MouseUp(const PointerEvent& event) {
   document_.CurrentObject = std::make_shared<DrawingObject>();
   double x = event.X;
   double y = event.Y;
-  Snap(x, y);
+  SnapPosition(settings_, x, y);
   x = std::max(x, 0.0);
   y = std::max(y, 0.0);
   const bool right = event.Button == MouseButton::Right;
@@ -266,8 +225,7 @@ void DrawingTools::BeginCornerPhase(double x, double y) {
   CornerPhase = true;
   DrawingInProgress = true;
   MouseCaptured = true;
-  GuidesShown = false;
-  LastGuideX = 0;
+  Guides.Forget();
   overlay_.GestureLayer.push_back({FigureKind::Box, StartX, StartY, PendingRight, PendingBottom,
                                    settings_.LineColour, true});
   host_.OverlayChanged();
@@ -331,11 +289,16 @@ void DrawingTools::EndGesture() {
   DrawingInProgress = false;
   MouseCaptured = false;
   CornerPhase = false;
-  GuidesShown = false;
+  Guides.Forget();
   overlay_.Preview.Visible = false;
   overlay_.PolyPreview.Visible = false;
   host_.CaptureMouse(false);
   host_.OverlayChanged();
+}
+
+void DrawingTools::ClearGestureLayer() {
+  overlay_.GestureLayer.clear();
+  Guides.Forget();
 }
 
 void DrawingTools::Cancel() {
@@ -371,12 +334,6 @@ void DrawingTools::EscapePressed() {
 }
 
 // ---- rules ----
-
-void DrawingTools::Snap(double& x, double& y) const {
-  if (!settings_.SnapOn) return;
-  x = SnapToGrid(x, settings_.SnapSpacing);
-  y = SnapToGrid(y, settings_.SnapSpacing);
-}
 
 void DrawingTools::ConstrainByShift(double& x, double& y) const {
   switch (settings_.CurrentObjectType) {

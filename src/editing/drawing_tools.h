@@ -9,32 +9,17 @@
 #include "display/drawing_area.h"
 #include "document/document_commands.h"
 #include "document/shape_document.h"
+#include "editing/corner_guides.h"
 #include "editing/drawing_geometry.h"
+#include "editing/drawing_tool_settings.h"
 #include "editing/drawing_tools_host.h"
+#include "editing/hover_tracking.h"
 #include "editing/overlay.h"
 #include "editing/pointer_event.h"
 #include "ports/event_pump.h"
 #include "ports/user_dialogs.h"
 
 namespace morvane {
-
-enum class DrawingStyle { TwoClick, ClickDrag };
-
-// The tool states and preferences the drawing tools read; the main window
-// owns and updates them.
-struct DrawingToolSettings {
-  ObjectType CurrentObjectType = ObjectType::Rectangle;
-  CombineMethod CurrentMethod = CombineMethod::Or;
-  DrawingStyle Style = DrawingStyle::TwoClick;
-  bool CenterCircles = false;  // ellipses from the centre; false: from the edges
-  FillMode PolygonFill = FillMode::Alternate;  // new polygons' fill mode
-  bool SnapOn = false;
-  int16_t SnapSpacing = 0;
-  Colour LineColour = 0;
-  bool NoZoom = false;
-
-  bool operator==(const DrawingToolSettings&) const = default;
-};
 
 namespace DrawingTexts {
 inline constexpr std::string_view kClickDragHint = "Click and drag to draw, release to finish";
@@ -63,7 +48,7 @@ class DrawingTools {
   // The view saw the pointer leave the drawing area.
   void PointerLeft();
   // Another Redraw repainted the area: what the gesture drew is gone.
-  void ClearGestureLayer() { overlay_.GestureLayer.clear(); }
+  void ClearGestureLayer();
 
   const DrawingOverlay& Overlay() const { return overlay_; }
 
@@ -76,12 +61,9 @@ class DrawingTools {
   int16_t PendingBottom = 0;
   std::vector<PolyPoint> PendingPolygonPoints;
   bool CornerPhase = false;
-  int16_t LastGuideX = 0;
-  int16_t LastGuideY = 0;
-  bool GuidesShown = false;  // the corner guides of (LastGuideX, LastGuideY) are drawn
+  CornerGuides Guides;
 
  private:
-  void Snap(double& x, double& y) const;
   void ConstrainByShift(double& x, double& y) const;
   CornerBox PendingBox() const;
   bool IsType(ObjectType type) const { return settings_.CurrentObjectType == type; }
@@ -91,8 +73,6 @@ class DrawingTools {
   void UpdatePreview(double x, double y);
   void ShowGestureTexts(double x, double y);
   void ShowHover(double x, double y);
-  void ShowPointerLeft();
-  void MoveCornerGuides(double x, double y);
 
   void ReleaseArmedBox(const PointerEvent& event);
   void ReleaseArmedRoundedBox(const PointerEvent& event, double x, double y);
@@ -106,7 +86,6 @@ class DrawingTools {
   void Cancel();
   // Appends the finished CurrentObject and repaints.
   void AppendCurrentObject();
-  void SetPreviewBox(double left, double top, double width, double height);
 
   ShapeDocument& document_;
   const DrawingToolSettings& settings_;
@@ -114,8 +93,8 @@ class DrawingTools {
   DrawingToolsHost& host_;
   UserDialogs& dialogs_;
   EventPump& events_;
+  HoverTracking hover_;
   DrawingOverlay overlay_;
-  size_t guideFigureCount_ = 0;  // the corner guides: the last figures of the gesture layer
 };
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
-// DrawingOverlay: the transient figures the drawing area's view paints over
-// the persistent image while a gesture is under way.
+// DrawingOverlay: the figures the drawing area's view paints over the
+// persistent image: the previews, a gesture's layer, and edit highlights.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,7 @@ enum class FigureKind {
   Box,         // outline of the box (X1, Y1)-(X2, Y2)
   CornerArc,   // top-left quarter of the ellipse inscribed in the box (X1, Y1)-(X2, Y2),
                // from its top point to its left point
+  Marker,      // circle of radius 2 centred on (X1, Y1)
 };
 
 struct OverlayFigure {
@@ -37,6 +38,9 @@ struct PreviewBox {
   double Top = 0;
   double Width = 1;   // never below 1
   double Height = 1;  // never below 1
+
+  // Width and height below 1 show as 1.
+  void SetBox(double left, double top, double width, double height);
 };
 
 // The rubber-band segment from the last polygon point to the pointer.
@@ -56,6 +60,15 @@ struct DrawingOverlay {
   // the rounded rectangle's box and corner guides), painted in order over it
   // and kept through repaints until the next Redraw.
   std::vector<OverlayFigure> GestureLayer;
+  // Drawn on the window only (the edit marker, hover highlights, polygon
+  // outlines): painted in order after the gesture layer, gone with any
+  // repaint from the persistent image.
+  std::vector<OverlayFigure> Transient;
+
+  // Appends a figure to Transient. A non-inverting figure covers exactly the
+  // pixels of an earlier one of the same kind and place, which is dropped,
+  // so hovering for long does not grow the list.
+  void DrawTransient(const OverlayFigure& figure);
 };
 
 }  // namespace morvane

@@ -6,6 +6,7 @@
 #include "support/fake_drawing_tools_host.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
+#include "support/pointer_script.h"
 
 namespace morvane {
 namespace {
@@ -21,27 +22,14 @@ constexpr MouseButton kMiddle = MouseButton::Middle;
 constexpr KeyModifiers kNoKeys = KeyModifiers::None;
 constexpr KeyModifiers kShift = KeyModifiers::Shift;
 
-class DrawingToolsTest : public ::testing::Test {
+class DrawingToolsTest : public ::testing::Test, public testing::PointerScript<DrawingTools> {
  protected:
-  DrawingToolsTest() {
+  DrawingToolsTest() : PointerScript(tools) {
     area.InnerWidth = 200;
     area.InnerHeight = 150;
     settings.LineColour = 0x00FF00;
   }
 
-  void Press(double x, double y, MouseButton button = kLeft, KeyModifiers shift = kNoKeys) {
-    tools.MouseDown({button, shift, x, y});
-  }
-  void Move(double x, double y, KeyModifiers shift = kNoKeys) {
-    tools.MouseMove({MouseButton::None, shift, x, y});
-  }
-  void Release(double x, double y, MouseButton button = kLeft, KeyModifiers shift = kNoKeys) {
-    tools.MouseUp({button, shift, x, y});
-  }
-  void Click(double x, double y, MouseButton button = kLeft, KeyModifiers shift = kNoKeys) {
-    Press(x, y, button, shift);
-    Release(x, y, button, shift);
-  }
   // A two-click gesture: a click, the pointer moved, a second click.
   void TwoClicks(double x1, double y1, double x2, double y2, KeyModifiers shift = kNoKeys) {
     Click(x1, y1);

@@ -39,18 +39,33 @@ Pen PenOf(const OverlayFigure& figure) {
 
 bool DrawnOnTheImage(const OverlayFigure& figure) { return figure.Kind != FigureKind::CornerArc; }
 
-// The persistent image with the gesture layer's lines and boxes drawn onto
-// it as the window system draws them: the start pixel in, the end pixel out,
-// so inverting segments that meet flip their shared pixel once.
-QImage ImageWithGestureFigures(const Raster& image, const std::vector<OverlayFigure>& figures) {
-  Raster drawn = image;
+// Lines, boxes and markers drawn as the window system draws them: a line's
+// start pixel in and its end pixel out, so inverting segments that meet flip
+// their shared pixel once.
+void DrawFigures(Raster& drawn, const std::vector<OverlayFigure>& figures) {
   for (const OverlayFigure& figure : figures) {
-    if (figure.Kind == FigureKind::Line) {
-      drawn.DrawLine(figure.X1, figure.Y1, figure.X2, figure.Y2, PenOf(figure));
-    } else if (figure.Kind == FigureKind::Box) {
-      drawn.DrawBox(figure.X1, figure.Y1, figure.X2, figure.Y2, PenOf(figure));
+    switch (figure.Kind) {
+      case FigureKind::Line:
+        drawn.DrawLine(figure.X1, figure.Y1, figure.X2, figure.Y2, PenOf(figure));
+        break;
+      case FigureKind::Box:
+        drawn.DrawBox(figure.X1, figure.Y1, figure.X2, figure.Y2, PenOf(figure));
+        break;
+      case FigureKind::Marker:
+        drawn.DrawMarker(figure.X1, figure.Y1, PenOf(figure));
+        break;
+      case FigureKind::CornerArc:
+        break;
     }
   }
+}
+
+// The persistent image with the gesture layer and then the transient
+// figures drawn onto it.
+QImage ImageWithFigures(const Raster& image, const DrawingOverlay& overlay) {
+  Raster drawn = image;
+  DrawFigures(drawn, overlay.GestureLayer);
+  DrawFigures(drawn, overlay.Transient);
   return ToQImage(drawn);
 }
 
@@ -143,10 +158,10 @@ void DrawingAreaView::paintEvent(QPaintEvent*) {
     QPainter painter(&frame);
     const DrawingOverlay& overlay = win_.Overlay();
     const auto& figures = overlay.GestureLayer;
-    const bool imageFigures = std::any_of(figures.begin(), figures.end(), DrawnOnTheImage);
-    painter.drawImage(0, 0, imageFigures
-                                ? ImageWithGestureFigures(win_.Area().PersistentImage, figures)
-                                : image_);
+    const bool imageFigures = !overlay.Transient.empty() ||
+                              std::any_of(figures.begin(), figures.end(), DrawnOnTheImage);
+    painter.drawImage(0, 0, imageFigures ? ImageWithFigures(win_.Area().PersistentImage, overlay)
+                                         : image_);
     PaintCornerArcs(painter, figures);
     PaintPreviews(painter, overlay);
   }

@@ -1,0 +1,21 @@
+// EditModeHost: what graphical editing asks of the editor around it. The
+// editor's MainWin implements it; tests stand in for it.
+#pragma once
+
+#include <cstdint>
+
+namespace morvane {
+
+class EditModeHost {
+ public:
+  virtual ~EditModeHost() = default;
+  // Loads the session's current object into the editor.
+  virtual void ShowCurrentObject() = 0;
+  // Puts the numerical editor's pending values into the object.
+  virtual void ApplyNumericalEdits() = 0;
+  // ApplyNumericalEdits, makes the object at index (from 1) current, and
+  // ShowCurrentObject.
+  virtual void SelectObject(int16_t index) = 0;
+};
+
+}  // namespace morvane

@@ -1,0 +1,392 @@
+#include "editing/graphical_editor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editing/drawing_geometry.h"
+#include "editing/edit_figures.h"
+#include "editing/edit_geometry.h"
+
+namespace morvane {
+
+GraphicalEditor::GraphicalEditor(ShapeDocument& document, const DrawingToolSettings& settings,
+                                 const Colour& highlightColour, const DrawingArea& area,
+                                 EditSession& session, DrawingToolsHost& host,
+                                 EditModeHost& editHost, EventPump& events)
+    : document_(document),
+      settings_(settings),
+      highlightColour_(highlightColour),
+      session_(session),
+      host_(host),
+      editHost_(editHost),
+      events_(events),
+      hover_(area, settings, host) {}
+
+// ---- press ----
+
+void GraphicalEditor::MouseDown(const PointerEvent& event) {
+  // Nothing may change the shape while it is being written.
+  if (document_.SaveInProgress) return;
+  const DrawingObject* object = Current();
+  if (object == nullptr) return;
+  document_.Saved = false;
+  MouseDownSeen = true;
+  double x = event.X;
+  double y = event.Y;
+  // Snapping applies only while armed, and a whole move snaps its offset.
+  if (DrawingInProgress && !MovesWhole()) SnapPosition(settings_, x, y);
+  // A press while armed starts nothing; only its release acts.
+  if (event.Button == MouseButton::Left && !DrawingInProgress) GrabAt(*object, x, y);
+  DownPoint = {RoundToInt16(x), RoundToInt16(y)};
+}
+
+void GraphicalEditor::GrabAt(const DrawingObject& object, double x, double y) {
+  ClearSelections();
+  overlay_.Preview.Visible = false;
+  const GrabZones grab = FindGrabZones(object, x, y);
+  if (object.IsPolygon()) {
+    DragPoint = grab.Point;
+    OutlineHighlighted = false;
+  } else if (grab.CornerHandle) {
+    GrabCornerHandle(object);
+  } else if (grab.Any()) {
+    DragLeftSide = grab.LeftSide;
+    DragRightSide = grab.RightSide;
+    DragTopSide = grab.TopSide;
+    DragBottomSide = grab.BottomSide;
+    DragWhole = grab.Whole;
+    ShowPreviewOverObject();
+    overlay_.PreviewColour = settings_.LineColour;
+    overlay_.Preview.Form =
+        object.ObjectType == ObjectType::Ellipse ? PreviewForm::Oval : PreviewForm::Rectangle;
+    overlay_.Preview.Visible = true;
+  }
+  if (MovesWhole()) {
+    StartX = RoundToInt16(x);
+    StartY = RoundToInt16(y);
+  }
+  if (settings_.Style == DrawingStyle::ClickDrag && Grabbed()) Arm();
+  host_.OverlayChanged();
+}
+
+void GraphicalEditor::GrabCornerHandle(const DrawingObject& object) {
+  CornerPhase = true;
+  Guides.Forget();
+  // A repaint takes the highlights off before the box is inverted.
+  overlay_.Transient.clear();
+  const CornerBox box = OrderedBoxOf(object);
+  overlay_.GestureLayer.push_back(
+      {FigureKind::Box, box.Left, box.Top, box.Right, box.Bottom, settings_.LineColour, true});
+}
+
+// ---- move ----
+
+void GraphicalEditor::MouseMove(const PointerEvent& event) {
+  if (document_.SaveInProgress) return;
+  DrawingObject* object = Current();
+  if (object == nullptr) return;
+  if (!DrawingInProgress) {
+    Hover(*object, event.X, event.Y);
+    return;
+  }
+  movedWhileArmed_ = true;
+  double x = 0;
+  double y = 0;
+  ArmedPosition(event, x, y);
+  if (MovesWhole()) host_.SetStatusText(EditTexts::kAxisHint);
+  if (CornerPhase) {
+    MoveCorner(*object, event, x, y);
+  } else {
+    host_.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
+    if (object->IsPolygon()) {
+      MovePolygonPoints(*object, x, y);
+    } else {
+      MovePreview(*object, x, y);
+    }
+  }
+  host_.UpdateZoomWindow();
+  host_.OverlayChanged();
+}
+
+// The pointer's position as an armed adjustment takes it: snapped, held at
+// 0, and for a whole move kept to one axis with Shift, its offset snapped.
+void GraphicalEditor::ArmedPosition(const PointerEvent& event, double& x, double& y) const {
+  x = event.X;
+  y = event.Y;
+  if (!MovesWhole()) SnapPosition(settings_, x, y);
+  x = std::max(x, 0.0);
+  y = std::max(y, 0.0);
+  if (!MovesWhole()) return;
+  if (event.ShiftHeld()) ConstrainToAxis(x, y, StartX, StartY);
+  double offsetX = x - StartX;
+  double offsetY = y - StartY;
+  SnapPosition(settings_, offsetX, offsetY);
+  x = StartX + offsetX;
+  y = StartY + offsetY;
+}
+
+void GraphicalEditor::MoveCorner(const DrawingObject& object, const PointerEvent& event,
+                                 double x, double y) {
+  const CornerBox box = OrderedBoxOf(object);
+  ConstrainCornerPoint(x, y, box, event.ShiftHeld());
+  Guides.MoveTo(overlay_.GestureLayer, box.Left, box.Top, x, y, settings_.LineColour);
+  host_.SetReadout(FormatPosition(x - box.Left, y - box.Top), ReadoutImage::Radius);
+}
+
+// The document's polygon follows at once; only its outline is drawn until
+// the release recomposes the shape.
+void GraphicalEditor::MovePolygonPoints(DrawingObject& object, double x, double y) {
+  std::vector<PolyPoint> points = SavedPolyPoints;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (DragPoint == -1) {
+      points[i] = {RoundToInt16(points[i].X + x - StartX), RoundToInt16(points[i].Y + y - StartY)};
+    } else if (static_cast<size_t>(DragPoint) == i + 1) {
+      points[i] = {RoundToInt16(x), RoundToInt16(y)};
+    }
+  }
+  object.PolyPoints = std::move(points);
+  overlay_.Transient.clear();
+  DrawPolygonOutline(settings_.LineColour);
+}
+
+// Only the preview box moves; a side dragged across the opposite one flips it.
+void GraphicalEditor::MovePreview(const DrawingObject& object, double x, double y) {
+  const CornerBox box = OrderedBoxOf(object);
+  const PreviewBox& preview = overlay_.Preview;
+  double left = preview.Left;
+  double top = preview.Top;
+  double width = preview.Width;
+  double height = preview.Height;
+  if (DragLeftSide) {
+    width = std::abs(box.Right - x);
+    left = std::min<double>(box.Right, x);
+  }
+  if (DragRightSide) {
+    width = std::abs(x - box.Left);
+    left = std::min<double>(box.Left, x);
+  }
+  if (DragTopSide) {
+    height = std::abs(box.Bottom - y);
+    top = std::min<double>(box.Bottom, y);
+  }
+  if (DragBottomSide) {
+    height = std::abs(y - box.Top);
+    top = std::min<double>(box.Top, y);
+  }
+  if (DragWhole) {
+    left = x - (StartX - box.Left);
+    top = y - (StartY - box.Top);
+  }
+  overlay_.Preview.SetBox(left, top, width, height);
+}
+
+void GraphicalEditor::PointerLeft() {
+  // An armed adjustment holds the mouse until it ends.
+  if (DrawingInProgress) return;
+  hover_.ShowPointerLeft(MouseCaptured);
+}
+
+// ---- release ----
+
+void GraphicalEditor::MouseUp(const PointerEvent& event) {
+  if (document_.SaveInProgress || !MouseDownSeen) return;
+  MouseDownSeen = false;
+  DrawingObject* object = Current();
+  if (object == nullptr) return;
+  if (SelectsAnotherObject(event)) return;
+  if (!DrawingInProgress) {
+    ReleaseInHover(*object, event);
+    return;
+  }
+  double x = 0;
+  double y = 0;
+  ArmedPosition(event, x, y);
+  if (CornerPhase) ConstrainCornerPoint(x, y, OrderedBoxOf(*object), event.ShiftHeld());
+  EndAdjustment(*object, event, x, y);
+}
+
+// A click on another object selects it; Shift cycles through every object
+// under the point in list order, the current one included.
+bool GraphicalEditor::SelectsAnotherObject(const PointerEvent& event) {
+  if (event.X != DownPoint.X || event.Y != DownPoint.Y) return false;
+  if (event.Button != MouseButton::Left) return false;
+  if (DrawingInProgress && settings_.Style != DrawingStyle::ClickDrag) return false;
+  const DrawingObjectList& objects = document_.DrawingObjects;
+  const size_t count = objects.size();
+  const auto current = static_cast<size_t>(session_.CurrentIndex());
+  for (size_t step = 1; step < count; ++step) {
+    const size_t index = (current - 1 + step) % count + 1;
+    if (!HitTestObject(*objects[index - 1], DownPoint.X, DownPoint.Y)) continue;
+    if (!event.ShiftHeld() && HitTestObject(*Current(), DownPoint.X, DownPoint.Y)) return false;
+    Disarm();
+    ClearSelections();
+    editHost_.SelectObject(static_cast<int16_t>(index));
+    return true;
+  }
+  return false;
+}
+
+void GraphicalEditor::ReleaseInHover(DrawingObject& object, const PointerEvent& event) {
+  if (event.Button == MouseButton::Right) {
+    if (object.IsPolygon() && DragPoint == 0) AddOrRemovePoint(object, event);
+    return;
+  }
+  // In click-and-drag style a press that grabbed nothing ends with nothing
+  // changed; in two-click style only the left button arms.
+  if (settings_.Style == DrawingStyle::ClickDrag) {
+    EndAdjustment(object, event, event.X, event.Y);
+    return;
+  }
+  if (event.Button == MouseButton::Left && Grabbed()) Arm();
+}
+
+void GraphicalEditor::AddOrRemovePoint(DrawingObject& object, const PointerEvent& event) {
+  std::vector<PolyPoint>& points = object.PolyPoints;
+  const PolyPoint added{RoundToInt16(event.X), RoundToInt16(event.Y)};
+  if (const auto near = FirstPointNear(points, event.X, event.Y)) {
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(*near));
+  } else if (points.size() >= static_cast<size_t>(kMaxPolygonPoints)) {
+    return;  // a full polygon takes no more points
+  } else if (points.empty()) {
+    points.push_back(added);
+  } else {
+    InsertPolygonPoint(points, added);
+  }
+  editHost_.ShowCurrentObject();
+  DrawingInProgress = false;
+}
+
+// ---- ending an adjustment ----
+
+void GraphicalEditor::EndAdjustment(DrawingObject& object, const PointerEvent& event, double x,
+                                    double y) {
+  const bool cancelled = event.Button == MouseButton::Right;
+  const bool grabbed = Grabbed();
+  Disarm();
+  // A release whose press grabbed nothing applies nothing.
+  if (!grabbed) {
+    ShowPreviewOverObject();
+  } else if (object.IsPolygon()) {
+    EndPolygonAdjustment(object, cancelled);
+  } else if (CornerPhase) {
+    EndCornerAdjustment(object, cancelled, x, y);
+  } else {
+    EndBoxAdjustment(object, cancelled);
+  }
+  ClearSelections();
+  host_.OverlayChanged();
+}
+
+void GraphicalEditor::EndPolygonAdjustment(DrawingObject& object, bool cancelled) {
+  if (cancelled) object.PolyPoints = SavedPolyPoints;
+  object.Method = settings_.CurrentMethod;
+  editHost_.ShowCurrentObject();
+  DragPoint = 0;
+}
+
+void GraphicalEditor::EndCornerAdjustment(DrawingObject& object, bool cancelled, double x,
+                                          double y) {
+  CornerPhase = false;
+  // A click on the handle without a move keeps the corner it had.
+  if (!cancelled && movedWhileArmed_) {
+    const CornerBox box = OrderedBoxOf(object);
+    object.RoundedRectX = RoundToInt16(x - box.Left);
+    object.RoundedRectY = RoundToInt16(y - box.Top);
+    object.Method = settings_.CurrentMethod;
+  }
+  RedrawArea();
+  OutlineHighlighted = false;
+  DrawEditMarker();
+}
+
+void GraphicalEditor::EndBoxAdjustment(DrawingObject& object, bool cancelled) {
+  const PreviewBox preview = overlay_.Preview;
+  const bool noDrag = preview.Width == 1 && preview.Height == 1;
+  if (cancelled || (settings_.Style == DrawingStyle::ClickDrag && noDrag)) {
+    ShowPreviewOverObject();
+    return;
+  }
+  object.Left = RoundToInt16(preview.Left);
+  object.Top = RoundToInt16(preview.Top);
+  object.Right = RoundToInt16(preview.Left + preview.Width);
+  object.Bottom = RoundToInt16(preview.Top + preview.Height);
+  object.ObjectType = settings_.CurrentObjectType;
+  if (object.ObjectType == ObjectType::RoundedRectangle) {
+    // The corner never outgrows half the box.
+    const double halfWidth = (object.Right - object.Left) / 2.0;
+    const double halfHeight = (object.Bottom - object.Top) / 2.0;
+    if (object.RoundedRectX > halfWidth) object.RoundedRectX = RoundToInt16(halfWidth);
+    if (object.RoundedRectY > halfHeight) object.RoundedRectY = RoundToInt16(halfHeight);
+  }
+  object.Method = settings_.CurrentMethod;
+  editHost_.ApplyNumericalEdits();
+  RedrawArea();
+  OutlineHighlighted = false;
+  DrawEditMarker();
+}
+
+// ---- Escape ----
+
+void GraphicalEditor::EscapePressed() { CancelAdjustment(); }
+
+void GraphicalEditor::CancelAdjustment() {
+  if (document_.SaveInProgress || !DrawingInProgress) return;
+  const PointerEvent rightClick{MouseButton::Right, KeyModifiers::None, 0, 0};
+  MouseDown(rightClick);
+  events_.ProcessPendingEvents();
+  MouseUp(rightClick);
+}
+
+// ---- state ----
+
+bool GraphicalEditor::Grabbed() const {
+  return DragLeftSide || DragRightSide || DragTopSide || DragBottomSide || DragWhole ||
+         DragPoint != 0 || CornerPhase;
+}
+
+void GraphicalEditor::ClearSelections() {
+  DragLeftSide = false;
+  DragRightSide = false;
+  DragTopSide = false;
+  DragBottomSide = false;
+  DragWhole = false;
+  DragPoint = 0;
+  CornerPhase = false;
+}
+
+void GraphicalEditor::Arm() {
+  DrawingInProgress = true;
+  MouseCaptured = true;
+  movedWhileArmed_ = false;
+  host_.CaptureMouse(true);
+}
+
+// The preview goes and the mouse is let go.
+void GraphicalEditor::Disarm() {
+  overlay_.Preview.Visible = false;
+  if (DrawingInProgress) host_.CaptureMouse(false);
+  DrawingInProgress = false;
+  MouseCaptured = false;
+}
+
+void GraphicalEditor::RedrawArea() {
+  ClearFigures();
+  host_.Redraw();
+}
+
+void GraphicalEditor::ClearFigures() {
+  overlay_.GestureLayer.clear();
+  overlay_.Transient.clear();
+  Guides.Forget();
+}
+
+void GraphicalEditor::RememberPolygonPoints() {
+  const DrawingObject* object = Current();
+  if (object == nullptr || !object->IsPolygon()) {
+    SavedPolyPoints.clear();
+    return;
+  }
+  SavedPolyPoints = object->PolyPoints;
+}
+
+}  // namespace morvane
