@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dump_lines.h"
+#include "edit_actions.h"
 #include "editing/pointer_event.h"
 #include "shell/main_win.h"
 #include "support/text_lines.h"
@@ -62,6 +63,7 @@ class HeadlessView : public MainWinView {
   void HideSaveProgress() override {}
   void DrawingAreaChanged() override {}
   void OverlayChanged() override {}
+  void ShowNumericalEditor(bool) override {}
   void CaptureMouse(bool) override {}
   void CloseWindow() override {
     if (onClose) onClose();
@@ -102,6 +104,21 @@ std::optional<Number> ParseNumber(const std::string& text) {
   return value;
 }
 
+bool KeepsFocus(std::string_view action) {
+  return action == "print" || action == "answer" || action == "cancel-dialog" || action == "set";
+}
+
+// The line after its first count words and the one space that follows them.
+std::string_view RestAfterWords(std::string_view line, size_t count) {
+  size_t position = 0;
+  for (size_t word = 0; word < count; ++word) {
+    position = line.find_first_not_of(" \t", position);
+    position = line.find_first_of(" \t", position);
+    if (position == std::string_view::npos) return {};
+  }
+  return line.substr(position + 1);
+}
+
 std::optional<bool> ParseTrueFalse(const std::string& text) {
   if (text == "True") return true;
   if (text == "False") return false;
@@ -130,10 +147,27 @@ class Player {
     return Failure{dialogs_.shown.back().text};
   }
 
-  // False when the line is malformed or names no action.
-  bool Run(const std::vector<std::string>& words) {
+  // False when the line is malformed, names no action, or acts on a control
+  // the user could not reach.
+  bool Run(const std::vector<std::string>& words, std::string_view line) {
     const std::string& action = words[0];
+    // Only looking and answering leave the keyboard focus where it was.
+    if (!KeepsFocus(action)) win_.SetTextFieldFocused(false);
     if (action == "set") return Set(words);
+    if (action == "edit" && words.size() >= 2) {
+      if (!TypeIntoControl(win_, words[1], std::string(RestAfterWords(line, 2)))) return false;
+      win_.SetTextFieldFocused(true);
+      return true;
+    }
+    if (action == "click" && words.size() == 2) return ClickControl(win_, words[1]);
+    if (action == "select" && words.size() == 3) {
+      std::optional<int> item = ParseNumber<int>(words[2]);
+      return item && SelectListItem(win_, words[1], *item);
+    }
+    if (action == "drop" && words.size() >= 2) {
+      win_.DropFile(std::string(RestAfterWords(line, 1)));
+      return true;
+    }
     if (action == "command" && words.size() == 2) {
       win_.RunCommand(words[1]);
       return true;
@@ -261,6 +295,10 @@ class Player {
       dialogs_.shown.clear();
       return true;
     }
+    if (what == "edit" && words.size() == 2) {
+      PrintEdit(win_, out_);
+      return true;
+    }
     if (what == "dump" && words.size() == 2) {
       out_ << DumpLines(win_.Document().DrawingObjects);
       return true;
@@ -288,7 +326,7 @@ Status ScriptPlayer::Play(std::string_view script) {
     line = line.substr(0, line.find('#'));
     std::vector<std::string> words = Words(line);
     if (words.empty()) continue;
-    if (!player_->Run(words)) {
+    if (!player_->Run(words, line)) {
       return Failure{"line " + std::to_string(index + 1) + ": cannot play \"" +
                      std::string(lines[index]) + "\""};
     }

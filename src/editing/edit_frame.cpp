@@ -162,8 +162,10 @@ void EditFrame::ClickChange() {
   if (selectedItem_ < 0) return;
   std::optional<std::string> item = TypedPointItem();
   if (!item) return;
-  // The changed point stays selected, in its place.
+  // The old item goes and the new one takes its place; as after Remove,
+  // nothing is selected then.
   pointItems_[selectedItem_] = std::move(*item);
+  selectedItem_ = -1;
   MakePending();
 }
 

@@ -10,11 +10,20 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view kEditBar = "Edit Bar";
+constexpr std::string_view kCoOrdinatesBand = "CoOrdinates";
+constexpr std::string_view kDrawingBands[] = {"Drawing Tools", "Combination Methods"};
 constexpr std::string_view kNothingToEdit =
     "There are no drawing objects in the current file to edit.";
 constexpr std::string_view kNothingToEditTitle = "Nothing to Edit";
 // "ModeSwap" shows the editing mode it switches to.
 constexpr std::string_view kOffersNumerical = "Numerical";
+constexpr std::string_view kOffersGraphical = "Graphical";
+
+// What drawing needs and numerical editing has no use for.
+constexpr CommandId kOffInNumericalEditing[] = {
+    CommandId::MenuDraw,     CommandId::TwoClick, CommandId::ClickDrag,
+    CommandId::FilledShapes, CommandId::OutlinedShapes, CommandId::MenuTools,
+    CommandId::Grid,         CommandId::PreviewClipped, CommandId::CopyBitmap};
 
 const std::string_view kToolbarsMenu = KeyOf(CommandId::MenuToolbars);
 
@@ -32,20 +41,24 @@ bool Useful(const MainWin& win, CommandId id) {
   return id == CommandId::Redo ? !document.RedoObjects.empty() : !document.DrawingObjects.empty();
 }
 
-// Makes the object at index (from 1) current and loads it into the editor;
-// an index outside the objects changes only the current position.
-void ShowObjectAt(MainWin& win, int16_t index) {
-  EditSession& edit = win.Edit();
-  if (!edit.Select(win.Document(), index)) return;
-  win.Bar().SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit.CurrentIndex()));
-  if (InGraphicalEditing(win)) {
-    // The type and method tools show the object's own.
-    win.ToolSettings().CurrentObjectType = edit.CurrentObject()->ObjectType;
-    win.ToolSettings().CurrentMethod = edit.CurrentObject()->Method;
-    ShowChoices(win);
-    win.Redraw();
+// The numerical editor takes the drawing area's place, with the drawing
+// bands and tools out of the way; the way back restores them.
+void ShowEditingView(MainWin& win, bool numerical) {
+  CommandBar& bar = win.Bar();
+  bar.SetCaption(KeyOf(CommandId::ModeSwap),
+                 std::string(numerical ? kOffersGraphical : kOffersNumerical));
+  for (std::string_view band : kDrawingBands) {
+    win.Layout().SetBandToolsEnabled(band, !numerical);
+    bar.SetBandVisible(band, !numerical);
   }
-  win.Bar().SetEnabled(KeyOf(CommandId::ResetB), false);
+  bar.SetBandVisible(kCoOrdinatesBand, !numerical);
+  for (CommandId id : kOffInNumericalEditing) bar.SetEnabled(KeyOf(id), !numerical);
+  win.View().ShowNumericalEditor(numerical);
+  if (numerical) {
+    win.View().SetZoomWindowVisible(false);
+  } else {
+    win.Zoom().ShowZoomWindowAsChecked();
+  }
 }
 
 }  // namespace
@@ -71,15 +84,21 @@ void EnterEditMode(MainWin& win) {
 }
 
 void LeaveEditMode(MainWin& win) {
+  win.Editor().CancelAdjustment();
+  ApplyNumericalEdits(win);
+  EndEditMode(win);
+}
+
+void EndEditMode(MainWin& win) {
   CommandBar& bar = win.Bar();
   ToolbarLayout& layout = win.Layout();
+  if (!InGraphicalEditing(win)) ShowEditingView(win, false);
   bar.SetChecked(KeyOf(CommandId::EditMode), false);
-  bar.SetCaption(KeyOf(CommandId::ModeSwap), std::string(kOffersNumerical));
-  for (std::string_view band : {"Drawing Tools", "Combination Methods"}) {
+  for (std::string_view band : kDrawingBands) {
     layout.SetBandToolsEnabled(band, true);
     bar.SetBandVisible(band, true);
   }
-  bar.SetBandVisible("CoOrdinates", true);
+  bar.SetBandVisible(kCoOrdinatesBand, true);
   layout.SetBandToolsEnabled(kEditBar, false);
   bar.SetBandVisible(kEditBar, false);
   win.Edit().End();
@@ -94,14 +113,51 @@ void LeaveEditMode(MainWin& win) {
 }
 
 bool InGraphicalEditing(const MainWin& win) {
-  return win.Bar().Caption(KeyOf(CommandId::ModeSwap)) == kOffersNumerical;
+  return win.Bar().Caption(KeyOf(CommandId::ModeSwap)) != kOffersGraphical;
 }
 
-void ShowCurrentObject(MainWin& win) { ShowObjectAt(win, win.Edit().CurrentIndex()); }
+void SwapEditingMode(MainWin& win) {
+  win.Editor().CancelAdjustment();
+  ShowEditingView(win, InGraphicalEditing(win));
+  ApplyNumericalEdits(win);
+  ShowCurrentObject(win);
+}
+
+void ShowCurrentObject(MainWin& win) {
+  EditSession& edit = win.Edit();
+  if (!edit.Select(win.Document(), edit.CurrentIndex())) return;
+  win.Bar().SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit.CurrentIndex()));
+  const DrawingObject& object = *edit.CurrentObject();
+  if (InGraphicalEditing(win)) {
+    win.Editor().RememberPolygonPoints();
+    // The type and method tools show the object's own.
+    win.ToolSettings().CurrentObjectType = object.ObjectType;
+    win.ToolSettings().CurrentMethod = object.Method;
+    ShowChoices(win);
+    win.Redraw();
+    win.Editor().DrawEditMarker();
+  } else {
+    win.Frame().ShowObject(object);
+  }
+  win.Bar().SetEnabled(KeyOf(CommandId::ResetB), false);
+}
+
+void ApplyNumericalEdits(MainWin& win) {
+  EditSession& edit = win.Edit();
+  if (!edit.Select(win.Document(), edit.CurrentIndex())) return;
+  win.Frame().ApplyNumericalEdits(*edit.CurrentObject(), win.ToolSettings().PolygonFill);
+}
+
+void GoToObject(MainWin& win, int16_t index) {
+  win.Editor().CancelAdjustment();
+  ApplyNumericalEdits(win);
+  win.Edit().Select(win.Document(), index);
+  ShowCurrentObject(win);
+}
 
 void JumpToObject(MainWin& win, double number) {
   const size_t count = win.Document().DrawingObjects.size();
-  ShowObjectAt(win, EditSession::PositionOfTypedNumber(number, count));
+  GoToObject(win, EditSession::PositionOfTypedNumber(number, count));
 }
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include "display/form_outline.h"
 #include "display/redraw.h"
 #include "shell/commands/command_table.h"
+#include "shell/edit_mode.h"
 #include "shell/main_win.h"
 
 namespace morvane {
@@ -33,6 +34,7 @@ void EditorHost::ClearBackground() {
 void EditorHost::Redraw() {
   morvane::Redraw(win_.Document().DrawingObjects, win_.Display(), win_.Area(), resizeLock_);
   win_.DrawingSession().ClearGestureLayer();
+  win_.Editor().ClearFigures();
   win_.View().DrawingAreaChanged();
 }
 
@@ -76,5 +78,21 @@ void EditorHost::SetReadout(std::string_view caption, ReadoutImage) {
 void EditorHost::CaptureMouse(bool captured) { win_.View().CaptureMouse(captured); }
 
 void EditorHost::OverlayChanged() { win_.View().OverlayChanged(); }
+
+void EditorHost::ShowCurrentObject() { morvane::ShowCurrentObject(win_); }
+
+void EditorHost::ApplyNumericalEdits() { morvane::ApplyNumericalEdits(win_); }
+
+void EditorHost::SelectObject(int16_t index) {
+  morvane::ApplyNumericalEdits(win_);
+  win_.Edit().Select(win_.Document(), index);
+  morvane::ShowCurrentObject(win_);
+}
+
+bool EditorHost::ResetEnabled() const { return win_.Bar().Enabled(KeyOf(CommandId::ResetB)); }
+
+void EditorHost::SetResetEnabled(bool enabled) {
+  win_.Bar().SetEnabled(KeyOf(CommandId::ResetB), enabled);
+}
 
 }  // namespace morvane

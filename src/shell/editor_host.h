@@ -1,18 +1,24 @@
-// EditorHost: what the document's commands, opening and saving, and the
-// drawing tools ask of the editor's window, answered from the editor's parts.
+// EditorHost: what the document's commands, opening and saving, the drawing
+// tools and the two editors of edit mode ask of the editor's window,
+// answered from the editor's parts.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "editing/drawing_tools_host.h"
+#include "editing/edit_frame_host.h"
+#include "editing/edit_mode_host.h"
 #include "shapefiles/shape_file_host.h"
 
 namespace morvane {
 
 class MainWin;
 
-class EditorHost : public ShapeFileHost, public DrawingToolsHost {
+class EditorHost : public ShapeFileHost,
+                   public DrawingToolsHost,
+                   public EditModeHost,
+                   public EditFrameHost {
  public:
   explicit EditorHost(MainWin& win) : win_(win) {}
 
@@ -23,7 +29,7 @@ class EditorHost : public ShapeFileHost, public DrawingToolsHost {
   // Shows the recent files as the File menu's tools.
   void ShowRecentFileTools();
 
-  // DocumentHost, ShapeFileHost and DrawingToolsHost.
+  // DocumentHost, ShapeFileHost, DrawingToolsHost, EditModeHost and EditFrameHost.
   void SetCaption(std::string_view caption) override;
   void ClearBackground() override;
   void Redraw() override;
@@ -43,6 +49,11 @@ class EditorHost : public ShapeFileHost, public DrawingToolsHost {
   void UpdateZoomWindow() override {}
   void ClearZoomWindow() override {}
   bool PointerOverFloatingWindow() override { return false; }
+  void ShowCurrentObject() override;
+  void ApplyNumericalEdits() override;
+  void SelectObject(int16_t index) override;
+  bool ResetEnabled() const override;
+  void SetResetEnabled(bool enabled) override;
 
  private:
   MainWin& win_;

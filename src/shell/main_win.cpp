@@ -32,6 +32,9 @@ MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
       host_(*this),
       files_(document_, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
       tools_(document_, settings_.Drawing, area_, host_, dialogs, events),
+      editor_(document_, settings_.Drawing, settings_.HighlightColour, area_, edit_, host_, host_,
+              events),
+      frame_(host_, dialogs),
       zoom_(layout_.Bar(), view, events, settings_.ZoomLevel),
       help_(layout_.Bar(), view, events,
             [this](std::string_view text) { host_.SetStatusText(text); }) {}
@@ -66,19 +69,27 @@ void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
     return;
   }
   if (keyCode == kDeleteKey || keyCode == kBackspaceKey) {
-    // Deleting objects belongs to graphical editing; typed numbers keep their keys.
-    if (edit_.Active() && InGraphicalEditing(*this)) RunCommand(CommandId::DeleteB);
+    // Deleting objects belongs to graphical editing; typed text keeps its keys.
+    const bool deletes = Bar().Checked(KeyOf(CommandId::EditMode)) && InGraphicalEditing(*this) &&
+                         !textFieldFocused_;
+    if (deletes && Bar().Enabled(KeyOf(CommandId::DeleteB))) RunCommand(CommandId::DeleteB);
     return;
   }
   if (keyCode == kF1Key) {
     RunShortcut("F1");
     return;
   }
-  if (keyCode == kEscapeKey && tools_.DrawingInProgress) {
-    MouseDown({MouseButton::Right, KeyModifiers::None, 0, 0});
-    events_.ProcessPendingEvents();
-    MouseUp({MouseButton::Right, KeyModifiers::None, 0, 0});
+  if (keyCode == kEscapeKey) {
+    if (edit_.Active()) {
+      editor_.EscapePressed();
+    } else {
+      tools_.EscapePressed();
+    }
   }
+}
+
+bool MainWin::DrawingInProgress() const {
+  return edit_.Active() ? editor_.DrawingInProgress : tools_.DrawingInProgress;
 }
 
 // A shortcut runs only while its tool is enabled.
@@ -89,15 +100,43 @@ void MainWin::RunShortcut(std::string_view shortcutText) {
 
 // Edit mode changes existing objects; the drawing tools only draw new ones.
 void MainWin::MouseDown(const PointerEvent& event) {
-  if (!edit_.Active()) tools_.MouseDown(event);
+  if (edit_.Active()) {
+    editor_.MouseDown(event);
+  } else {
+    tools_.MouseDown(event);
+  }
 }
 
 void MainWin::MouseMove(const PointerEvent& event) {
-  if (!edit_.Active()) tools_.MouseMove(event);
+  if (edit_.Active()) {
+    editor_.MouseMove(event);
+  } else {
+    tools_.MouseMove(event);
+  }
 }
 
 void MainWin::MouseUp(const PointerEvent& event) {
-  if (!edit_.Active()) tools_.MouseUp(event);
+  if (edit_.Active()) {
+    editor_.MouseUp(event);
+  } else {
+    tools_.MouseUp(event);
+  }
+}
+
+void MainWin::PointerLeftArea() {
+  if (edit_.Active()) {
+    editor_.PointerLeft();
+  } else {
+    tools_.PointerLeft();
+  }
+}
+
+bool MainWin::AcceptsDrop() const {
+  return !document_.SaveInProgress && !edit_.Active() && !tools_.DrawingInProgress;
+}
+
+void MainWin::DropFile(const std::string& path) {
+  if (AcceptsDrop()) files_.OpenPath(path);
 }
 
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {

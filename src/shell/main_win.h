@@ -14,7 +14,9 @@
 #include "display/drawing_area.h"
 #include "document/shape_document.h"
 #include "editing/drawing_tools.h"
+#include "editing/edit_frame.h"
 #include "editing/edit_session.h"
+#include "editing/graphical_editor.h"
 #include "ports/event_pump.h"
 #include "ports/settings_store.h"
 #include "ports/user_dialogs.h"
@@ -50,12 +52,20 @@ class MainWin {
   void RunCommand(CommandId id);
   // A key-down in the main window: its key code and the modifiers held.
   void KeyDown(int keyCode, KeyModifiers modifiers);
+  // The keyboard focus is in a text field, whose keys are its own.
+  void SetTextFieldFocused(bool focused) { textFieldFocused_ = focused; }
+
+  // A file dropped on the drawing area opens as Open opens it. Drops are
+  // refused (false) while a file is written, a gesture is armed or edit
+  // mode is on, where a new document would pull the shape away.
+  bool AcceptsDrop() const;
+  void DropFile(const std::string& path);
 
   // Events of the drawing area; outside edit mode they draw new objects.
   void MouseDown(const PointerEvent& event);
   void MouseMove(const PointerEvent& event);
   void MouseUp(const PointerEvent& event);
-  void PointerLeftArea() { tools_.PointerLeft(); }
+  void PointerLeftArea();
   // The drawing area's new inner size; redraws unless resizing is locked.
   void ResizeDrawingArea(int innerWidth, int innerHeight);
 
@@ -102,10 +112,19 @@ class MainWin {
   RecentFiles& Recent() { return recent_; }
   const DrawingTools& Tools() const { return tools_; }
   // The transient figures the drawing area shows over its image now.
-  const DrawingOverlay& Overlay() const { return tools_.Overlay(); }
+  const DrawingOverlay& Overlay() const {
+    return edit_.Active() ? editor_.Overlay() : tools_.Overlay();
+  }
+  // An object is being drawn, or an adjustment of the current one is armed.
+  bool DrawingInProgress() const;
   DrawingTools& DrawingSession() { return tools_; }
   EditSession& Edit() { return edit_; }
   const EditSession& Edit() const { return edit_; }
+  GraphicalEditor& Editor() { return editor_; }
+  const GraphicalEditor& Editor() const { return editor_; }
+  // The numerical editor's frame.
+  EditFrame& Frame() { return frame_; }
+  const EditFrame& Frame() const { return frame_; }
   FileCommands& Files() { return files_; }
   ZoomControls& Zoom() { return zoom_; }
   ContextHelp& Help() { return help_; }
@@ -128,6 +147,7 @@ class MainWin {
   EventPump& events_;
   SettingsStore* store_ = nullptr;
   bool settingsDeleted_ = false;
+  bool textFieldFocused_ = false;
   ToolbarLayout layout_;
   ShapeDocument document_;
   DrawingArea area_;
@@ -137,6 +157,8 @@ class MainWin {
   FileCommands files_;
   DrawingTools tools_;
   EditSession edit_;
+  GraphicalEditor editor_;
+  EditFrame frame_;
   ZoomControls zoom_;
   ContextHelp help_;
 };

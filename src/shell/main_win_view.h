@@ -25,6 +25,9 @@ class MainWinView {
   virtual void DrawingAreaChanged() = 0;
   // The previews or the gesture layer changed.
   virtual void OverlayChanged() = 0;
+  // The numerical editor's frame takes the drawing area's place (true), or
+  // gives it back.
+  virtual void ShowNumericalEditor(bool shown) = 0;
   virtual void CaptureMouse(bool captured) = 0;
   // Closes the main window as its close box would (the window then asks
   // MainWin::QueryClose).

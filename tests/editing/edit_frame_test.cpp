@@ -305,6 +305,7 @@ TEST_F(EditFrameTest, ChangesAndRemovesOnlyTheSelectedPoint) {
   EXPECT_EQ(frame.PointItems(),
             (std::vector<std::string>{"(1),(1)", "(-7),(1e2)", "(3),(3)"}));
   EXPECT_TRUE(host.resetEnabled);
+  EXPECT_EQ(frame.SelectedItem(), -1);  // the old item went with its selection
   frame.ClickPointItem(0);
   frame.ClickRemove();
   EXPECT_EQ(frame.SelectedItem(), -1);

@@ -18,6 +18,7 @@ class RecordingMainWinView : public MainWinView {
   std::string statusText;
   int areaChanges = 0;
   int overlayChanges = 0;
+  bool numericalEditorShown = false;
   std::vector<bool> captures;
   int closeRequests = 0;
   int helpContentsShown = 0;
@@ -40,6 +41,7 @@ class RecordingMainWinView : public MainWinView {
   void HideSaveProgress() override {}
   void DrawingAreaChanged() override { ++areaChanges; }
   void OverlayChanged() override { ++overlayChanges; }
+  void ShowNumericalEditor(bool shown) override { numericalEditorShown = shown; }
   void CaptureMouse(bool captured) override { captures.push_back(captured); }
   void CloseWindow() override { ++closeRequests; }
   WriterSettings ScreenFacts() override { return WriterSettings{}; }

@@ -36,6 +36,14 @@ void ChooseShapeFill(MainWin& win, CommandId id);
 void ChooseObjectType(MainWin& win, CommandId id);
 void ChooseCombineMethod(MainWin& win, CommandId id);
 
+// Edit Bar.
+void GoToObject(MainWin& win, CommandId id);  // First, Previous, Next, Last
+void ResetObject(MainWin& win, CommandId id);
+void DeleteObject(MainWin& win, CommandId id);
+void CopyShape(MainWin& win, CommandId id);
+void PasteShape(MainWin& win, CommandId id);
+void SwapEditingMode(MainWin& win, CommandId id);
+
 // Help menu.
 void ShowHelpContents(MainWin& win, CommandId id);
 void EnterWhatsThisMode(MainWin& win, CommandId id);

@@ -3,11 +3,14 @@
 #include "platform/qt/raster_image.h"
 #include "platform/qt/region_qt.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "shell/main_win.h"
@@ -31,6 +34,14 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 PointerEvent PointerEventOf(const QMouseEvent& event, MouseButton button) {
   return {button, KeyModifiersOf(event.modifiers()), std::floor(event.position().x()),
           std::floor(event.position().y())};
+}
+
+// The one local file a drag holds; empty for several files, none, or a
+// remote one.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl& url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 Pen PenOf(const OverlayFigure& figure) {
@@ -118,6 +129,7 @@ DrawingAreaView::DrawingAreaView(MainWin& win, QWidget* parent) : QWidget(parent
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
 }
 
 void DrawingAreaView::AreaChanged() {
@@ -126,19 +138,20 @@ void DrawingAreaView::AreaChanged() {
   update();
 }
 
+void DrawingAreaView::SetShown(bool shown) {
+  shown_ = shown;
+  ApplyWindowRegion();
+}
+
 void DrawingAreaView::ApplyWindowRegion() {
-  if (!win_.Area().WindowRegion) {
+  const std::optional<Region>& region = win_.Area().WindowRegion;
+  if (!region) {
     clearMask();
-    setVisible(true);
-    return;
+  } else if (!region->IsEmpty()) {
+    setMask(ToQRegion(*region));
   }
   // Qt takes an empty mask for none: an empty region hides the area instead.
-  if (win_.Area().WindowRegion->IsEmpty()) {
-    setVisible(false);
-    return;
-  }
-  setMask(ToQRegion(*win_.Area().WindowRegion));
-  setVisible(true);
+  setVisible(shown_ && !(region && region->IsEmpty()));
 }
 
 void DrawingAreaView::CaptureMouse(bool captured) {
@@ -185,6 +198,28 @@ void DrawingAreaView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DrawingAreaView::leaveEvent(QEvent*) { win_.PointerLeftArea(); }
+
+void DrawingAreaView::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(*event); }
+
+void DrawingAreaView::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(*event); }
+
+void DrawingAreaView::AnswerDrag(QDropEvent& event) {
+  if (DroppedFile(event.mimeData()).isEmpty() || !win_.AcceptsDrop()) {
+    event.ignore();
+    return;
+  }
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+}
+
+void DrawingAreaView::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  AnswerDrag(*event);
+  if (!event->isAccepted()) return;
+  // Opening may ask questions: not while the desktop's drag is still running.
+  const std::string file = path.toStdString();
+  QTimer::singleShot(0, this, [this, file] { win_.DropFile(file); });
+}
 
 void DrawingAreaView::resizeEvent(QResizeEvent*) { win_.ResizeDrawingArea(width(), height()); }
 

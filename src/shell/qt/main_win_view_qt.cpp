@@ -1,6 +1,8 @@
 #include "shell/qt/main_win_view_qt.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGridLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include "platform/qt/screen_twips.h"
 #include "shell/commands/command_table.h"
 #include "shell/qt/drawing_area_view.h"
+#include "shell/qt/edit_frame_view.h"
 #include "shell/qt/tool_icons.h"
 
 namespace morvane {
@@ -49,8 +52,17 @@ int WindowsKeyCode(int qtKey) {
 
 MainWinViewQt::MainWinViewQt(UserDialogs& dialogs, EventPump& events)
     : win_(std::make_unique<MainWin>(*this, dialogs, events)) {
-  areaView_ = new DrawingAreaView(*win_, this);
-  setCentralWidget(areaView_);
+  // The drawing area and the numerical editor share the space above the
+  // status bar; one of them shows at a time.
+  auto* centre = new QWidget(this);
+  auto* layout = new QGridLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  areaView_ = new DrawingAreaView(*win_, centre);
+  frameView_ = new EditFrameView(win_->Frame(), centre);
+  frameView_->setVisible(false);
+  layout->addWidget(areaView_, 0, 0);
+  layout->addWidget(frameView_, 0, 0);
+  setCentralWidget(centre);
   progress_ = new QProgressBar(this);
   progress_->setVisible(false);
   // Permanent, so a status message never hides it.
@@ -292,6 +304,11 @@ void MainWinViewQt::DrawingAreaChanged() { areaView_->AreaChanged(); }
 
 void MainWinViewQt::OverlayChanged() { areaView_->OverlayChanged(); }
 
+void MainWinViewQt::ShowNumericalEditor(bool shown) {
+  areaView_->SetShown(!shown);
+  frameView_->setVisible(shown);
+}
+
 void MainWinViewQt::CaptureMouse(bool captured) { areaView_->CaptureMouse(captured); }
 
 WriterSettings MainWinViewQt::ScreenFacts() {
@@ -379,6 +396,7 @@ void MainWinViewQt::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
+  win_->SetTextFieldFocused(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
   win_->KeyDown(keyCode, KeyModifiersOf(event->modifiers()));
 }
 

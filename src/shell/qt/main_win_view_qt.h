@@ -24,6 +24,7 @@ class QToolBar;
 namespace morvane {
 
 class DrawingAreaView;
+class EditFrameView;
 
 // A Qt key as the editor's key code (letters 'A'..'Z', Escape 27, Delete 46,
 // Backspace 8, F1 112); 0 for keys the editor does not handle.
@@ -49,6 +50,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void HideSaveProgress() override;
   void DrawingAreaChanged() override;
   void OverlayChanged() override;
+  void ShowNumericalEditor(bool shown) override;
   void CaptureMouse(bool captured) override;
   void CloseWindow() override;
   WriterSettings ScreenFacts() override;
@@ -96,6 +98,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   HelpViewerQt help_{this};
   ContextHelpMode contextHelp_{[this] { win_->WhatsThisModeEnded(); }};
   DrawingAreaView* areaView_ = nullptr;
+  EditFrameView* frameView_ = nullptr;  // in the drawing area's place while shown
   QProgressBar* progress_ = nullptr;
   std::map<std::string, QAction*, std::less<>> actions_;
   // The label and input-field widgets of the toolbars, by tool key.
