@@ -273,6 +273,63 @@ TEST(MorvaneCliTest, PlayStopsAtALineItCannotPlay) {
                                ": line 2: cannot play \"press 1 0 ten 10\"\n");
 }
 
+// Edit mode from a script: a side dragged across the other, the numerical
+// editor's boxes with the Delete key typed into them, and a control the
+// user cannot reach.
+TEST(MorvaneCliTest, PlayEditsObjectsGraphicallyAndByNumbers) {
+  testing::TempFolder folder;
+  folder.Write("edit.txt",
+               "press 1 0 10 10\nrelease 1 0 10 10\nmove 0 0 50 40\n"
+               "press 1 0 50 40\nrelease 1 0 50 40\n"
+               "command EditMode\nmove 0 0 49 25\nprint status\n"
+               "press 1 0 49 25\nrelease 1 0 49 25\nmove 0 0 5 25\n"
+               "press 1 0 5 25\nrelease 1 0 5 25\nprint dump\n"
+               "command ModeSwap\nedit X1 50\nedit X2 10\nkey 46 0\nprint edit\n"
+               "command ModeSwap\nprint dump\nprint edit\n"
+               "command ModeSwap\nclick PolyAdd\nprint edit\n");
+  CommandResult played = RunCli("play " + folder.Path("edit.txt"));
+  EXPECT_EQ(played.exitCode, 2);
+  EXPECT_EQ(played.output,
+            "status: Click to start adjusting, then click again to finish\nreadout: 49,25\n"
+            "'!0,10,5,10,40,0,0,1\n"
+            "mode: Graphical\ncurrent: 1\nreset: enabled\ntype: 0\nmethod: 1\n"
+            "X1=50\nY1=10\nX2=10\nY2=40\n"
+            "'!0,10,10,50,40,0,0,1\nmode: Numerical\ncurrent: 1\nreset: disabled\n"
+            "morvane-cli: " + folder.Path("edit.txt") + ": line 24: cannot play \"click PolyAdd\"\n");
+}
+
+// A polygon's points from a script: right clicks add and remove them, a
+// Shift-click selects the next object under the pointer, and the point list
+// takes a typed point that applies rounded.
+TEST(MorvaneCliTest, PlayReshapesAPolygonAndWalksItsPointList) {
+  testing::TempFolder folder;
+  folder.Write("polygon.txt",
+               "command Polygon\n"
+               "press 1 0 0 0\nrelease 1 0 0 0\npress 1 0 100 0\nrelease 1 0 100 0\n"
+               "press 1 0 100 100\nrelease 1 0 100 100\npress 1 0 0 100\nrelease 1 0 0 100\n"
+               "press 2 0 0 100\nrelease 2 0 0 100\n"
+               "command Rectangle\nset DrawMode ClickDrag\n"
+               "press 1 0 20 20\nmove 1 0 60 60\nrelease 1 0 60 60\n"
+               "command EditMode\n"
+               "press 2 0 50 2\nrelease 2 0 50 2\npress 2 0 1 1\nrelease 2 0 1 1\n"
+               "press 2 0 200 150\nrelease 2 0 200 150\nprint dump\n"
+               "press 1 1 50 50\nrelease 1 1 50 50\nprint edit\ncommand Previous\n"
+               "command ModeSwap\nselect PolyPointsList 2\nedit PolyX 12.5\nedit PolyY 20\n"
+               "click PolyAdd\nprint edit\ncommand Next\nprint dump\n");
+  CommandResult played = RunCli("play " + folder.Path("polygon.txt"));
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_EQ(played.output,
+            "'!1,1,0,0,0,0,0,1\n'!:50,2,100,0,200,150,100,100,0,100,End\n"
+            "'!0,20,20,60,60,0,0,1\n"
+            "mode: Numerical\ncurrent: 2\nreset: disabled\n"
+            "mode: Graphical\ncurrent: 1\nreset: enabled\ntype: 1\nmethod: 1\n"
+            "PolyX=12.5\nPolyY=20\n"
+            "list: (50),(2) (100),(0) (200),(150) (100),(100) (0),(100) (12.5),(20)\n"
+            "fill: Alternate\n"
+            "'!1,1,0,0,0,0,0,1\n'!:50,2,100,0,200,150,100,100,0,100,12,20,End\n"
+            "'!0,20,20,60,60,0,0,1\n");
+}
+
 DrawingObjectList ReadBack(const std::string& path, FileKind fileKind) {
   Expected<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return {};
