@@ -16,6 +16,10 @@ inline constexpr std::string_view kShapeFullMessage =
     "The shape already holds 32767 objects, the most it can hold. The new object was not "
     "added.";
 
+// Said when a point would take a polygon past kMaxPolygonPoints points.
+inline constexpr std::string_view kPolygonFullMessage =
+    "A polygon can hold at most 32767 points. This point was not added.";
+
 struct ShapeDocument {
   DrawingObjectList DrawingObjects;
   DrawingObjectList RedoObjects;

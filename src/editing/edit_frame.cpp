@@ -142,7 +142,7 @@ void EditFrame::ClickPointItem(int index) {
 
 void EditFrame::ClickAdd() {
   if (pointItems_.size() >= static_cast<size_t>(kMaxPolygonPoints)) {
-    ShowWarning(EditFrameTexts::kTooManyPoints, kProgramTitle);
+    ShowWarning(kPolygonFullMessage, kProgramTitle);
     return;
   }
   std::optional<std::string> item = TypedPointItem();

@@ -23,8 +23,6 @@ inline constexpr std::string_view kInvalidCoordinate =
     "One of the co-ordinates is not a valid number.";
 inline constexpr std::string_view kInvalidCurve =
     "One of the Rounded Rectangle curve dimensions is not a valid number.";
-inline constexpr std::string_view kTooManyPoints =
-    "A polygon can hold at most 32767 points. This point was not added.";
 }  // namespace EditFrameTexts
 
 // A point list item: "(x),(y)" with both numbers as they were typed.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace morvane {
 
@@ -16,6 +17,8 @@ class EditModeHost {
   // ApplyNumericalEdits, makes the object at index (from 1) current, and
   // ShowCurrentObject.
   virtual void SelectObject(int16_t index) = 0;
+  // Tells the user why an edit was refused.
+  virtual void ShowWarning(std::string_view text) = 0;
 };
 
 }  // namespace morvane

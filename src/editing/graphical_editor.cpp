@@ -246,7 +246,8 @@ void GraphicalEditor::AddOrRemovePoint(DrawingObject& object, const PointerEvent
   if (const auto near = FirstPointNear(points, event.X, event.Y)) {
     points.erase(points.begin() + static_cast<std::ptrdiff_t>(*near));
   } else if (points.size() >= static_cast<size_t>(kMaxPolygonPoints)) {
-    return;  // a full polygon takes no more points
+    editHost_.ShowWarning(kPolygonFullMessage);
+    return;
   } else if (points.empty()) {
     points.push_back(added);
   } else {

@@ -89,6 +89,8 @@ void EditorHost::SelectObject(int16_t index) {
   morvane::ShowCurrentObject(win_);
 }
 
+void EditorHost::ShowWarning(std::string_view text) { win_.ShowWarning(std::string(text)); }
+
 bool EditorHost::ResetEnabled() const { return win_.Bar().Enabled(KeyOf(CommandId::ResetB)); }
 
 void EditorHost::SetResetEnabled(bool enabled) {

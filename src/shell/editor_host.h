@@ -52,6 +52,7 @@ class EditorHost : public ShapeFileHost,
   void ShowCurrentObject() override;
   void ApplyNumericalEdits() override;
   void SelectObject(int16_t index) override;
+  void ShowWarning(std::string_view text) override;
   bool ResetEnabled() const override;
   void SetResetEnabled(bool enabled) override;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "editing/drawing_geometry.h"
 #include "support/drawing_objects.h"
 #include "support/fake_drawing_tools_host.h"
@@ -36,6 +38,7 @@ class FakeEditModeHost : public EditModeHost {
   int shows = 0;
   int numericalApplies = 0;
   std::vector<int16_t> selections;
+  std::vector<std::string> warnings;
 
   void ShowCurrentObject() override {
     ++shows;
@@ -54,6 +57,7 @@ class FakeEditModeHost : public EditModeHost {
     session_.Select(document_, index);
     ShowCurrentObject();
   }
+  void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
 
  private:
   ShapeDocument& document_;
@@ -345,6 +349,12 @@ TEST_F(GraphicalEditorTest, RightClicksAddAndRemovePolygonPoints) {
   editHost.SelectObject(2);  // a polygon without points takes its first
   Click(7, 9, kRight);
   EXPECT_EQ(Current().PolyPoints, (std::vector<PolyPoint>{{7, 9}}));
+
+  // A full polygon refuses another point and says so.
+  session.CurrentObject()->PolyPoints.assign(kMaxPolygonPoints, PolyPoint{7, 9});
+  Click(150, 150, kRight);
+  EXPECT_EQ(Current().PolyPoints.size(), static_cast<size_t>(kMaxPolygonPoints));
+  EXPECT_EQ(editHost.warnings, std::vector<std::string>{std::string(kPolygonFullMessage)});
 }
 
 // ---- hover ----
