@@ -142,7 +142,12 @@ void MainWin::DropFile(const std::string& path) {
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   area_.InnerWidth = std::max(innerWidth, 0);
   area_.InnerHeight = std::max(innerHeight, 0);
-  if (!host_.ResizeLocked()) Redraw();
+  if (host_.ResizeLocked()) return;
+  Redraw();
+  // The repaint took the current object's marker with it.
+  if (edit_.Active() && !editor_.DrawingInProgress && InGraphicalEditing(*this)) {
+    editor_.DrawEditMarker();
+  }
 }
 
 void MainWin::ToolTextChanged(std::string_view key) {

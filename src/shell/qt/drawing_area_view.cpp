@@ -39,9 +39,10 @@ PointerEvent PointerEventOf(const QMouseEvent& event, MouseButton button) {
 // The one local file a drag holds; empty for several files, none, or a
 // remote one.
 QString DroppedFile(const QMimeData* data) {
-  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
-  const QUrl& url = data->urls().front();
-  return url.isLocalFile() ? url.toLocalFile() : QString();
+  if (data == nullptr || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  return urls.front().toLocalFile();
 }
 
 Pen PenOf(const OverlayFigure& figure) {

@@ -1,7 +1,6 @@
 #include "shell/qt/main_win_view_qt.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGridLayout>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -396,7 +395,7 @@ void MainWinViewQt::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  win_->SetTextFieldFocused(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+  win_->SetTextFieldFocused(qobject_cast<QLineEdit*>(focusWidget()) != nullptr);
   win_->KeyDown(keyCode, KeyModifiersOf(event->modifiers()));
 }
 

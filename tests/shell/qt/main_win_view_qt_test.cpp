@@ -10,13 +10,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <filesystem>
 
 #include "shell/qt/drawing_area_view.h"
+#include "shell/qt/edit_frame_view.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/qt/qt_test_application.h"
@@ -200,6 +203,68 @@ TEST_F(MainWinViewQtTest, TheWindowRegionMasksTheAreaAndAnEmptyOneHidesIt) {
   window->DrawingAreaChanged();
   EXPECT_TRUE(area.isVisible());
   EXPECT_TRUE(area.mask().isEmpty());
+}
+
+TEST_F(MainWinViewQtTest, EditModeMarksTheObjectAndNumericalEditingTakesTheAreasPlace) {
+  DrawRectangle({10, 10}, {40, 30});
+  window->ActionFor("EditMode")->trigger();
+  // The edit marker: the object's outline one pixel up and left, in black.
+  EXPECT_EQ(Shown().pixel(9, 20), qRgb(0, 0, 0));
+  EXPECT_EQ(Shown().pixel(20, 9), qRgb(0, 0, 0));
+
+  window->ActionFor("ModeSwap")->trigger();
+  auto* frame = window->findChild<EditFrameView*>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_FALSE(window->AreaView().isVisible());
+  auto* left = frame->findChild<QLineEdit*>("X1");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->text(), "10");
+  left->setText("5");
+  emit left->textEdited("5");
+  EXPECT_TRUE(window->ActionFor("ResetB")->isEnabled());
+
+  window->ActionFor("ModeSwap")->trigger();
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_TRUE(window->AreaView().isVisible());
+  EXPECT_EQ(Win().Document().DrawingObjects[0]->Left, 5);
+
+  // Delete typed into a text field is the field's own; elsewhere it deletes.
+  QLineEdit* objectNumber = nullptr;
+  for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+    if (field->isVisible() && field->parent()->objectName() == "Edit Bar") objectNumber = field;
+  }
+  ASSERT_NE(objectNumber, nullptr);
+  objectNumber->setFocus();
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &del);
+  EXPECT_EQ(Win().Document().DrawingObjects.size(), 1u);
+  window->AreaView().setFocus();
+  QApplication::sendEvent(window.get(), &del);
+  EXPECT_TRUE(Win().Document().DrawingObjects.empty());
+}
+
+TEST_F(MainWinViewQtTest, OneDroppedFileOpensOnceTheDropIsOver) {
+  const std::string shape = std::string(MORVANE_TEST_DATA) + "/shapefiles/shape.dat";
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(QString::fromStdString(shape))});
+  QMimeData two;
+  two.setUrls({QUrl::fromLocalFile("/a.dat"), QUrl::fromLocalFile("/b.dat")});
+  DrawingAreaView& area = window->AreaView();
+  QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&area, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+  // Qt hands the drop to the widget that accepted the drag's entry.
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&area, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&area, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_TRUE(Win().Document().CurrentFile.empty());  // not while the drop runs
+  QApplication::processEvents();
+  EXPECT_EQ(Win().Document().CurrentFile, shape);
 }
 
 TEST_F(MainWinViewQtTest, ClosingAsksAboutUnsavedChangesAndCancelKeepsTheWindow) {
