@@ -1,5 +1,6 @@
 // The edit-mode switch as the window drives it: the tools each mode offers,
-// the current object, and the keys and boxes that act on it.
+// the current object, the Edit Bar's commands, and the keys, boxes and drops
+// that act on them.
 #include <gtest/gtest.h>
 
 #include "shell/main_win.h"
@@ -15,6 +16,8 @@ namespace {
 using testing::MakeBox;
 using testing::MakePolygon;
 using testing::MakeRectangle;
+
+constexpr int kDeleteKey = 46;
 
 class EditModeTest : public ::testing::Test {
  protected:
@@ -35,6 +38,7 @@ class EditModeTest : public ::testing::Test {
         MakeRectangle(5, 50, 30, 70, CombineMethod::And)};
     win.Bar().SetEnabled("Undo", true);
   }
+  const DrawingObjectList& Objects() { return win.Document().DrawingObjects; }
   void TypeObjectNumber(const std::string& text) {
     win.Bar().SetText("CurrentRecordBox", text);
     win.ToolTextChanged("CurrentRecordBox");
@@ -153,6 +157,133 @@ TEST_F(EditModeTest, ALayoutSavedInEditModeStartsInDrawingMode) {
   EXPECT_FALSE(other.Bar().FindBand("Edit Bar")->Visible);
   EXPECT_FALSE(other.Bar().Enabled("First"));
   EXPECT_TRUE(other.Bar().Enabled("Rectangle"));
+}
+
+TEST_F(EditModeTest, NavigationStaysWithinTheObjects) {
+  AddObjects();
+  win.RunCommand("EditMode");
+  const struct {
+    const char* command;
+    int16_t index;
+  } steps[] = {{"Previous", 1}, {"Next", 2}, {"Next", 3}, {"Next", 3},
+               {"First", 1},    {"Last", 3}, {"Previous", 2}};
+  for (const auto& step : steps) {
+    win.RunCommand(step.command);
+    EXPECT_EQ(win.Edit().CurrentIndex(), step.index) << step.command;
+    EXPECT_EQ(win.Bar().FindTool("CurrentRecordBox")->Text, std::to_string(step.index));
+    EXPECT_EQ(win.Edit().CurrentObject(), Objects()[static_cast<size_t>(step.index - 1)]);
+  }
+  EXPECT_TRUE(win.Bar().Checked("Polygon"));
+}
+
+TEST_F(EditModeTest, DeletingKeepsThePositionAndTheLastOneEndsEditMode) {
+  AddObjects();
+  win.RunCommand("EditMode");
+  const DrawingObjectRef third = Objects()[2];
+  win.RunCommand("Next");
+  win.RunCommand("DeleteB");  // the second: the former third takes its place
+  EXPECT_EQ(Objects().size(), 2u);
+  EXPECT_EQ(win.Edit().CurrentIndex(), 2);
+  EXPECT_EQ(win.Edit().CurrentObject(), third);
+  win.KeyDown(kDeleteKey, KeyModifiers::None);  // the last: the new last is shown
+  EXPECT_EQ(win.Edit().CurrentIndex(), 1);
+  win.RunCommand("DeleteB");
+  EXPECT_TRUE(Objects().empty());
+  EXPECT_FALSE(win.Edit().Active());
+  EXPECT_FALSE(win.Bar().Checked("EditMode"));
+  EXPECT_FALSE(win.Bar().FindBand("Edit Bar")->Visible);
+  EXPECT_FALSE(win.Bar().Enabled("Undo"));  // nothing left to undo
+  EXPECT_TRUE(win.Bar().Enabled("Rectangle"));
+}
+
+TEST_F(EditModeTest, TheDeleteKeyLeavesTypedTextAlone) {
+  AddObjects();
+  win.RunCommand("EditMode");
+  win.SetTextFieldFocused(true);
+  win.KeyDown(kDeleteKey, KeyModifiers::None);
+  win.KeyDown(8, KeyModifiers::None);
+  EXPECT_EQ(Objects().size(), 3u);
+  win.SetTextFieldFocused(false);
+  win.RunCommand("ModeSwap");  // numerical editing: the keys edit the boxes
+  win.KeyDown(kDeleteKey, KeyModifiers::None);
+  EXPECT_EQ(Objects().size(), 3u);
+}
+
+TEST_F(EditModeTest, TheClipboardHoldsAnIndependentCopyForAsLongAsTheProgramRuns) {
+  AddObjects();
+  win.RunCommand("EditMode");
+  win.RunCommand("Next");
+  win.KeyDown('C', KeyModifiers::Ctrl);
+  EXPECT_TRUE(win.Bar().Enabled("PasteShape"));
+  Objects()[1]->PolyPoints[0] = {0, 0};  // the copy does not follow
+  win.KeyDown('V', KeyModifiers::Ctrl);
+  ASSERT_EQ(Objects().size(), 4u);
+  EXPECT_EQ(win.Edit().CurrentIndex(), 2);
+  EXPECT_EQ(Objects()[3]->PolyPoints, (std::vector<PolyPoint>{{60, 10}, {90, 10}, {75, 40}}));
+  EXPECT_NE(Objects()[3], Objects()[1]);
+
+  // Through leaving edit mode and New the clipboard stays.
+  win.RunCommand("EditMode");
+  EXPECT_FALSE(win.Bar().Enabled("PasteShape"));
+  dialogs.answers.push_back(MessageAnswer::No);  // do not save first
+  win.RunCommand("New");
+  win.Document().DrawingObjects = {MakeRectangle(1, 1, 5, 5)};
+  win.RunCommand("EditMode");
+  EXPECT_TRUE(win.Bar().Enabled("PasteShape"));
+  win.RunCommand("PasteShape");
+  ASSERT_EQ(Objects().size(), 2u);
+  EXPECT_TRUE(Objects()[1]->IsPolygon());
+}
+
+TEST_F(EditModeTest, CopyBeforeAnyEditingDoesNothing) {
+  win.Document().DrawingObjects = {MakeRectangle(1, 1, 5, 5)};
+  EXPECT_TRUE(win.Bar().Enabled("CopyShape"));
+  win.RunCommand("CopyShape");
+  EXPECT_EQ(win.Edit().ClipboardObject(), nullptr);
+  EXPECT_FALSE(win.Bar().Enabled("PasteShape"));
+}
+
+TEST_F(EditModeTest, NumericalEditingTakesTheDrawingToolsAwayUntilEditingEnds) {
+  AddObjects();
+  win.RunCommand("EditMode");
+  win.RunCommand("ModeSwap");
+  EXPECT_EQ(win.Bar().Caption("ModeSwap"), "Graphical");
+  EXPECT_TRUE(view.numericalEditorShown);
+  for (const char* band : {"Drawing Tools", "Combination Methods", "CoOrdinates"}) {
+    EXPECT_FALSE(win.Bar().FindBand(band)->Visible) << band;
+  }
+  for (const char* key : {"AND", "Ellipse", "mnuDraw", "TwoClick", "Grid", "PreviewClipped",
+                          "CopyBitmap"}) {
+    EXPECT_FALSE(win.Bar().Enabled(key)) << key;
+  }
+  // Leaving edit mode from numerical editing brings everything back.
+  win.RunCommand("EditMode");
+  EXPECT_FALSE(view.numericalEditorShown);
+  EXPECT_EQ(win.Bar().Caption("ModeSwap"), "Numerical");
+  for (const char* key : {"AND", "Ellipse", "mnuDraw", "TwoClick", "Grid", "PreviewClipped",
+                          "CopyBitmap"}) {
+    EXPECT_TRUE(win.Bar().Enabled(key)) << key;
+  }
+  EXPECT_TRUE(win.Bar().FindBand("CoOrdinates")->Visible);
+}
+
+TEST_F(EditModeTest, AFileDropsOnlyOnADrawingAtRest) {
+  const std::string shape = std::string(MORVANE_TEST_DATA) + "/shapefiles/shape.dat";
+  AddObjects();
+  win.RunCommand("EditMode");
+  EXPECT_FALSE(win.AcceptsDrop());
+  win.DropFile(shape);
+  EXPECT_EQ(Objects().size(), 3u);
+  win.RunCommand("EditMode");
+  win.Document().Saved = true;
+  EXPECT_TRUE(win.AcceptsDrop());
+  win.DropFile(shape);
+  EXPECT_NE(Objects().size(), 3u);
+  EXPECT_EQ(win.Document().CurrentFile, shape);
+  EXPECT_FALSE(win.Bar().Enabled("Undo"));
+  EXPECT_FALSE(win.Bar().Enabled("Redo"));
+  EXPECT_TRUE(win.Document().RedoObjects.empty());
+  EXPECT_EQ(win.Recent().Entries().front(), shape);
 }
 
 }  // namespace
