@@ -11,6 +11,8 @@
 #include "dump_lines.h"
 #include "edit_actions.h"
 #include "editing/pointer_event.h"
+#include "platform/memory_clipboard.h"
+#include "platform/module_picture_files.h"
 #include "shell/main_win.h"
 #include "support/text_lines.h"
 
@@ -69,6 +71,8 @@ class HeadlessView : public MainWinView {
     if (onClose) onClose();
   }
   WriterSettings ScreenFacts() override { return WriterSettings{}; }
+  PictureFiles& Pictures() override { return pictures_; }
+  Clipboard& SystemClipboard() override { return clipboard_; }
   void ShowHelpContents() override {}
   void ShowPopupHelp(int32_t) override {}
   // Without a window there is nothing to point at: the mode ends at once.
@@ -82,6 +86,11 @@ class HeadlessView : public MainWinView {
   void ShowTipOfTheDay(SettingsStore&, bool) override {}
   // Nobody answers the upgrade dialog: it is cancelled.
   void ShowUpgradeWizard(UpgradeWizard&) override {}
+
+ private:
+  ModulePictureFiles pictures_;
+  // Without a window the clipboard is the script's own.
+  MemoryClipboard clipboard_;
 };
 
 class NoEvents : public EventPump {

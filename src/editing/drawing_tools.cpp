@@ -13,7 +13,6 @@ DrawingTools::DrawingTools(ShapeDocument& document, const DrawingToolSettings& s
                            UserDialogs& dialogs, EventPump& events)
     : document_(document),
       settings_(settings),
-      area_(area),
       host_(host),
       dialogs_(dialogs),
       events_(events),

@@ -89,7 +89,6 @@ class DrawingTools {
 
   ShapeDocument& document_;
   const DrawingToolSettings& settings_;
-  const DrawingArea& area_;
   DrawingToolsHost& host_;
   UserDialogs& dialogs_;
   EventPump& events_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ports/clipboard.h"
+#include "ports/picture_files.h"
 #include "ports/settings_store.h"
 #include "shapefiles/writer_settings.h"
 
@@ -32,6 +34,9 @@ class MainWinView {
   // Closes the main window as its close box would (the window then asks
   // MainWin::QueryClose).
   virtual void CloseWindow() = 0;
+  // The platform's picture files and the system clipboard.
+  virtual PictureFiles& Pictures() = 0;
+  virtual Clipboard& SystemClipboard() = 0;
   // Twips per pixel and the screen's size and metrics.
   virtual WriterSettings ScreenFacts() = 0;
   // The help file's contents page, and its pop-up topic of a help context id.

@@ -9,6 +9,8 @@
 #include "ports/settings_store.h"
 #include "shell/main_win_view.h"
 #include "shell/upgrade_wizard.h"
+#include "platform/memory_clipboard.h"
+#include "support/fake_picture_files.h"
 
 namespace morvane::testing {
 
@@ -19,6 +21,8 @@ class RecordingMainWinView : public MainWinView {
   int areaChanges = 0;
   int overlayChanges = 0;
   bool numericalEditorShown = false;
+  FakePictureFiles pictures;
+  MemoryClipboard clipboard;
   std::vector<bool> captures;
   int closeRequests = 0;
   int helpContentsShown = 0;
@@ -45,6 +49,8 @@ class RecordingMainWinView : public MainWinView {
   void CaptureMouse(bool captured) override { captures.push_back(captured); }
   void CloseWindow() override { ++closeRequests; }
   WriterSettings ScreenFacts() override { return WriterSettings{}; }
+  PictureFiles& Pictures() override { return pictures; }
+  Clipboard& SystemClipboard() override { return clipboard; }
   void ShowHelpContents() override { ++helpContentsShown; }
   void ShowPopupHelp(int32_t contextId) override { popupTopics.push_back(contextId); }
   void EnterWhatsThisMode() override { ++whatsThisModes; }

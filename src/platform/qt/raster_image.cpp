@@ -62,9 +62,18 @@ QImage ToQImage(const Raster& raster) {
   return image;
 }
 
+bool NamesPng(const std::string& path) {
+  const char* format = FormatFor(path);
+  return format != nullptr && std::string_view(format) == "PNG";
+}
+
 Status SaveRasterImage(const Raster& raster, const std::string& path) {
   const char* format = FormatFor(path);
   if (!format) return WriteFailure(path, "a picture is saved only as .bmp or .png");
+  return SaveRasterImageAs(raster, path, format);
+}
+
+Status SaveRasterImageAs(const Raster& raster, const std::string& path, const char* format) {
   if (raster.Width() == 0 || raster.Height() == 0) {
     return WriteFailure(path, "the picture has no pixels to save");
   }
@@ -85,7 +94,11 @@ Expected<Raster> LoadRasterImage(const std::string& path) {
   if (image.isNull()) {
     return Failure{"Unable to read " + path + ": " + reader.errorString().toStdString() + "."};
   }
-  image = image.convertToFormat(QImage::Format_RGB32);
+  return FromQImage(image);
+}
+
+Raster FromQImage(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   Raster raster(image.width(), image.height(), 0);
   for (int y = 0; y < image.height(); ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));

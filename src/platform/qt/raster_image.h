@@ -14,6 +14,10 @@ namespace morvane {
 // (".bmp" or ".png", any case), atomically: a failure leaves any old file as
 // it was. The failure names the file and the reason.
 Status SaveRasterImage(const Raster& raster, const std::string& path);
+// The same with the codec given: "BMP" or "PNG", whatever the name.
+Status SaveRasterImageAs(const Raster& raster, const std::string& path, const char* format);
+// True when the path's extension is ".png", any case.
+bool NamesPng(const std::string& path);
 
 // A colour 0x00BBGGRR as Qt's 0xffRRGGBB.
 QRgb ToQtColour(Colour colour);
@@ -24,5 +28,7 @@ QImage ToQImage(const Raster& raster);
 
 // Any picture Qt reads, as a Raster; the failure names the file and the reason.
 Expected<Raster> LoadRasterImage(const std::string& path);
+// A Qt image as a Raster (a null image gives an empty one).
+Raster FromQImage(const QImage& image);
 
 }  // namespace morvane

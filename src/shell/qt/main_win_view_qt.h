@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/clipboard_qt.h"
+#include "platform/qt/picture_files_qt.h"
 #include "shell/main_win.h"
 #include "shell/main_win_view.h"
 #include "shell/qt/context_help_mode.h"
@@ -54,6 +56,8 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void CaptureMouse(bool captured) override;
   void CloseWindow() override;
   WriterSettings ScreenFacts() override;
+  PictureFiles& Pictures() override { return pictures_; }
+  Clipboard& SystemClipboard() override { return clipboard_; }
   void ShowHelpContents() override;
   void ShowPopupHelp(int32_t contextId) override;
   void EnterWhatsThisMode() override;
@@ -94,6 +98,8 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void TrackHover(QWidget* widget, const std::string& key);
   QWidget* FieldWidget(const Tool& tool, QWidget* parent);
 
+  PictureFilesQt pictures_;
+  ClipboardQt clipboard_;
   std::unique_ptr<MainWin> win_;
   HelpViewerQt help_{this};
   ContextHelpMode contextHelp_{[this] { win_->WhatsThisModeEnded(); }};
