@@ -84,8 +84,10 @@ class HeadlessView : public MainWinView {
   void SetZoomWindowVisible(bool) override {}
   bool ZoomWindowHasFocus() override { return false; }
   void ShowTipOfTheDay(SettingsStore&, bool) override {}
-  // Nobody answers the upgrade dialog: it is cancelled.
+  // Nobody answers the dialogs: they close unchanged.
   void ShowUpgradeWizard(UpgradeWizard&) override {}
+  void ShowSnapGrid(SnapGrid&) override {}
+  void ShowSelectColours(SelectColours&) override {}
 
  private:
   ModulePictureFiles pictures_;
@@ -223,8 +225,7 @@ class Player {
     if (name == "SnapSpacing") {
       std::optional<int16_t> spacing = ParseNumber<int16_t>(value);
       if (!spacing) return false;
-      win_.ToolSettings().SnapSpacing = *spacing;
-      win_.Display().SnapSpacing = *spacing;
+      SetSnapSpacing(win_.Settings(), *spacing);
       return true;
     }
     std::optional<bool> flag = ParseTrueFalse(value);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "display/raster.h"
+
 namespace morvane {
 
 enum class MessageIcon { None, Error, Question, Warning, Information };
@@ -44,6 +46,9 @@ class UserDialogs {
   // Empty when the user cancelled.
   virtual std::optional<FileDialogResult> ShowSaveDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<FileDialogResult> ShowOpenDialog(const FileDialogRequest& request) = 0;
+  // The colour dialog, opened with initial chosen; a cancelled dialog gives
+  // initial back. Without a dialog to show, it is cancelled.
+  virtual Colour ChooseColour(Colour initial) { return initial; }
 };
 
 }  // namespace morvane

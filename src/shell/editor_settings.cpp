@@ -217,6 +217,11 @@ void DeleteLayoutFiles(const std::filesystem::path& folder) {
 
 }  // namespace
 
+void SetSnapSpacing(EditorSettings& settings, int16_t spacing) {
+  settings.Drawing.SnapSpacing = spacing;
+  settings.Display.SnapSpacing = spacing;
+}
+
 WindowPlacement DefaultWindowPlacement(ScreenSize screen) {
   WindowPlacement placement;
   placement.Width = Saturated(int64_t{screen.Width} * 2 / 3);

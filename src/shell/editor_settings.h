@@ -67,6 +67,9 @@ struct EditorSettings {
   bool operator==(const EditorSettings&) const = default;
 };
 
+// The grid spacing snapping and the grid dots both use.
+void SetSnapSpacing(EditorSettings& settings, int16_t spacing);
+
 // Two thirds of the screen in each direction, centred.
 WindowPlacement DefaultWindowPlacement(ScreenSize screen);
 

@@ -12,6 +12,8 @@
 
 namespace morvane {
 
+class SelectColours;
+class SnapGrid;
 class UpgradeWizard;
 
 class MainWinView {
@@ -57,6 +59,10 @@ class MainWinView {
   virtual void ShowBandAsPopupMenu(std::string_view bandName) = 0;
   // The modal layout-upgrade dialog over wizard; returns when it closes.
   virtual void ShowUpgradeWizard(UpgradeWizard& wizard) = 0;
+  // The modal snap/grid and colour dialogs over their models; each returns
+  // when the dialog closes, having pressed its model's Ok or not.
+  virtual void ShowSnapGrid(SnapGrid& dialog) = 0;
+  virtual void ShowSelectColours(SelectColours& dialog) = 0;
 };
 
 }  // namespace morvane

@@ -30,4 +30,12 @@ std::optional<FileDialogResult> FakeUserDialogs::ShowOpenDialog(const FileDialog
   return TakeResult(openDialogResults);
 }
 
+Colour FakeUserDialogs::ChooseColour(Colour initial) {
+  colourDialogs.push_back(initial);
+  if (colourChoices.empty()) return initial;
+  const Colour chosen = colourChoices.front();
+  colourChoices.pop_front();
+  return chosen;
+}
+
 }  // namespace morvane::testing

@@ -18,14 +18,18 @@ class FakeUserDialogs : public UserDialogs {
   // Results of the next file dialogs; an empty queue means "cancelled".
   std::deque<std::optional<FileDialogResult>> saveDialogResults;
   std::deque<std::optional<FileDialogResult>> openDialogResults;
+  // Colours the next colour dialogs return; an empty queue means "cancelled".
+  std::deque<Colour> colourChoices;
 
   std::vector<MessageRequest> messages;
   std::vector<FileDialogRequest> saveDialogs;
   std::vector<FileDialogRequest> openDialogs;
+  std::vector<Colour> colourDialogs;  // the colour each opened with
 
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileDialogResult> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileDialogResult> ShowOpenDialog(const FileDialogRequest& request) override;
+  Colour ChooseColour(Colour initial) override;
 };
 
 }  // namespace morvane::testing

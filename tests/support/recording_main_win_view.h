@@ -8,6 +8,8 @@
 
 #include "ports/settings_store.h"
 #include "shell/main_win_view.h"
+#include "shell/select_colours.h"
+#include "shell/snap_grid.h"
 #include "shell/upgrade_wizard.h"
 #include "platform/memory_clipboard.h"
 #include "support/fake_picture_files.h"
@@ -36,6 +38,12 @@ class RecordingMainWinView : public MainWinView {
   // The entry keys of each upgrade dialog shown, and what the user does in
   // it; without an answer the user presses Cancel.
   std::vector<std::vector<std::string>> upgradeWizards;
+  // What the user does in the snap/grid and colour dialogs; without an
+  // answer the dialog is closed unchanged.
+  std::function<void(SnapGrid&)> answerSnapGrid;
+  std::function<void(SelectColours&)> answerSelectColours;
+  int snapGridDialogs = 0;
+  int colourDialogs = 0;
   std::function<void(UpgradeWizard&)> answerUpgradeWizard;
 
   void SetCaption(std::string_view text) override { caption = text; }
@@ -65,6 +73,14 @@ class RecordingMainWinView : public MainWinView {
     std::vector<std::string>& keys = upgradeWizards.emplace_back();
     for (const UpgradeEntry& entry : wizard.Entries()) keys.push_back(entry.Key);
     if (answerUpgradeWizard) answerUpgradeWizard(wizard);
+  }
+  void ShowSnapGrid(SnapGrid& dialog) override {
+    ++snapGridDialogs;
+    if (answerSnapGrid) answerSnapGrid(dialog);
+  }
+  void ShowSelectColours(SelectColours& dialog) override {
+    ++colourDialogs;
+    if (answerSelectColours) answerSelectColours(dialog);
   }
 };
 

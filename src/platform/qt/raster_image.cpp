@@ -40,12 +40,12 @@ Failure WriteFailure(const std::string& path, const std::string& reason) {
   return Failure{"Unable to write " + path + ": " + reason + "."};
 }
 
+}  // namespace
+
 Colour FromQtColour(QRgb colour) {
   return static_cast<Colour>(qRed(colour)) | static_cast<Colour>(qGreen(colour)) << 8 |
          static_cast<Colour>(qBlue(colour)) << 16;
 }
-
-}  // namespace
 
 QRgb ToQtColour(Colour colour) {
   return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),

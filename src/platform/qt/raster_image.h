@@ -19,8 +19,9 @@ Status SaveRasterImageAs(const Raster& raster, const std::string& path, const ch
 // True when the path's extension is ".png", any case.
 bool NamesPng(const std::string& path);
 
-// A colour 0x00BBGGRR as Qt's 0xffRRGGBB.
+// A colour 0x00BBGGRR as Qt's 0xffRRGGBB, and back.
 QRgb ToQtColour(Colour colour);
+Colour FromQtColour(QRgb colour);
 
 // The raster as a Qt image (Format_RGB32); a null image when Qt cannot
 // allocate it.

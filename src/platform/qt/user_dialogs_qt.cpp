@@ -1,6 +1,7 @@
 #include "platform/qt/user_dialogs_qt.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/raster_image.h"
 
 namespace morvane {
 namespace {
@@ -158,6 +160,12 @@ std::optional<FileDialogResult> QtUserDialogs::ShowSaveDialog(const FileDialogRe
 
 std::optional<FileDialogResult> QtUserDialogs::ShowOpenDialog(const FileDialogRequest& request) {
   return RunFileDialog(request, FileDialogPurpose::Open);
+}
+
+Colour QtUserDialogs::ChooseColour(Colour initial) {
+  const QColor chosen = QColorDialog::getColor(QColor(ToQtColour(initial)),
+                                               QApplication::activeWindow());
+  return chosen.isValid() ? FromQtColour(chosen.rgb()) : initial;
 }
 
 }  // namespace morvane

@@ -19,6 +19,7 @@ class QtUserDialogs : public UserDialogs {
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileDialogResult> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileDialogResult> ShowOpenDialog(const FileDialogRequest& request) override;
+  Colour ChooseColour(Colour initial) override;
 };
 
 }  // namespace morvane

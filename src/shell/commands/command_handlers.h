@@ -26,6 +26,8 @@ void Undo(MainWin& win, CommandId id);
 void Redo(MainWin& win, CommandId id);
 void SwitchEditMode(MainWin& win, CommandId id);
 void TogglePreviewClipped(MainWin& win, CommandId id);
+void ShowSnapGrid(MainWin& win, CommandId id);
+void ShowSelectColours(MainWin& win, CommandId id);
 
 // Draw menu and the drawing and combination toolbars: each chooses one
 // tool of its group.

@@ -4,6 +4,8 @@
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
 #include "shell/main_win.h"
+#include "shell/select_colours.h"
+#include "shell/snap_grid.h"
 
 namespace morvane::commands {
 
@@ -26,6 +28,19 @@ void TogglePreviewClipped(MainWin& win, CommandId) {
   win.Bar().SetChecked(KeyOf(CommandId::PreviewClipped), display.PreviewClipped);
   // Back from the clipped preview the whole area shows again.
   if (!display.PreviewClipped) win.Area().WindowRegion.reset();
+  win.Redraw();
+}
+
+void ShowSnapGrid(MainWin& win, CommandId) {
+  SnapGrid dialog(win.Settings(), win.Dialogs());
+  win.View().ShowSnapGrid(dialog);
+  win.Redraw();
+}
+
+// The previews and new lines take the line colour whatever the user chose.
+void ShowSelectColours(MainWin& win, CommandId) {
+  SelectColours dialog(win.Settings(), win.Dialogs());
+  win.View().ShowSelectColours(dialog);
   win.Redraw();
 }
 

@@ -20,6 +20,8 @@
 #include "shell/commands/command_table.h"
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/edit_frame_view.h"
+#include "shell/qt/select_colours_view.h"
+#include "shell/qt/snap_grid_view.h"
 #include "shell/qt/tool_icons.h"
 
 namespace morvane {
@@ -377,6 +379,12 @@ void MainWinViewQt::changeEvent(QEvent* event) {
   } else {
     win_->Settings().MainWindowState = WindowState::Normal;
   }
+}
+
+void MainWinViewQt::ShowSnapGrid(SnapGrid& dialog) { SnapGridView(dialog, this).exec(); }
+
+void MainWinViewQt::ShowSelectColours(SelectColours& dialog) {
+  SelectColoursView(dialog, this).exec();
 }
 
 void MainWinViewQt::CloseWindow() { close(); }

@@ -70,6 +70,8 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void ShowUpgradeWizard(UpgradeWizard& wizard) override {
     morvane::ShowUpgradeWizard(this, wizard);
   }
+  void ShowSnapGrid(SnapGrid& dialog) override;
+  void ShowSelectColours(SelectColours& dialog) override;
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.
