@@ -1,7 +1,6 @@
 #include "shell/qt/colour_swatch.h"
 
 #include <QPixmap>
-#include <QScreen>
 
 #include "platform/qt/raster_image.h"
 
@@ -21,15 +20,6 @@ void ColourSwatch::ShowColour(Colour colour) {
   QPixmap face(kSwatchWidth, kSwatchHeight);
   face.fill(QColor(ToQtColour(colour)));
   setIcon(QIcon(face));
-}
-
-void CenterOnScreen(QWidget& window) {
-  window.adjustSize();
-  if (const QScreen* screen = window.screen()) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-  }
 }
 
 }  // namespace morvane

@@ -14,7 +14,4 @@ class ColourSwatch : public QPushButton {
   void ShowColour(Colour colour);
 };
 
-// Centres a dialog on the screen it opens on.
-void CenterOnScreen(QWidget& window);
-
 }  // namespace morvane

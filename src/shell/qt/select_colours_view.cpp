@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
+#include "shell/qt/center_on_screen.h"
 #include "shell/qt/colour_swatch.h"
 
 namespace morvane {

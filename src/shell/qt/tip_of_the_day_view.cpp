@@ -2,17 +2,16 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "document/document_commands.h"
 #include "platform/qt/desktop_shell_qt.h"
 #include "platform/qt/qt_text.h"
+#include "shell/qt/center_on_screen.h"
 
 namespace morvane {
 namespace {
@@ -96,7 +95,7 @@ TipOfTheDayView::TipOfTheDayView(TipOfTheDay& tips, DesktopShell& shell, QWidget
           [this](bool checked) { tips_.SetShowTipsAtStartup(checked); });
 
   ShowCurrentTip();
-  CentreOnScreen();
+  CenterOnScreen(*this);
 }
 
 void TipOfTheDayView::ShowCurrentTip() {
@@ -114,15 +113,6 @@ void TipOfTheDayView::SuggestTip() {
   const Status opened = tips_.SuggestTip(shell_);
   if (opened) return;
   QMessageBox::warning(this, ToQString(kProgramTitle), ToQString(opened.message()));
-}
-
-void TipOfTheDayView::CentreOnScreen() {
-  adjustSize();
-  const QWidget* owner = parentWidget();
-  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void ShowTipOfTheDay(QWidget* owner, SettingsStore& store, bool askedFor) {

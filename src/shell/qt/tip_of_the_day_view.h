@@ -23,7 +23,6 @@ class TipOfTheDayView : public QDialog {
   void ShowCurrentTip();
   void NextTip();
   void SuggestTip();
-  void CentreOnScreen();
 
   TipOfTheDay& tips_;
   DesktopShell& shell_;
