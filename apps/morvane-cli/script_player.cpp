@@ -88,6 +88,8 @@ class HeadlessView : public MainWinView {
   void ShowUpgradeWizard(UpgradeWizard&) override {}
   void ShowSnapGrid(SnapGrid&) override {}
   void ShowSelectColours(SelectColours&) override {}
+  void ShowAboutBox() override {}
+  void Beep() override {}
 
  private:
   ModulePictureFiles pictures_;

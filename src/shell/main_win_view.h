@@ -63,6 +63,10 @@ class MainWinView {
   // when the dialog closes, having pressed its model's Ok or not.
   virtual void ShowSnapGrid(SnapGrid& dialog) = 0;
   virtual void ShowSelectColours(SelectColours& dialog) = 0;
+  // The modal about box; returns when it closes.
+  virtual void ShowAboutBox() = 0;
+  // The platform's warning sound.
+  virtual void Beep() = 0;
 };
 
 }  // namespace morvane

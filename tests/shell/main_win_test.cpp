@@ -284,6 +284,20 @@ TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
   EXPECT_EQ(untouched.Listing(), "");
 }
 
+TEST_F(MainWinTest, ASecondResetOfAllSettingsOnlyBeeps) {
+  MemorySettingsStore store;
+  win.Layout().SetFolder(folder.Path("layouts"));
+  win.Load(store, {});
+  dialogs.answers = {MessageAnswer::Yes};
+  win.RunCommand("Reset");
+  EXPECT_TRUE(win.SettingsDeleted());
+  EXPECT_EQ(view.beeps, 0);
+  const size_t questions = dialogs.messages.size();
+  win.RunCommand("Reset");
+  EXPECT_EQ(view.beeps, 1);
+  EXPECT_EQ(dialogs.messages.size(), questions);
+}
+
 TEST_F(MainWinTest, TheToolbarLayoutIsKeptBetweenRunsAndADamagedOneIsReplaced) {
   MemorySettingsStore store;
   win.Layout().SetFolder(folder.Path("layouts"));

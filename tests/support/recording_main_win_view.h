@@ -44,6 +44,8 @@ class RecordingMainWinView : public MainWinView {
   std::function<void(SelectColours&)> answerSelectColours;
   int snapGridDialogs = 0;
   int colourDialogs = 0;
+  int aboutBoxes = 0;
+  int beeps = 0;
   std::function<void(UpgradeWizard&)> answerUpgradeWizard;
 
   void SetCaption(std::string_view text) override { caption = text; }
@@ -82,6 +84,8 @@ class RecordingMainWinView : public MainWinView {
     ++colourDialogs;
     if (answerSelectColours) answerSelectColours(dialog);
   }
+  void ShowAboutBox() override { ++aboutBoxes; }
+  void Beep() override { ++beeps; }
 };
 
 }  // namespace morvane::testing

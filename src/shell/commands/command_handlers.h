@@ -51,6 +51,7 @@ void ShowHelpContents(MainWin& win, CommandId id);
 void EnterWhatsThisMode(MainWin& win, CommandId id);
 void ResetAllSettings(MainWin& win, CommandId id);
 void ShowTipOfTheDay(MainWin& win, CommandId id);
+void ShowAboutBox(MainWin& win, CommandId id);
 
 // Zoom band.
 void ToggleZoomWindow(MainWin& win, CommandId id);

@@ -133,7 +133,7 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
      ToolImage::HelpContents, ChoiceGroup::None, ModeEnabling::Unchanged, commands::ShowHelpContents},
     {CommandId::About, "About",
      {20059, "&About", "", "Shows About box", "Help", On, Off, 0, ""},
-     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::NotAvailableYet},
+     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::ShowAboutBox},
     {CommandId::Reset, "Reset",
      {20017, "Reset all settings", "Clear all Morvane settings from the registry", "Clears all Morvane settings from the registry", "Help", On, Off, 1300, ""},
      ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::ResetAllSettings},

@@ -8,11 +8,15 @@ void ShowHelpContents(MainWin& win, CommandId) { win.View().ShowHelpContents(); 
 
 void EnterWhatsThisMode(MainWin& win, CommandId) { win.Help().EnterWhatsThisMode(); }
 
+// A second reset has nothing left to remove: it only beeps.
 void ResetAllSettings(MainWin& win, CommandId) {
   if (win.Store() == nullptr) return;
-  morvane::ResetAllSettings(*win.Store(), win.Dialogs(), win.Layout().Folder(),
-                            win.SettingsDeleted());
+  const ResetOutcome outcome = morvane::ResetAllSettings(
+      *win.Store(), win.Dialogs(), win.Layout().Folder(), win.SettingsDeleted());
+  if (outcome == ResetOutcome::AlreadyReset) win.View().Beep();
 }
+
+void ShowAboutBox(MainWin& win, CommandId) { win.View().ShowAboutBox(); }
 
 void ShowTipOfTheDay(MainWin& win, CommandId) {
   if (win.Store() != nullptr) win.View().ShowTipOfTheDay(*win.Store(), true);

@@ -1,16 +1,26 @@
 // The main window's help: the help file, What's This mode, the tips, the
 // bands as pop-up menus for help, and the toolbars' context menu with its
 // resets.
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/desktop_shell_qt.h"
+#include "shell/qt/about_form_view.h"
 #include "shell/qt/main_win_view_qt.h"
 #include "shell/qt/tip_of_the_day_view.h"
 
 namespace morvane {
 
 void MainWinViewQt::ShowHelpContents() { help_.ShowContents(); }
+
+void MainWinViewQt::ShowAboutBox() {
+  QtDesktopShell shell;
+  AboutFormView(shell, this).exec();
+}
+
+void MainWinViewQt::Beep() { QApplication::beep(); }
 
 void MainWinViewQt::ShowPopupHelp(int32_t contextId) { help_.ShowPopup(contextId); }
 

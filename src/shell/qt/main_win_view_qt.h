@@ -72,6 +72,8 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   }
   void ShowSnapGrid(SnapGrid& dialog) override;
   void ShowSelectColours(SelectColours& dialog) override;
+  void ShowAboutBox() override;
+  void Beep() override;
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.
