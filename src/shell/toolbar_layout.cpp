@@ -71,6 +71,24 @@ void ToolbarLayout::Save() const {
   (void)SaveLayoutFile(bar_.CaptureLayout(), (folder_ / kDefaultLayoutFile).string());
 }
 
+Status ToolbarLayout::LoadFile(const std::string& path) {
+  Expected<CommandBarLayout> layout = LoadLayoutFile(path);
+  if (!layout) return layout.failure();
+  if (Status restored = bar_.RestoreLayout(*layout); !restored) {
+    return Failure{"Unable to use the layout " + path + ": " + restored.message()};
+  }
+  ReportUnknownTools();
+  return Status::Ok();
+}
+
+Status ToolbarLayout::SaveFile(const std::string& path) const {
+  return SaveLayoutFile(bar_.CaptureLayout(), path);
+}
+
+bool ToolbarLayout::BringsZoomBandBack() const { return bar_.FindBand("Zoom") == nullptr; }
+
+void ToolbarLayout::ResetAll() { (void)bar_.RestoreLayout(originalLayout_); }
+
 void ToolbarLayout::ResetBand(std::string_view name) {
   (void)bar_.RestoreBand(originalLayout_, name);
 }

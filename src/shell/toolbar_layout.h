@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "shell/command_bar.h"
+#include "support/expected.h"
 
 namespace morvane {
 
@@ -38,6 +39,16 @@ class ToolbarLayout {
   void BringUpToDate();
   // Writes the current layout; a failure only loses an arrangement of toolbars.
   void Save() const;
+
+  // A layout file the user chose. Loading one that cannot be read or used
+  // fails with the reason (a damaged file names its line and column) and
+  // keeps the current layout.
+  Status LoadFile(const std::string& path);
+  Status SaveFile(const std::string& path) const;
+  // Every band and tool back as they were at start-up. True when the zoom
+  // band had to come back (its list is filled again).
+  bool BringsZoomBandBack() const;
+  void ResetAll();
 
   // Puts the named band back as it was at start-up.
   void ResetBand(std::string_view name);

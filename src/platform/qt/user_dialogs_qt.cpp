@@ -114,6 +114,7 @@ std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request,
                    [&dialog, &filters, &suffixOf](const QString& chosen) {
                      dialog.setDefaultSuffix(suffixOf(IndexOfFilter(filters, chosen)));
                    });
+  if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));
   if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 

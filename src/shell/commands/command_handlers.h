@@ -46,6 +46,11 @@ void CopyShape(MainWin& win, CommandId id);
 void PasteShape(MainWin& win, CommandId id);
 void SwapEditingMode(MainWin& win, CommandId id);
 
+// Toolbars menu.
+void SaveLayout(MainWin& win, CommandId id);
+void LoadLayout(MainWin& win, CommandId id);
+void ResetLayout(MainWin& win, CommandId id);
+
 // Help menu.
 void ShowHelpContents(MainWin& win, CommandId id);
 void EnterWhatsThisMode(MainWin& win, CommandId id);
