@@ -45,9 +45,11 @@ void EditorHost::SetToolEnabled(std::string_view key, bool enabled) {
 bool EditorHost::SaveShape() { return win_.Files().Save(); }
 
 void EditorHost::ShowFormBackground(const FormHeader& header) {
+  // The form is drawn onto the area as clearing leaves it, the old
+  // background picture included; what was drawn becomes the new one.
   DrawingArea& area = win_.Area();
-  area.BackgroundPicture =
-      PaintFormOutline(header, area.InnerWidth, area.InnerHeight, area.BackgroundColour);
+  area.ClearImage();
+  area.BackgroundPicture = PaintFormOutline(header, area.PersistentImage);
   area.BackgroundColour = kApplicationWorkspaceColour;
 }
 
