@@ -73,8 +73,11 @@ bool EditorHost::ModifyForm(const std::string& path, const WriterSettings& scree
   return win_.Files().ModifyForm(path, screen);
 }
 
-void EditorHost::SetReadout(std::string_view caption, ReadoutImage) {
-  win_.Bar().SetCaption(KeyOf(CommandId::CoOrdinates), std::string(caption));
+void EditorHost::SetReadout(std::string_view caption, ReadoutImage image) {
+  const std::string_view key = KeyOf(CommandId::CoOrdinates);
+  const bool radius = image == ReadoutImage::Radius;
+  win_.Bar().SetPicture(key, std::string(radius ? kRadiusImageName : kCoOrdinatesImageName));
+  win_.Bar().SetCaption(key, std::string(caption));
 }
 
 void EditorHost::CaptureMouse(bool captured) { win_.View().CaptureMouse(captured); }

@@ -40,7 +40,7 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
      ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::OpenRecentFile},
     {CommandId::CoOrdinates, "CoOrdinates",
      {20107, "", "Shows Current X,Y Co-Ordinates", "Shows the cursor Co-Ordinates", "", On, Off, 400, "", ToolStyle::Label},
-     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::RunsThroughItsTool},
+     ToolImage::CoOrdinates, ChoiceGroup::None, ModeEnabling::Unchanged, commands::RunsThroughItsTool},
     {CommandId::SaveLayout, "SaveLayout",
      {20112, "&Save Layout...", "Save Current Toolbar Layout", "Saves the current toolbar and menu layout to a file", "Toolbars", On, Off, 1290, ""},
      ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::NotAvailableYet},

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +20,7 @@
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/edit_frame_view.h"
 #include "shell/qt/tool_icons.h"
+#include "shell/qt/tool_label.h"
 
 namespace morvane {
 namespace {
@@ -118,8 +118,9 @@ void MainWinViewQt::RefreshTool(const Tool& tool) {
     field->second.action->setVisible(tool.Visible);
     field->second.widget->setEnabled(tool.Enabled);
     field->second.widget->setToolTip(ToQString(tool.ToolTipText));
-    if (auto* label = qobject_cast<QLabel*>(field->second.widget.data())) {
+    if (auto* label = dynamic_cast<ToolLabel*>(field->second.widget.data())) {
       label->setText(ToQString(tool.Caption));
+      label->SetPicture(tool.Picture.empty() ? ToolIcon(tool.Key) : ToolbarImage(tool.Picture));
     } else if (auto* list = qobject_cast<QComboBox*>(field->second.widget.data())) {
       QStringList items;
       for (const std::string& item : tool.Items) items.append(ToQString(item));
@@ -255,7 +256,7 @@ QWidget* MainWinViewQt::FieldWidget(const Tool& tool, QWidget* parent) {
       return edit;
     }
     default:
-      return new QLabel(parent);
+      return new ToolLabel(parent);
   }
 }
 

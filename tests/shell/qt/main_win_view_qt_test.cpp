@@ -20,6 +20,8 @@
 
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/edit_frame_view.h"
+#include "shell/qt/tool_icons.h"
+#include "shell/qt/tool_label.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/qt/qt_test_application.h"
@@ -203,6 +205,30 @@ TEST_F(MainWinViewQtTest, TheWindowRegionMasksTheAreaAndAnEmptyOneHidesIt) {
   window->DrawingAreaChanged();
   EXPECT_TRUE(area.isVisible());
   EXPECT_TRUE(area.mask().isEmpty());
+}
+
+// The read-out's label shows the position's picture, and the corner-size
+// picture while a rounded rectangle's corner is chosen.
+TEST_F(MainWinViewQtTest, TheReadoutShowsItsTwoPictures) {
+  auto* readout = window->findChild<QToolBar*>("CoOrdinates")->findChild<ToolLabel*>();
+  ASSERT_NE(readout, nullptr);
+  const auto showing = [readout](std::string_view imageName) {
+    return readout->Picture().pixmap(16, 16).toImage() ==
+           ToolbarImage(imageName).pixmap(16, 16).toImage();
+  };
+  EXPECT_TRUE(showing("CoOrdinates"));
+  window->ActionFor("RoundedRectangle")->trigger();
+  DrawRectangle({10, 10}, {60, 50});
+  SendMouse(QEvent::MouseMove, {20, 25}, Qt::NoButton);
+  ASSERT_TRUE(Win().Tools().CornerPhase);
+  EXPECT_EQ(readout->text(), "10,15");
+  EXPECT_TRUE(showing("Radius"));
+  EXPECT_FALSE(showing("CoOrdinates"));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &escape);
+  SendMouse(QEvent::MouseMove, {70, 45}, Qt::NoButton);
+  EXPECT_EQ(readout->text(), "70,45");
+  EXPECT_TRUE(showing("CoOrdinates"));
 }
 
 TEST_F(MainWinViewQtTest, EditModeMarksTheObjectAndNumericalEditingTakesTheAreasPlace) {
