@@ -207,6 +207,38 @@ TEST_F(MainWinViewQtTest, TheWindowRegionMasksTheAreaAndAnEmptyOneHidesIt) {
   EXPECT_TRUE(area.mask().isEmpty());
 }
 
+// The area keeps its place and size on the screen in clipped preview and
+// after it, whether the shape leaves part of it visible or none.
+TEST_F(MainWinViewQtTest, ClippedPreviewOnAndOffLeavesTheAreaInPlace) {
+  DrawingAreaView& area = window->AreaView();
+  QApplication::processEvents();
+  const QRect placed = area.geometry();
+  const QPoint onScreen = area.mapToGlobal(QPoint(0, 0));
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn);
+    if (drawn) DrawRectangle({10, 10}, {40, 30});
+    window->ActionFor("PreviewClipped")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->ActionFor("PreviewClipped")->isChecked());
+    EXPECT_EQ(area.isVisible(), drawn);
+    if (drawn) {
+      EXPECT_EQ(area.mask(), QRegion(10, 10, 30, 20));
+      EXPECT_EQ(area.mapToGlobal(QPoint(0, 0)), onScreen);
+    }
+    EXPECT_EQ(area.geometry(), placed);
+
+    window->ActionFor("PreviewClipped")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->ActionFor("PreviewClipped")->isChecked());
+    EXPECT_TRUE(area.isVisible());
+    EXPECT_TRUE(area.mask().isEmpty());
+    EXPECT_EQ(area.geometry(), placed);
+    EXPECT_EQ(area.mapToGlobal(QPoint(0, 0)), onScreen);
+    dialogs.answers.push_back(MessageAnswer::No);  // nothing to keep
+    Win().RunCommand("New");
+  }
+}
+
 // The read-out's label shows the position's picture, and the corner-size
 // picture while a rounded rectangle's corner is chosen.
 TEST_F(MainWinViewQtTest, TheReadoutShowsItsTwoPictures) {
