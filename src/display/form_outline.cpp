@@ -2,34 +2,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "display/drawing_area.h"
-#include "display/region.h"
 
 namespace morvane {
 namespace {
 
 int ClampSide(int64_t side) { return static_cast<int>(std::clamp<int64_t>(side, 0, kMaxFormPictureSide)); }
 
-// The picture at a new size, what was drawn kept at the top-left.
-Raster Resized(const Raster& picture, int width, int height, Colour backgroundColour) {
-  Raster resized(width, height, backgroundColour);
-  resized.DrawPicture(picture);
-  return resized;
-}
-
 }  // namespace
 
-Raster PaintFormOutline(const FormHeader& header, int areaWidth, int areaHeight,
-                        Colour backgroundColour) {
-  Raster picture(ClampSide(areaWidth), ClampSide(areaHeight), backgroundColour);
+Raster PaintFormOutline(const FormHeader& header, Raster clearedArea) {
+  Raster picture = std::move(clearedArea);
   const Pen controlPen{0, PenMode::Invert, PenStyle::Dotted};
   for (const FormOutlineStep& step : header.steps) {
     if (step.kind == FormOutlineStep::Kind::FormSize) {
-      const int width = ClampSide(step.Right);
-      const int height = ClampSide(step.Bottom);
-      picture = Resized(picture, width, height, backgroundColour);
-      picture.FillRegion(Region::Rectangle(0, 0, width, height), kButtonFaceColour);
+      // The area takes the form's size and the fill covers all of it.
+      picture = Raster(ClampSide(step.Right), ClampSide(step.Bottom), kButtonFaceColour);
       continue;
     }
     // The box is drawn from corner to corner, both included.

@@ -12,11 +12,10 @@ namespace morvane {
 // gigabytes.
 inline constexpr int kMaxFormPictureSide = 8192;
 
-// Starts from a picture of the area's current inner size in its background
-// colour. A form size resizes the picture (keeping what is drawn) and fills
-// the form's box with the button-face colour; a control's box is outlined
-// with a dotted, inverting pen, its far corner included.
-Raster PaintFormOutline(const FormHeader& header, int areaWidth, int areaHeight,
-                        Colour backgroundColour);
+// Draws onto the area as clearing left it (its background colour and
+// picture at its inner size). A form size resizes the picture and fills the
+// form's box, all of it, with the button-face colour; a control's box is outlined with a dotted, inverting pen, its far corner
+// included.
+Raster PaintFormOutline(const FormHeader& header, Raster clearedArea);
 
 }  // namespace morvane

@@ -38,6 +38,9 @@ struct Tool {
   std::string Text;
   std::vector<std::string> Items;
   int SelectedIndex = -1;  // -1: nothing selected
+  // The toolbar image the program shows in place of the tool's own, by its
+  // name ("Radius"); empty: its own.
+  std::string Picture;
 
   bool operator==(const Tool&) const = default;
 };
@@ -107,6 +110,7 @@ class CommandBar {
   bool SetItems(std::string_view key, std::vector<std::string> items);
   // An index outside the items selects nothing.
   bool SetSelectedIndex(std::string_view key, int index);
+  bool SetPicture(std::string_view key, std::string picture);
 
   // --- Bands, in order. Names compare ignoring letter case.
   const std::vector<Band>& Bands() const { return bands_; }

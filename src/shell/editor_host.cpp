@@ -45,9 +45,11 @@ void EditorHost::SetToolEnabled(std::string_view key, bool enabled) {
 bool EditorHost::SaveShape() { return win_.Files().Save(); }
 
 void EditorHost::ShowFormBackground(const FormHeader& header) {
+  // The form is drawn onto the area as clearing leaves it, the old
+  // background picture included; what was drawn becomes the new one.
   DrawingArea& area = win_.Area();
-  area.BackgroundPicture =
-      PaintFormOutline(header, area.InnerWidth, area.InnerHeight, area.BackgroundColour);
+  area.ClearImage();
+  area.BackgroundPicture = PaintFormOutline(header, area.PersistentImage);
   area.BackgroundColour = kApplicationWorkspaceColour;
 }
 
@@ -71,8 +73,11 @@ bool EditorHost::ModifyForm(const std::string& path, const WriterSettings& scree
   return win_.Files().ModifyForm(path, screen);
 }
 
-void EditorHost::SetReadout(std::string_view caption, ReadoutImage) {
-  win_.Bar().SetCaption(KeyOf(CommandId::CoOrdinates), std::string(caption));
+void EditorHost::SetReadout(std::string_view caption, ReadoutImage image) {
+  const std::string_view key = KeyOf(CommandId::CoOrdinates);
+  const bool radius = image == ReadoutImage::Radius;
+  win_.Bar().SetPicture(key, std::string(radius ? kRadiusImageName : kCoOrdinatesImageName));
+  win_.Bar().SetCaption(key, std::string(caption));
 }
 
 void EditorHost::CaptureMouse(bool captured) { win_.View().CaptureMouse(captured); }

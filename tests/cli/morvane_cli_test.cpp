@@ -251,6 +251,42 @@ TEST(MorvaneCliTest, PlayReplaysGesturesAndPrintsWhatItIsAskedTo) {
                            "tool Undo enabled=0 checked=0 visible=1\n");
 }
 
+// The pictures of a script: a background picture chosen from a file, the
+// shape exported as PNG and BMP (in clipped preview without its paint), and
+// an empty shape refused.
+TEST(MorvaneCliTest, PlaySetsABackgroundPictureAndExportsTheShape) {
+  testing::TempFolder folder;
+  folder.Write("box.cpp", "//!Shaped Form Region Definition\r\n//!0,10,10,50,30,0,0,1\r\n");
+  constexpr Colour kGreen = 0x00FF00;
+  ASSERT_TRUE(CliPictures().Save(Raster(4, 4, kGreen), folder.Path("green.png")).ok());
+  folder.Write("export.txt", "choose " + folder.Path("green.png") + " 1\ncommand SetBackBit\n"
+                             "choose " + folder.Path("shape.png") + " 1\ncommand ExportBitmap\n"
+                             "command PreviewClipped\n"
+                             "choose " + folder.Path("clipped.bmp") + " 1\ncommand ExportBitmap\n"
+                             "command New\nchoose " + folder.Path("empty.bmp") + " 1\n"
+                             "command ExportBitmap\nprint messages\n");
+  CommandResult played = RunCli("play " + folder.Path("export.txt") + " " + folder.Path("box.cpp"));
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_EQ(played.output, "Morvane|The shape is empty: there is no bitmap to export.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("empty.bmp")));
+
+  struct Case {
+    const char* file;
+    Colour insideTheShape;
+  };
+  for (const Case& test : {Case{"shape.png", 255}, Case{"clipped.bmp", kButtonFaceColour}}) {
+    SCOPED_TRACE(test.file);
+    Expected<Raster> picture = CliPictures().Load(folder.Path(test.file));
+    ASSERT_TRUE(picture.ok()) << picture.message();
+    ASSERT_EQ(picture->Width(), 50);
+    ASSERT_EQ(picture->Height(), 30);
+    EXPECT_EQ(picture->Pixel(3, 3), kGreen);
+    EXPECT_EQ(picture->Pixel(9, 29), kButtonFaceColour);
+    EXPECT_EQ(picture->Pixel(10, 10), test.insideTheShape);
+    EXPECT_EQ(picture->Pixel(49, 29), test.insideTheShape);
+  }
+}
+
 // SHIFT is the key mask: Shift alone squares the box, Shift with Ctrl does not.
 TEST(MorvaneCliTest, PlayHandsTheShiftMaskToTheTools) {
   testing::TempFolder folder;

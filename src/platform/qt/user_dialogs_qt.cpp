@@ -94,8 +94,10 @@ std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request,
   if (purpose == FileDialogPurpose::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The core asks its own overwrite question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The dialog asks before replacing a file only when its flags ask it
+    // to; otherwise the core asks its own question.
+    constexpr long kOverwritePrompt = 2;
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.flags & kOverwritePrompt) == 0);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

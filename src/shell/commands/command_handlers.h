@@ -2,7 +2,7 @@
 // per group of commands that differ only in the value they choose). Each
 // lives in the file of its menu: file_commands.cpp, tools_commands.cpp,
 // draw_commands.cpp, help_commands.cpp, edit_bar_commands.cpp and
-// zoom_commands.cpp.
+// zoom_commands.cpp; the drawing area's pictures in picture_commands.cpp.
 #pragma once
 
 #include "shell/commands/command_id.h"
@@ -61,6 +61,14 @@ void ShowAboutBox(MainWin& win, CommandId id);
 // Zoom band.
 void ToggleZoomWindow(MainWin& win, CommandId id);
 void ToggleZoomGrid(MainWin& win, CommandId id);
+
+// The drawing area's pictures: its background picture, the copy of its
+// image, the shape exported as a bitmap.
+void SetBackgroundBitmap(MainWin& win, CommandId id);
+void PasteBackgroundBitmap(MainWin& win, CommandId id);
+void ClearBackgroundBitmap(MainWin& win, CommandId id);
+void CopyAreaBitmap(MainWin& win, CommandId id);
+void ExportBitmap(MainWin& win, CommandId id);
 
 // Menu titles open their menus, labels only show, and input fields act
 // through their own change events: a click runs nothing.

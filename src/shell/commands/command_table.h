@@ -26,7 +26,12 @@ enum class ToolImage : uint8_t {
   Rectangle, RoundedRectangle, Ellipse, Polygon, And, Or, Xor, Not,
   First, Previous, Next, Last, ResetB, DeleteB, CopyShape, PasteShape, ModeSwap,
   ShowZoom, ZoomGrid,
+  CoOrdinates, Radius,  // the read-out's position and corner-size pictures
 };
+
+// The names of the read-out's two pictures, as a tool's Picture names them.
+inline constexpr std::string_view kCoOrdinatesImageName = "CoOrdinates";
+inline constexpr std::string_view kRadiusImageName = "Radius";
 
 // Tools of one group: choosing one checks it and unchecks the others, and
 // the views show them as toggles even while unchecked.

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +22,7 @@
 #include "shell/qt/select_colours_view.h"
 #include "shell/qt/snap_grid_view.h"
 #include "shell/qt/tool_icons.h"
+#include "shell/qt/tool_label.h"
 
 namespace morvane {
 namespace {
@@ -120,8 +120,9 @@ void MainWinViewQt::RefreshTool(const Tool& tool) {
     field->second.action->setVisible(tool.Visible);
     field->second.widget->setEnabled(tool.Enabled);
     field->second.widget->setToolTip(ToQString(tool.ToolTipText));
-    if (auto* label = qobject_cast<QLabel*>(field->second.widget.data())) {
+    if (auto* label = dynamic_cast<ToolLabel*>(field->second.widget.data())) {
       label->setText(ToQString(tool.Caption));
+      label->SetPicture(tool.Picture.empty() ? ToolIcon(tool.Key) : ToolbarImage(tool.Picture));
     } else if (auto* list = qobject_cast<QComboBox*>(field->second.widget.data())) {
       QStringList items;
       for (const std::string& item : tool.Items) items.append(ToQString(item));
@@ -257,7 +258,7 @@ QWidget* MainWinViewQt::FieldWidget(const Tool& tool, QWidget* parent) {
       return edit;
     }
     default:
-      return new QLabel(parent);
+      return new ToolLabel(parent);
   }
 }
 

@@ -438,6 +438,34 @@ void DrawZoomGrid(QPainter& painter) {
   painter.restore();
 }
 
+// Axes from the origin with a cross-hair on a point: the pointer's position.
+void DrawCoOrdinates(QPainter& painter) {
+  Outline(painter);
+  painter.drawLine(QPointF(1.5, 1.5), QPointF(1.5, 14.5));
+  painter.drawLine(QPointF(1.5, 1.5), QPointF(14.5, 1.5));
+  Dashed(painter);
+  painter.drawLine(QPointF(9.5, 1.5), QPointF(9.5, 9.5));
+  painter.drawLine(QPointF(1.5, 9.5), QPointF(9.5, 9.5));
+  painter.setPen(QPen(kWarning, 1.5));
+  painter.drawLine(QPointF(9.5, 6), QPointF(9.5, 13));
+  painter.drawLine(QPointF(6, 9.5), QPointF(13, 9.5));
+}
+
+// A rounded corner and the arrow of its radius: the corner's size.
+void DrawRadius(QPainter& painter) {
+  QPainterPath corner;
+  corner.moveTo(1.5, 14.5);
+  corner.lineTo(1.5, 9.5);
+  corner.arcTo(QRectF(1.5, 1.5, 16, 16), 180, -90);
+  corner.lineTo(14.5, 1.5);
+  painter.setPen(QPen(kShape, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(corner);
+  Outline(painter);
+  painter.drawLine(QPointF(9.5, 9.5), QPointF(5, 5));
+  Arrowhead(painter, QPointF(3.8, 3.8), QPointF(7.5, 5), QPointF(5, 7.5));
+}
+
 using DrawIcon = void (*)(QPainter&);
 
 DrawIcon DrawingOf(ToolImage image) {
@@ -522,6 +550,10 @@ DrawIcon DrawingOf(ToolImage image) {
       return DrawShowZoom;
     case ToolImage::ZoomGrid:
       return DrawZoomGrid;
+    case ToolImage::CoOrdinates:
+      return DrawCoOrdinates;
+    case ToolImage::Radius:
+      return DrawRadius;
   }
   return nullptr;
 }
@@ -537,15 +569,25 @@ QPixmap Rendered(DrawIcon draw, int size) {
   return QPixmap::fromImage(image);
 }
 
-}  // namespace
-
-QIcon ToolIcon(std::string_view key) {
-  const CommandRow* row = FindCommand(key);
-  const DrawIcon draw = row == nullptr ? nullptr : DrawingOf(row->image);
+QIcon IconOf(ToolImage image) {
+  const DrawIcon draw = DrawingOf(image);
   if (draw == nullptr) return {};
   QIcon icon;
   for (const int size : kSizes) icon.addPixmap(Rendered(draw, size));
   return icon;
+}
+
+}  // namespace
+
+QIcon ToolIcon(std::string_view key) {
+  const CommandRow* row = FindCommand(key);
+  return row == nullptr ? QIcon() : IconOf(row->image);
+}
+
+QIcon ToolbarImage(std::string_view imageName) {
+  if (imageName == kCoOrdinatesImageName) return IconOf(ToolImage::CoOrdinates);
+  if (imageName == kRadiusImageName) return IconOf(ToolImage::Radius);
+  return {};
 }
 
 }  // namespace morvane

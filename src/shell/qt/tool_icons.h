@@ -8,5 +8,8 @@ namespace morvane {
 
 // The icon of the tool key; an empty icon for a key that has no picture.
 QIcon ToolIcon(std::string_view key);
+// A picture of the toolbar images by its name, as a tool's Picture names it
+// ("CoOrdinates", "Radius"); an empty icon for a name it lacks.
+QIcon ToolbarImage(std::string_view imageName);
 
 }  // namespace morvane

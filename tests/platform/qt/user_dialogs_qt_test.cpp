@@ -64,6 +64,17 @@ TEST_F(QtUserDialogsTest, TheSaveDialogTakesItsSuffixFromTheChosenEntry) {
   EXPECT_EQ(chosen->filterIndex, 2);
 }
 
+// Exporting a bitmap asks before replacing a file: its flags say so.
+TEST_F(QtUserDialogsTest, TheSaveDialogAsksBeforeReplacingWhenItsFlagsSaySo) {
+  testing::WhenShown<QFileDialog>([](QFileDialog& dialog) {
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog.defaultSuffix(), "bmp");
+    dialog.reject();
+  });
+  EXPECT_FALSE(dialogs.ShowSaveDialog(
+      {"Export Bitmap", "Bitmaps|*.bmp;|All Files(*.*)|*.*", 1, ".bmp", "", 2099206}));
+}
+
 TEST(QtNameFiltersTest, EntriesBecomeQtFiltersWithTheirPatterns) {
   EXPECT_EQ(QtNameFilters("Form Files (*.frm)|*.frm;|Pictures|*.bmp;*.png"),
             QStringList({"Form Files (*.frm) (*.frm)", "Pictures (*.bmp *.png)"}));

@@ -20,6 +20,8 @@
 
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/edit_frame_view.h"
+#include "shell/qt/tool_icons.h"
+#include "shell/qt/tool_label.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/qt/qt_test_application.h"
@@ -203,6 +205,62 @@ TEST_F(MainWinViewQtTest, TheWindowRegionMasksTheAreaAndAnEmptyOneHidesIt) {
   window->DrawingAreaChanged();
   EXPECT_TRUE(area.isVisible());
   EXPECT_TRUE(area.mask().isEmpty());
+}
+
+// The area keeps its place and size on the screen in clipped preview and
+// after it, whether the shape leaves part of it visible or none.
+TEST_F(MainWinViewQtTest, ClippedPreviewOnAndOffLeavesTheAreaInPlace) {
+  DrawingAreaView& area = window->AreaView();
+  QApplication::processEvents();
+  const QRect placed = area.geometry();
+  const QPoint onScreen = area.mapToGlobal(QPoint(0, 0));
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn);
+    if (drawn) DrawRectangle({10, 10}, {40, 30});
+    window->ActionFor("PreviewClipped")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->ActionFor("PreviewClipped")->isChecked());
+    EXPECT_EQ(area.isVisible(), drawn);
+    if (drawn) {
+      EXPECT_EQ(area.mask(), QRegion(10, 10, 30, 20));
+      EXPECT_EQ(area.mapToGlobal(QPoint(0, 0)), onScreen);
+    }
+    EXPECT_EQ(area.geometry(), placed);
+
+    window->ActionFor("PreviewClipped")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->ActionFor("PreviewClipped")->isChecked());
+    EXPECT_TRUE(area.isVisible());
+    EXPECT_TRUE(area.mask().isEmpty());
+    EXPECT_EQ(area.geometry(), placed);
+    EXPECT_EQ(area.mapToGlobal(QPoint(0, 0)), onScreen);
+    dialogs.answers.push_back(MessageAnswer::No);  // nothing to keep
+    Win().RunCommand("New");
+  }
+}
+
+// The read-out's label shows the position's picture, and the corner-size
+// picture while a rounded rectangle's corner is chosen.
+TEST_F(MainWinViewQtTest, TheReadoutShowsItsTwoPictures) {
+  auto* readout = window->findChild<QToolBar*>("CoOrdinates")->findChild<ToolLabel*>();
+  ASSERT_NE(readout, nullptr);
+  const auto showing = [readout](std::string_view imageName) {
+    return readout->Picture().pixmap(16, 16).toImage() ==
+           ToolbarImage(imageName).pixmap(16, 16).toImage();
+  };
+  EXPECT_TRUE(showing("CoOrdinates"));
+  window->ActionFor("RoundedRectangle")->trigger();
+  DrawRectangle({10, 10}, {60, 50});
+  SendMouse(QEvent::MouseMove, {20, 25}, Qt::NoButton);
+  ASSERT_TRUE(Win().Tools().CornerPhase);
+  EXPECT_EQ(readout->text(), "10,15");
+  EXPECT_TRUE(showing("Radius"));
+  EXPECT_FALSE(showing("CoOrdinates"));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &escape);
+  SendMouse(QEvent::MouseMove, {70, 45}, Qt::NoButton);
+  EXPECT_EQ(readout->text(), "70,45");
+  EXPECT_TRUE(showing("CoOrdinates"));
 }
 
 TEST_F(MainWinViewQtTest, EditModeMarksTheObjectAndNumericalEditingTakesTheAreasPlace) {

@@ -1,0 +1,33 @@
+// The commands of the drawing area's pictures: its background picture, the
+// copy of what it shows, and the shape exported as a bitmap.
+#include "display/background_picture.h"
+#include "display/bitmap_export.h"
+#include "shell/commands/command_handlers.h"
+#include "shell/main_win.h"
+
+namespace morvane::commands {
+
+void SetBackgroundBitmap(MainWin& win, CommandId) {
+  if (ChooseBackgroundBitmap(win.Area(), win.Dialogs(), win.View().Pictures())) win.Redraw();
+}
+
+void PasteBackgroundBitmap(MainWin& win, CommandId) {
+  win.Area().BackgroundPicture = win.View().SystemClipboard().Bitmap();
+  win.Redraw();
+}
+
+void ClearBackgroundBitmap(MainWin& win, CommandId) {
+  win.Area().BackgroundPicture.reset();
+  win.Redraw();
+}
+
+void CopyAreaBitmap(MainWin& win, CommandId) {
+  win.View().SystemClipboard().SetBitmap(win.Area().PersistentImage);
+}
+
+void ExportBitmap(MainWin& win, CommandId) {
+  ExportShapeBitmap(win.Document(), win.Display(), win.Area(), win.Dialogs(),
+                    win.View().Pictures());
+}
+
+}  // namespace morvane::commands
