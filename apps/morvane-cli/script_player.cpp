@@ -86,6 +86,8 @@ class HeadlessView : public MainWinView {
   void ShowTipOfTheDay(SettingsStore&, bool) override {}
   // Nobody answers the upgrade dialog: it is cancelled.
   void ShowUpgradeWizard(UpgradeWizard&) override {}
+  // The tracer is a window of its own: without one there is nothing to show.
+  void ShowEdgeTracer() override {}
 
  private:
   ModulePictureFiles pictures_;

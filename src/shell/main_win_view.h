@@ -57,6 +57,8 @@ class MainWinView {
   virtual void ShowBandAsPopupMenu(std::string_view bandName) = 0;
   // The modal layout-upgrade dialog over wizard; returns when it closes.
   virtual void ShowUpgradeWizard(UpgradeWizard& wizard) = 0;
+  // Shows the edge tracer window, modeless, or raises it when it is open.
+  virtual void ShowEdgeTracer() = 0;
 };
 
 }  // namespace morvane

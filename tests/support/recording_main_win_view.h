@@ -37,6 +37,7 @@ class RecordingMainWinView : public MainWinView {
   // it; without an answer the user presses Cancel.
   std::vector<std::vector<std::string>> upgradeWizards;
   std::function<void(UpgradeWizard&)> answerUpgradeWizard;
+  int edgeTracerShows = 0;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -66,6 +67,7 @@ class RecordingMainWinView : public MainWinView {
     for (const UpgradeEntry& entry : wizard.Entries()) keys.push_back(entry.Key);
     if (answerUpgradeWizard) answerUpgradeWizard(wizard);
   }
+  void ShowEdgeTracer() override { ++edgeTracerShows; }
 };
 
 }  // namespace morvane::testing

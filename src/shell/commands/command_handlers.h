@@ -26,6 +26,7 @@ void Undo(MainWin& win, CommandId id);
 void Redo(MainWin& win, CommandId id);
 void SwitchEditMode(MainWin& win, CommandId id);
 void TogglePreviewClipped(MainWin& win, CommandId id);
+void ShowEdgeTracer(MainWin& win, CommandId id);
 
 // Draw menu and the drawing and combination toolbars: each chooses one
 // tool of its group.

@@ -29,4 +29,7 @@ void TogglePreviewClipped(MainWin& win, CommandId) {
   win.Redraw();
 }
 
+// Modeless: the editor stays usable while the tracer is open.
+void ShowEdgeTracer(MainWin& win, CommandId) { win.View().ShowEdgeTracer(); }
+
 }  // namespace morvane::commands
