@@ -90,6 +90,8 @@ class HeadlessView : public MainWinView {
   void ShowSelectColours(SelectColours&) override {}
   void ShowAboutBox() override {}
   void Beep() override {}
+  // The tracer is a window of its own: without one there is nothing to show.
+  void ShowEdgeTracer() override {}
 
  private:
   ModulePictureFiles pictures_;

@@ -8,6 +8,7 @@
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/user_dialogs_qt.h"
 #include "shell/qt/main_win_view_qt.h"
+#include "tracer/qt/trace_edge_form_view.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
   morvane::QSettingsStore settings;
   morvane::MainWinViewQt window(dialogs, events);
   morvane::MainWin& win = window.Win();
+  morvane::TracerWindowOpener tracer(win, &window);
+  window.SetEdgeTracerOpener([&tracer] { tracer.ShowOrRaise(); });
   // Saved layouts live in the user's data folder: the program's own is not writable.
   win.Layout().SetFolder(
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());

@@ -44,10 +44,11 @@ std::vector<Band> BuiltInBands() {
   };
 }
 
-Tool ToolOf(const CommandRow& row) {
-  const ToolDefaults& defaults = row.tool;
+}  // namespace
+
+Tool ToolFromDefaults(std::string_view key, const ToolDefaults& defaults) {
   Tool tool;
-  tool.Key = row.key;
+  tool.Key = key;
   tool.Id = defaults.id;
   tool.Caption = defaults.caption;
   tool.ToolTipText = defaults.toolTip;
@@ -59,16 +60,14 @@ Tool ToolOf(const CommandRow& row) {
   tool.HelpContextId = defaults.helpContextId;
   tool.ShortcutText = defaults.shortcut;
   tool.Style = defaults.style;
-  if (defaults.style == ToolStyle::MenuTitle) tool.OpensBand = row.key;
+  if (defaults.style == ToolStyle::MenuTitle) tool.OpensBand = key;
   return tool;
 }
-
-}  // namespace
 
 CommandBarLayout BuiltInLayout() {
   CommandBarLayout layout;
   layout.Tools.reserve(CommandRows().size());
-  for (const CommandRow& row : CommandRows()) layout.Tools.push_back(ToolOf(row));
+  for (const CommandRow& row : CommandRows()) layout.Tools.push_back(ToolFromDefaults(row.key, row.tool));
   layout.Bands = BuiltInBands();
   return layout;
 }

@@ -2,12 +2,18 @@
 // starting states, and the bands that show them. "Reset Layout" returns here.
 #pragma once
 
+#include <string_view>
+
 #include "shell/command_bar.h"
+#include "shell/commands/command_table.h"
 
 namespace morvane {
 
 // The built-in master tool list and bands, in the order the editor lists them.
 CommandBarLayout BuiltInLayout();
+
+// The tool a table row describes; a menu title opens the band of its own key.
+Tool ToolFromDefaults(std::string_view key, const ToolDefaults& defaults);
 
 // A command bar holding exactly the built-in layout.
 CommandBar MakeBuiltInCommandBar();

@@ -136,6 +136,9 @@ class MainWin {
   SettingsStore* Store() { return store_; }
   // "Reset all settings" ran: nothing is written back at exit.
   bool& SettingsDeleted() { return settingsDeleted_; }
+  // Saved layouts may be loaded: not after "/RestoreOriginalLayout", until
+  // the tracer has saved its own.
+  bool& ESavedSets() { return eSavedSets_; }
 
  private:
   void ReportUnknownCommand(std::string_view key);
@@ -147,6 +150,7 @@ class MainWin {
   EventPump& events_;
   SettingsStore* store_ = nullptr;
   bool settingsDeleted_ = false;
+  bool eSavedSets_ = true;
   bool textFieldFocused_ = false;
   ToolbarLayout layout_;
   ShapeDocument document_;

@@ -28,6 +28,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   layout_.CaptureOriginalLayout();
 
   const CommandLine commandLine = ParseCommandLine(arguments);
+  eSavedSets_ = !commandLine.RestoreOriginalLayout;
   if (commandLine.NoZoomWindow) zoom_.Disable();
   if (commandLine.Upgrade) ForgetUpgradeAnswers(store);
   if (!commandLine.FileName.empty()) OpenCommandLineFile(commandLine.FileName);

@@ -67,6 +67,8 @@ class MainWinView {
   virtual void ShowAboutBox() = 0;
   // The platform's warning sound.
   virtual void Beep() = 0;
+  // Shows the edge tracer window, modeless, or raises it when it is open.
+  virtual void ShowEdgeTracer() = 0;
 };
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/built_in_layout.h"
+#include "tracer/tracer_command_table.h"
 #include "support/file_io.h"
 
 namespace morvane {
@@ -49,9 +50,12 @@ TEST(HelpFileTest, EveryToolsHelpIdHasATopicInTheShippedFile) {
   ASSERT_TRUE(text) << text.message();
   Expected<HelpFile> file = ParseHelpFile(*text, MORVANE_HELP_FILE);
   ASSERT_TRUE(file) << file.message();
-  for (const Tool& tool : BuiltInLayout().Tools) {
-    if (tool.HelpContextId == 0) continue;
-    EXPECT_NE(file->FindTopic(tool.HelpContextId), nullptr) << tool.Key;
+  // The editor's tools and the edge tracer's.
+  for (const std::vector<Tool>& tools : {BuiltInLayout().Tools, MakeTracerCommandBar().Tools()}) {
+    for (const Tool& tool : tools) {
+      if (tool.HelpContextId == 0) continue;
+      EXPECT_NE(file->FindTopic(tool.HelpContextId), nullptr) << tool.Key;
+    }
   }
 }
 

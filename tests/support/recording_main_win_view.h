@@ -47,6 +47,7 @@ class RecordingMainWinView : public MainWinView {
   int aboutBoxes = 0;
   int beeps = 0;
   std::function<void(UpgradeWizard&)> answerUpgradeWizard;
+  int edgeTracerShows = 0;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -86,6 +87,7 @@ class RecordingMainWinView : public MainWinView {
   }
   void ShowAboutBox() override { ++aboutBoxes; }
   void Beep() override { ++beeps; }
+  void ShowEdgeTracer() override { ++edgeTracerShows; }
 };
 
 }  // namespace morvane::testing

@@ -28,6 +28,7 @@ void SwitchEditMode(MainWin& win, CommandId id);
 void TogglePreviewClipped(MainWin& win, CommandId id);
 void ShowSnapGrid(MainWin& win, CommandId id);
 void ShowSelectColours(MainWin& win, CommandId id);
+void ShowEdgeTracer(MainWin& win, CommandId id);
 
 // Draw menu and the drawing and combination toolbars: each chooses one
 // tool of its group.

@@ -79,7 +79,7 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
      ToolImage::Redo, ChoiceGroup::None, ModeEnabling::DrawingWhenUseful, commands::Redo},
     {CommandId::EdgeTracer, "EdgeTracer",
      {20073, "Ed&ge Tracer", "Trace a Bitmap to Produce a Polygon", "Traces a bitmap to produce a polygon", "Tools", On, Off, 1270, ""},
-     ToolImage::EdgeTracer, ChoiceGroup::None, ModeEnabling::DrawingOnly, commands::NotAvailableYet},
+     ToolImage::EdgeTracer, ChoiceGroup::None, ModeEnabling::DrawingOnly, commands::ShowEdgeTracer},
     {CommandId::Grid, "Grid",
      {20029, "S&nap /Grid", "Change Snap/Grid Settings", "Changes Snap/Grid Settings", "Tools", On, Off, 820, "Ctrl+G"},
      ToolImage::Grid, ChoiceGroup::None, ModeEnabling::OnAfterEditing, commands::ShowSnapGrid},

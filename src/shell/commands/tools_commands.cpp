@@ -43,5 +43,7 @@ void ShowSelectColours(MainWin& win, CommandId) {
   win.View().ShowSelectColours(dialog);
   win.Redraw();
 }
+// Modeless: the editor stays usable while the tracer is open.
+void ShowEdgeTracer(MainWin& win, CommandId) { win.View().ShowEdgeTracer(); }
 
 }  // namespace morvane::commands

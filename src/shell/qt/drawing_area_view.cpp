@@ -18,24 +18,6 @@
 namespace morvane {
 namespace {
 
-MouseButton ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    case Qt::MiddleButton:
-      return MouseButton::Middle;
-    default:
-      return MouseButton::None;
-  }
-}
-
-PointerEvent PointerEventOf(const QMouseEvent& event, MouseButton button) {
-  return {button, KeyModifiersOf(event.modifiers()), std::floor(event.position().x()),
-          std::floor(event.position().y())};
-}
-
 // The one local file a drag holds; empty for several files, none, or a
 // remote one.
 QString DroppedFile(const QMimeData* data) {
@@ -117,14 +99,6 @@ void PaintPreviews(QPainter& painter, const DrawingOverlay& overlay) {
 }
 
 }  // namespace
-
-KeyModifiers KeyModifiersOf(Qt::KeyboardModifiers modifiers) {
-  KeyModifiers held = KeyModifiers::None;
-  if (modifiers & Qt::ShiftModifier) held |= KeyModifiers::Shift;
-  if (modifiers & Qt::ControlModifier) held |= KeyModifiers::Ctrl;
-  if (modifiers & Qt::AltModifier) held |= KeyModifiers::Alt;
-  return held;
-}
 
 DrawingAreaView::DrawingAreaView(MainWin& win, QWidget* parent) : QWidget(parent), win_(win) {
   setMouseTracking(true);

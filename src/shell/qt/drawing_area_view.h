@@ -7,13 +7,12 @@
 #include <QWidget>
 
 #include "editing/pointer_event.h"
+#include "platform/qt/pointer_events_qt.h"
 
 namespace morvane {
 
 class MainWin;
 
-// Qt's keyboard modifiers as the editor's.
-KeyModifiers KeyModifiersOf(Qt::KeyboardModifiers modifiers);
 
 class DrawingAreaView : public QWidget {
  public:

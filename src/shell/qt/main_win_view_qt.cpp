@@ -21,6 +21,7 @@
 #include "shell/qt/edit_frame_view.h"
 #include "shell/qt/select_colours_view.h"
 #include "shell/qt/snap_grid_view.h"
+#include "platform/qt/tool_action_qt.h"
 #include "shell/qt/tool_icons.h"
 #include "shell/qt/tool_label.h"
 
@@ -101,19 +102,7 @@ QAction* MainWinViewQt::Action(const Tool& tool) {
 }
 
 void MainWinViewQt::RefreshTool(const Tool& tool) {
-  if (QAction* action = ActionFor(tool.Key)) {
-    // The shortcut is shown, not bound: the editor's key handling runs it.
-    QString text = ToQString(tool.Caption);
-    if (!tool.ShortcutText.empty()) text += QLatin1Char('\t') + ToQString(tool.ShortcutText);
-    action->setText(text);
-    action->setIconText(ToQString(WithoutAccessMarks(tool.Caption)));
-    action->setToolTip(ToQString(tool.ToolTipText));
-    // A tool once shown checked stays a toggle when it is unchecked.
-    action->setCheckable(action->isCheckable() || InGroup(tool.Key) || tool.Checked);
-    action->setChecked(tool.Checked);
-    action->setEnabled(tool.Enabled);
-    action->setVisible(tool.Visible);
-  }
+  if (QAction* action = ActionFor(tool.Key)) ShowToolOnAction(*action, tool, InGroup(tool.Key));
   const auto [first, last] = fields_.equal_range(tool.Key);
   for (auto field = first; field != last; ++field) {
     if (!field->second.action || !field->second.widget) continue;

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@
 #include "platform/qt/picture_files_qt.h"
 #include "shell/main_win.h"
 #include "shell/main_win_view.h"
-#include "shell/qt/context_help_mode.h"
+#include "platform/qt/context_help_mode.h"
 #include "shell/qt/help_viewer_qt.h"
 #include "shell/qt/upgrade_wizard_view.h"
 
@@ -74,6 +75,11 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void ShowSelectColours(SelectColours& dialog) override;
   void ShowAboutBox() override;
   void Beep() override;
+  // The tracer's window is its own layer's: the program says how to open it.
+  void SetEdgeTracerOpener(std::function<void()> opener) { edgeTracerOpener_ = std::move(opener); }
+  void ShowEdgeTracer() override {
+    if (edgeTracerOpener_) edgeTracerOpener_();
+  }
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.
@@ -119,6 +125,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   std::multimap<std::string, Field, std::less<>> fields_;
   std::vector<QPointer<QObject>> bandObjects_;  // menus and toolbars of the current bands
   std::map<QObject*, std::string> hoverKeys_;    // toolbar widgets and the tools they show
+  std::function<void()> edgeTracerOpener_;
 };
 
 }  // namespace morvane

@@ -1,4 +1,4 @@
-#include "shell/qt/context_help_mode.h"
+#include "platform/qt/context_help_mode.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,0 +1,71 @@
+#include "tracer/qt/tracer_picture_box_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/qt/raster_image.h"
+#include "platform/qt/pointer_events_qt.h"
+#include "tracer/trace_edge_form.h"
+
+namespace morvane {
+namespace {
+
+Qt::CursorShape CursorOf(PictureBoxPointer pointer) {
+  switch (pointer) {
+    case PictureBoxPointer::UpArrow:
+      return Qt::UpArrowCursor;
+    case PictureBoxPointer::CrossHair:
+      return Qt::CrossCursor;
+    case PictureBoxPointer::Hourglass:
+      return Qt::WaitCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+TracerPictureBoxWidget::TracerPictureBoxWidget(TraceEdgeForm& form, QWidget* parent)
+    : QWidget(parent), form_(form) {
+  setMouseTracking(true);
+  BoxChanged();
+}
+
+void TracerPictureBoxWidget::BoxChanged() {
+  const TracerPictureBox& box = form_.PictureBox();
+  imageStale_ = true;
+  setFixedSize(box.InnerWidth(), box.InnerHeight());
+  setCursor(CursorOf(box.Pointer()));
+  update();
+}
+
+void TracerPictureBoxWidget::paintEvent(QPaintEvent*) {
+  // The image converts once per change, however often the widget repaints.
+  if (imageStale_) {
+    image_ = ToQImage(form_.PictureBox().Image());
+    imageStale_ = false;
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+  const PreviewRectangle& preview = form_.PictureBox().Preview();
+  if (!preview.Visible) return;
+  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(preview.Left, preview.Top, preview.Width, preview.Height));
+}
+
+void TracerPictureBoxWidget::mousePressEvent(QMouseEvent* event) {
+  form_.MouseDown(PointerEventOf(*event, ButtonOf(event->button())));
+}
+
+void TracerPictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+  const bool leftHeld = (event->buttons() & Qt::LeftButton) != 0;
+  form_.MouseMove(PointerEventOf(*event, leftHeld ? MouseButton::Left : MouseButton::None));
+}
+
+void TracerPictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  form_.MouseUp(PointerEventOf(*event, ButtonOf(event->button())));
+}
+
+}  // namespace morvane

@@ -1,0 +1,190 @@
+// The tracer window's load and close sequences, Load Bitmap, and what the
+// tracing engine asks of the window.
+#include "tracer/trace_edge_form.h"
+
+#include <system_error>
+
+#include "shell/commands/command_table.h"
+#include "shell/layout_file.h"
+#include "shell/main_win.h"
+#include "support/file_io.h"
+#include "tracer/tracer_texts.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kFirstStatusText =
+    "Click the Transparent Colour label to toggle between solid/transparant colour select";
+constexpr std::string_view kLoadedStatusText =
+    "Click the Transparent Colour label to toggle between solid/Transparent colour select";
+constexpr std::string_view kLoadBitmapTitle = "Load Bitmap";
+constexpr std::string_view kPictureFilter =
+    "All Picture Files|*.bmp;*.dib;*.rle;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur|"
+    "Bitmaps (*.bmp;*.dib;*.rle)|*.bmp;*.dib;*.rle|GIF Images (*.gif)|*.gif|"
+    "JPEG Images (*.jpg)|*.jpg|Metafiles (*.wmf;*.emf)|*.wmf;*.emf|Icons (*.ico;*.cur)|*.ico;*.cur|"
+    "All Files (*.*)|*.*";
+// Hide the read-only box, the file must exist, long file names.
+constexpr long kLoadBitmapFlags = 2101252;
+constexpr std::string_view kCouldNotLoadPicture = "Could not load picture.";
+constexpr std::string_view kEdgeTracerTitle = "Edge Tracer";
+
+}  // namespace
+
+TraceEdgeForm::TraceEdgeForm(MainWin& win, TracerWindow& window)
+    : win_(win),
+      window_(window),
+      bar_(MakeTracerCommandBar()),
+      engine_(*this, box_, win.Events()) {
+  statusText_ = kFirstStatusText;
+}
+
+void TraceEdgeForm::Load() {
+  originalTracerLayout_ = bar_.CaptureLayout();
+  LoadSavedLayout();
+  RepairLayout();
+  LoadBitmap(PictureSource::File);
+  sWentDownHere_ = CombineMethod::Or;
+  ReadSettings();
+  for (const TracerCommandRow& row : TracerCommandRows()) {
+    bar_.SetHelpContextId(row.key, row.tool.helpContextId);
+  }
+  // The first checked combination tool, in the order of the methods' codes.
+  for (TracerCommandId id : {TracerCommandId::And, TracerCommandId::Or, TracerCommandId::Xor,
+                             TracerCommandId::Not}) {
+    if (!bar_.Checked(TracerKeyOf(id))) continue;
+    ChooseCombineMethod(id);
+    break;
+  }
+}
+
+void TraceEdgeForm::LoadSavedLayout() {
+  const std::filesystem::path& folder = win_.Layout().Folder();
+  if (!win_.ESavedSets() || folder.empty()) return;
+  const std::string path = (folder / kTracerLayoutFile).string();
+  if (!FileExists(path)) return;
+  const Expected<CommandBarLayout> layout = LoadLayoutFile(path);
+  // A damaged layout leaves the built-in one.
+  if (layout) (void)bar_.RestoreLayout(*layout);
+}
+
+// A layout saved before the line colour tool existed gets its band back.
+void TraceEdgeForm::RepairLayout() {
+  const std::string_view key = TracerKeyOf(TracerCommandId::SetLineColour);
+  if (bar_.SetEnabled(key, true)) return;
+  (void)bar_.RestoreBand(originalTracerLayout_, kBitmapBand);
+}
+
+void TraceEdgeForm::ReadSettings() {
+  EditorSettings& settings = win_.Settings();
+  if (SettingsStore* store = win_.Store()) {
+    const WriterSettings screen = win_.View().ScreenFacts();
+    LoadTracerSettings(*store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips}, settings);
+  }
+  engine_.AutoTry = settings.AutoTryAgain;
+  engine_.Method = settings.UseOriginalTrace ? TraceMethod::Original : TraceMethod::New;
+  window_.OptionsChanged();
+  window_.ApplyPlacement(settings.TracerPlacement, settings.TracerWindowState);
+}
+
+void TraceEdgeForm::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  if (win_.SettingsDeleted()) return;
+  EditorSettings& settings = win_.Settings();
+  settings.AutoTryAgain = engine_.AutoTry;
+  settings.UseOriginalTrace = engine_.Method == TraceMethod::Original;
+  settings.TracerWindowState = window_.CurrentState();
+  // A maximised or minimised window keeps the last normal placement.
+  if (settings.TracerWindowState == WindowState::Normal) {
+    settings.TracerPlacement = window_.CurrentPlacement();
+  }
+  if (SettingsStore* store = win_.Store()) SaveTracerSettings(*store, settings);
+  const std::filesystem::path& folder = win_.Layout().Folder();
+  if (!folder.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // A failure only loses an arrangement of toolbars.
+    (void)SaveLayoutFile(bar_.CaptureLayout(), (folder / kTracerLayoutFile).string());
+  }
+  win_.ESavedSets() = true;
+}
+
+void TraceEdgeForm::SetMethod(TraceMethod method) {
+  engine_.Method = method;
+  window_.OptionsChanged();
+}
+
+void TraceEdgeForm::SetAutoTry(bool autoTry) {
+  engine_.AutoTry = autoTry;
+  window_.OptionsChanged();
+}
+
+void TraceEdgeForm::LoadBitmap(PictureSource source) {
+  if (source == PictureSource::Clipboard) {
+    box_.SetPicture(win_.View().SystemClipboard().Bitmap().value_or(Raster()));
+  } else {
+    const std::optional<FileDialogResult> chosen = win_.Dialogs().ShowOpenDialog(
+        {std::string(kLoadBitmapTitle), std::string(kPictureFilter), 1, "", "", kLoadBitmapFlags});
+    if (!chosen) return;
+    Expected<Raster> picture = win_.View().Pictures().Load(chosen->path);
+    if (picture) {
+      box_.SetPicture(std::move(*picture));
+    } else {
+      // The box keeps what it showed; the tracer resets all the same.
+      win_.Dialogs().ShowMessage({std::string(kCouldNotLoadPicture), std::string(kEdgeTracerTitle),
+                                  MessageIcon::Error, MessageButtons::Ok, 1});
+    }
+  }
+  SetStatusText(kLoadedStatusText);
+  box_.HidePreview();
+  box_.SetVisible(true);
+  const Raster& picture = box_.Picture();
+  if (picture.Width() > 0 && picture.Height() > 0) chosenColour_ = picture.Pixel(0, 0);
+  box_.SetBackgroundColour(chosenColour_);
+  engine_.SetWholeArea(box_.InnerWidth(), box_.InnerHeight());
+  engine_.ResetAttempts();
+  SetTool(TracerCommandId::StartTracing, true);
+  HighlightTool(TracerKeyOf(TracerCommandId::StartTracing));
+  for (TracerCommandId id : {TracerCommandId::Add, TracerCommandId::AddAll,
+                             TracerCommandId::TryAgain, TracerCommandId::Skip}) {
+    SetTool(id, false);
+  }
+  for (TracerCommandId id : {TracerCommandId::Options, TracerCommandId::SetLineColour,
+                             TracerCommandId::SetArea, TracerCommandId::ClearArea}) {
+    SetTool(id, true);
+  }
+  bar_.SetChecked(TracerKeyOf(TracerCommandId::SetArea), false);
+  box_.ClearEdges();
+  box_.SetPointer(PictureBoxPointer::UpArrow);
+}
+
+void TraceEdgeForm::SetTool(TracerCommandId id, bool enabled) {
+  bar_.SetEnabled(TracerKeyOf(id), enabled);
+}
+
+void TraceEdgeForm::SetStatusText(std::string_view text) {
+  statusText_ = text;
+  window_.SetStatusText(text);
+}
+
+void TraceEdgeForm::ShowReadingProgress(const ReadingProgress& progress) {
+  SetStatusText(ReadingProgressText(progress));
+}
+
+void TraceEdgeForm::SetToolEnabled(std::string_view key, bool enabled) {
+  bar_.SetEnabled(key, enabled);
+}
+
+Colour TraceEdgeForm::LineColour() { return win_.ToolSettings().LineColour; }
+
+void TraceEdgeForm::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+  if (handOverRefused_) return;
+  handOverRefused_ = !win_.AddRectFillRectangle(left, top, right, bottom, sWentDownHere_);
+}
+
+void TraceEdgeForm::RectangleFillFinished() {
+  win_.Redraw();
+  win_.Bar().SetEnabled(KeyOf(CommandId::Undo), true);
+}
+
+}  // namespace morvane

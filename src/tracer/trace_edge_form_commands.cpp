@@ -1,0 +1,182 @@
+// The tracer window's commands: the dispatcher, the handlers of the command
+// table's rows and the tool hover.
+#include "document/document_commands.h"
+#include "shell/commands/command_table.h"
+#include "shell/main_win.h"
+#include "tracer/trace_edge_form.h"
+#include "tracer/tracer_command_handlers.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kUnknownCommand = "Unknown Command: ";
+constexpr std::string_view kSolidCaption = "Solid";
+constexpr std::string_view kTransparentCaption = "Transparent";
+// The combination tools in the order of the methods' codes.
+constexpr TracerCommandId kCombineTools[] = {TracerCommandId::And, TracerCommandId::Or,
+                                             TracerCommandId::Xor, TracerCommandId::Not};
+// What the options frame takes the place of.
+constexpr TracerCommandId kPictureTools[] = {TracerCommandId::LoadBitmap, TracerCommandId::SetArea,
+                                             TracerCommandId::ClearArea,
+                                             TracerCommandId::StartTracing};
+
+}  // namespace
+
+void TraceEdgeForm::RunCommand(std::string_view key) {
+  if (whatsThisActive_) {
+    ShowToolHelp(key, nullptr);
+    return;
+  }
+  const TracerCommandRow* row = FindTracerCommand(key);
+  if (row == nullptr) {
+    ReportUnknownCommand(key);
+    return;
+  }
+  row->run(*this, row->id);
+}
+
+void TraceEdgeForm::ReportUnknownCommand(std::string_view key) {
+  win_.Dialogs().ShowMessage({std::string(kUnknownCommand) + std::string(key),
+                              std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});
+}
+
+// Help for a click shows over the main window, help for a hover over the
+// tracer's own.
+void TraceEdgeForm::ShowToolHelp(std::string_view key, TracerWindow* over) {
+  const int32_t contextId = bar_.HelpContextId(key);
+  if (contextId == 0) return;
+  if (over != nullptr) {
+    over->ShowPopupHelp(contextId);
+    return;
+  }
+  win_.View().ShowPopupHelp(contextId);
+}
+
+void TraceEdgeForm::ToolHover(std::string_view key) {
+  const TracerCommandRow* row = FindTracerCommand(key);
+  SetStatusText(row != nullptr && !row->hoverText.empty() ? std::string(row->hoverText)
+                                                          : bar_.Description(key));
+  if (whatsThisActive_) ShowToolHelp(key, &window_);
+}
+
+void TraceEdgeForm::BandReset(std::string_view name) {
+  (void)bar_.RestoreBand(originalTracerLayout_, name);
+}
+
+void TraceEdgeForm::ToggleOptions() {
+  const bool shown = !OptionsShown();
+  bar_.SetChecked(TracerKeyOf(TracerCommandId::Options), shown);
+  box_.SetVisible(!shown);
+  for (TracerCommandId id : kPictureTools) SetTool(id, !shown);
+  window_.OptionsChanged();
+}
+
+void TraceEdgeForm::ToggleSetArea() {
+  const std::string_view key = TracerKeyOf(TracerCommandId::SetArea);
+  const bool areaMode = !bar_.Checked(key);
+  box_.SetPointer(areaMode ? PictureBoxPointer::CrossHair : PictureBoxPointer::UpArrow);
+  bar_.SetChecked(key, areaMode);
+}
+
+void TraceEdgeForm::ClearArea() {
+  engine_.SetWholeArea(box_.InnerWidth(), box_.InnerHeight());
+  box_.HidePreview();
+}
+
+void TraceEdgeForm::StartTracing() {
+  for (TracerCommandId id : {TracerCommandId::SetArea, TracerCommandId::ClearArea,
+                             TracerCommandId::Options, TracerCommandId::SetLineColour,
+                             TracerCommandId::StartTracing}) {
+    SetTool(id, false);
+  }
+  box_.SetBackgroundColour(TracingBackground());
+  win_.Events().ProcessPendingEvents();
+  box_.SetPointer(PictureBoxPointer::Hourglass);
+  handOverRefused_ = false;
+  // A copy: the edges drawn while tracing must not change what is read.
+  const Raster image = box_.Image();
+  engine_.StartTracing(image, chosenColour_, Switch());
+  box_.SetPointer(PictureBoxPointer::Default);
+  SetTool(TracerCommandId::Add, true);
+  SetTool(TracerCommandId::AddAll, true);
+  HighlightTool(TracerKeyOf(TracerCommandId::Add));
+  SetTool(TracerCommandId::Skip, true);
+  if (engine_.Method == TraceMethod::RectFill) Close();
+}
+
+// The colour dialog belongs to the main window; the edges drawn there
+// take its line colour.
+void TraceEdgeForm::SetLineColour() {
+  win_.RunCommand(CommandId::SetColour);
+  win_.Redraw();
+}
+
+void TraceEdgeForm::ToggleTransparent() {
+  const std::string_view key = TracerKeyOf(TracerCommandId::Transparent);
+  const bool solidNow = bar_.Caption(key) == kSolidCaption;
+  bar_.SetCaption(key, std::string(solidNow ? kTransparentCaption : kSolidCaption));
+}
+
+ColourSwitch TraceEdgeForm::Switch() const {
+  return bar_.Caption(TracerKeyOf(TracerCommandId::Transparent)) == kTransparentCaption
+             ? ColourSwitch::Transparent
+             : ColourSwitch::Solid;
+}
+
+void TraceEdgeForm::ChooseCombineMethod(TracerCommandId id) {
+  for (size_t code = 0; code < std::size(kCombineTools); ++code) {
+    const bool chosen = kCombineTools[code] == id;
+    if (chosen) sWentDownHere_ = static_cast<CombineMethod>(code);
+    bar_.SetChecked(TracerKeyOf(kCombineTools[code]), chosen);
+  }
+}
+
+void TraceEdgeForm::EnterWhatsThisMode() {
+  whatsThisActive_ = true;
+  window_.EnterWhatsThisMode();
+  win_.Events().ProcessPendingEvents();
+}
+
+void TraceEdgeForm::ReadTracedEdges() {
+  if (engine_.NoMoreEdges() || handOverRefused_) return;
+  handOverRefused_ = !win_.ReadTracedEdges(engine_.PolyPoints, sWentDownHere_);
+}
+
+void TraceEdgeForm::Add() {
+  ReadTracedEdges();
+  engine_.MoveToNextShape();
+}
+
+void TraceEdgeForm::AddAll() {
+  const std::string_view done = TracerKeyOf(TracerCommandId::Done);
+  bar_.SetEnabled(done, false);
+  engine_.AddAll([this] { ReadTracedEdges(); });
+  bar_.SetEnabled(done, true);
+  Close();
+}
+
+namespace tracer_commands {
+
+void ChooseCombineMethod(TraceEdgeForm& form, TracerCommandId id) { form.ChooseCombineMethod(id); }
+
+void LoadBitmap(TraceEdgeForm& form, TracerCommandId id) {
+  form.LoadBitmap(id == TracerCommandId::PasteBitmap ? PictureSource::Clipboard
+                                                     : PictureSource::File);
+}
+
+void ToggleOptions(TraceEdgeForm& form, TracerCommandId) { form.ToggleOptions(); }
+void ToggleSetArea(TraceEdgeForm& form, TracerCommandId) { form.ToggleSetArea(); }
+void ClearArea(TraceEdgeForm& form, TracerCommandId) { form.ClearArea(); }
+void StartTracing(TraceEdgeForm& form, TracerCommandId) { form.StartTracing(); }
+void SetLineColour(TraceEdgeForm& form, TracerCommandId) { form.SetLineColour(); }
+void ToggleTransparent(TraceEdgeForm& form, TracerCommandId) { form.ToggleTransparent(); }
+void ShowsOnly(TraceEdgeForm&, TracerCommandId) {}
+void EnterWhatsThisMode(TraceEdgeForm& form, TracerCommandId) { form.EnterWhatsThisMode(); }
+void TryAgain(TraceEdgeForm& form, TracerCommandId) { form.TryAgain(); }
+void Add(TraceEdgeForm& form, TracerCommandId) { form.Add(); }
+void AddAll(TraceEdgeForm& form, TracerCommandId) { form.AddAll(); }
+void Skip(TraceEdgeForm& form, TracerCommandId) { form.Skip(); }
+void Done(TraceEdgeForm& form, TracerCommandId) { form.Close(); }
+
+}  // namespace tracer_commands
+}  // namespace morvane

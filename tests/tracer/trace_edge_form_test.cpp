@@ -1,0 +1,422 @@
+// The tracer window's core driven as its window drives it: loading, the
+// tools over the window's life, the picture box's mouse, the hand-over and
+// the settings at close.
+#include "tracer/trace_edge_form.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "shell/layout_file.h"
+#include "shell/main_win.h"
+#include "shell/memory_settings_store.h"
+#include "support/fake_user_dialogs.h"
+#include "support/recording_main_win_view.h"
+#include "support/temp_folder.h"
+#include "tracer/fake_tracer_host.h"
+#include "tracer/recording_tracer_window.h"
+
+namespace morvane {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::kInk;
+using testing::kPaper;
+
+constexpr MouseButton kLeft = MouseButton::Left;
+constexpr KeyModifiers kNoKeys = KeyModifiers::None;
+const char* const kPicturePath = "/pictures/square.bmp";
+
+// Lets a test look at the tracer in the middle of its work.
+class CallbackPump : public EventPump {
+ public:
+  std::function<void()> onPump;
+  void ProcessPendingEvents() override {
+    if (onPump) onPump();
+  }
+};
+
+class TraceEdgeFormTest : public ::testing::Test {
+ protected:
+  testing::RecordingMainWinView view;
+  testing::FakeUserDialogs dialogs;
+  CallbackPump events;
+  MainWin win{view, dialogs, events};
+  testing::RecordingTracerWindow window;
+  std::unique_ptr<TraceEdgeForm> form;
+
+  TraceEdgeFormTest() {
+    // Paper with an ink square of 5 x 5 at (5, 5).
+    Raster picture(40, 40, kPaper);
+    for (int y = 5; y < 10; ++y) {
+      for (int x = 5; x < 10; ++x) picture.SetPixel(x, y, kInk);
+    }
+    view.pictures.files[kPicturePath] = picture;
+  }
+
+  // Opens the tracer; the file dialog answers with path, or is cancelled.
+  void Open(std::optional<std::string> path = kPicturePath) {
+    if (path) dialogs.openDialogResults.push_back(FileDialogResult{*path, 1});
+    form = std::make_unique<TraceEdgeForm>(win, window);
+    window.onClose = [this] { form->Unload(); };
+    form->Load();
+  }
+  bool Enabled(std::string_view key) const { return form->Bar().Enabled(key); }
+  bool Checked(std::string_view key) const { return form->Bar().Checked(key); }
+  void Move(double x, double y, MouseButton button = MouseButton::None, KeyModifiers keys = kNoKeys) {
+    form->MouseMove({button, keys, x, y});
+  }
+};
+
+TEST_F(TraceEdgeFormTest, LoadAsksForAPictureWithTheLoadBitmapDialog) {
+  Open();
+  ASSERT_EQ(dialogs.openDialogs.size(), 1u);
+  const FileDialogRequest& request = dialogs.openDialogs[0];
+  EXPECT_EQ(request.title, "Load Bitmap");
+  EXPECT_TRUE(request.filter.starts_with(
+      "All Picture Files|*.bmp;*.dib;*.rle;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur|Bitmaps"));
+  EXPECT_TRUE(request.filter.ends_with("|Icons (*.ico;*.cur)|*.ico;*.cur|All Files (*.*)|*.*"));
+  EXPECT_EQ(request.filterIndex, 1);
+  EXPECT_EQ(request.initialName, "");
+  EXPECT_EQ(request.flags, 2101252);
+  EXPECT_TRUE(form->PictureBox().Visible());
+  EXPECT_EQ(form->PictureBox().InnerWidth(), 42);
+  EXPECT_EQ(form->PictureBox().InnerHeight(), 42);
+  EXPECT_EQ(form->ChosenColour(), kPaper);
+  EXPECT_EQ(form->StatusText(),
+            "Click the Transparent Colour label to toggle between solid/Transparent colour select");
+  EXPECT_EQ(form->HighlightedTool(), "StartTracing");
+  EXPECT_EQ(form->SWentDownHere(), CombineMethod::Or);
+}
+
+TEST_F(TraceEdgeFormTest, ToolStatesFollowTheWindowsLife) {
+  Open();
+  for (const char* key : {"AND", "XOR", "NOT", "OR", "LoadBitmap", "PasteBitmap", "Options",
+                          "SetArea", "ClearArea", "StartTracing", "SetLineColour", "Transparent",
+                          "ColourIndicator", "WhatsThis", "Done"}) {
+    EXPECT_TRUE(Enabled(key)) << key;
+  }
+  for (const char* key : {"TryAgain", "Add", "AddAll", "Skip"}) EXPECT_FALSE(Enabled(key)) << key;
+
+  std::vector<std::string> disabledWhileTracing;
+  events.onPump = [&] {
+    disabledWhileTracing.clear();
+    for (const char* key : {"SetArea", "ClearArea", "Options", "SetLineColour", "StartTracing"}) {
+      if (!Enabled(key)) disabledWhileTracing.push_back(key);
+    }
+    events.onPump = nullptr;
+  };
+  form->RunCommand("StartTracing");
+  EXPECT_THAT(disabledWhileTracing,
+              ElementsAre("SetArea", "ClearArea", "Options", "SetLineColour", "StartTracing"));
+  for (const char* key : {"Add", "AddAll", "Skip", "Done"}) EXPECT_TRUE(Enabled(key)) << key;
+  EXPECT_FALSE(Enabled("StartTracing"));
+  EXPECT_EQ(form->HighlightedTool(), "Add");
+  EXPECT_THAT(form->Engine().PolyPoints, ::testing::Not(::testing::IsEmpty()));
+
+  form->RunCommand("Options");
+  EXPECT_TRUE(form->OptionsShown());
+  EXPECT_FALSE(form->PictureBox().Visible());
+  for (const char* key : {"LoadBitmap", "SetArea", "ClearArea", "StartTracing"}) {
+    EXPECT_FALSE(Enabled(key)) << key;
+  }
+  form->RunCommand("Options");
+  EXPECT_FALSE(form->OptionsShown());
+  EXPECT_TRUE(form->PictureBox().Visible());
+  for (const char* key : {"LoadBitmap", "SetArea", "ClearArea", "StartTracing"}) {
+    EXPECT_TRUE(Enabled(key)) << key;
+  }
+}
+
+TEST_F(TraceEdgeFormTest, ACancelledDialogAtLoadLeavesNoPictureAndLoadingStillWorks) {
+  Open(std::nullopt);
+  EXPECT_FALSE(form->PictureBox().Visible());
+  EXPECT_EQ(form->StatusText(),
+            "Click the Transparent Colour label to toggle between solid/transparant colour select");
+  EXPECT_FALSE(Enabled("StartTracing"));
+  EXPECT_TRUE(Enabled("LoadBitmap"));
+  EXPECT_TRUE(Enabled("PasteBitmap"));
+
+  view.clipboard.SetBitmap(Raster(3, 4, kInk));
+  form->RunCommand("PasteBitmap");
+  EXPECT_TRUE(form->PictureBox().Visible());
+  EXPECT_EQ(form->PictureBox().InnerWidth(), 5);
+  EXPECT_EQ(form->ChosenColour(), kInk);
+  EXPECT_TRUE(Enabled("StartTracing"));
+
+  dialogs.openDialogResults.push_back(FileDialogResult{kPicturePath, 1});
+  form->RunCommand("LoadBitmap");
+  EXPECT_EQ(form->PictureBox().InnerWidth(), 42);
+  EXPECT_EQ(form->ChosenColour(), kPaper);
+}
+
+TEST_F(TraceEdgeFormTest, APictureThatCannotBeLoadedIsReportedAndTheTracerResetsAllTheSame) {
+  Open();
+  form->RunCommand("StartTracing");
+  dialogs.openDialogResults.push_back(FileDialogResult{"/pictures/missing.bmp", 1});
+  form->RunCommand("LoadBitmap");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Could not load picture.");
+  EXPECT_EQ(dialogs.messages[0].title, "Edge Tracer");
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+  EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
+  // The old picture stays, and the steps after loading ran.
+  EXPECT_EQ(form->PictureBox().InnerWidth(), 42);
+  EXPECT_TRUE(Enabled("StartTracing"));
+  EXPECT_FALSE(Enabled("Add"));
+}
+
+TEST_F(TraceEdgeFormTest, ShiftMakesTheDraggedAreaASquare) {
+  Open();
+  form->RunCommand("SetArea");
+  EXPECT_EQ(form->PictureBox().Pointer(), PictureBoxPointer::CrossHair);
+  form->MouseDown({kLeft, kNoKeys, 10, 10});
+  Move(15, 12);
+  EXPECT_EQ(form->StatusText(), "(15,12)");
+  Move(30, 20, kLeft, KeyModifiers::Shift);
+  const PreviewRectangle& preview = form->PictureBox().Preview();
+  EXPECT_TRUE(preview.Visible);
+  EXPECT_EQ(preview.Left, 10);
+  EXPECT_EQ(preview.Top, 10);
+  EXPECT_EQ(preview.Width, 20);
+  EXPECT_EQ(preview.Height, 20);
+  EXPECT_EQ(form->StatusText(), "(30,30)");
+  form->MouseUp({kLeft, KeyModifiers::Shift, 30, 20});
+  EXPECT_FALSE(form->AreaDragging());
+  EXPECT_EQ(form->Engine().Area(), (TraceArea{10, 10, 29, 29}));
+}
+
+TEST_F(TraceEdgeFormTest, ADragStaysInsideThePictureBox) {
+  Open();
+  form->RunCommand("SetArea");
+  form->MouseDown({kLeft, kNoKeys, 4, 6});
+  Move(100, -5, kLeft);
+  const PreviewRectangle& preview = form->PictureBox().Preview();
+  EXPECT_EQ(preview.Left, 4);
+  EXPECT_EQ(preview.Top, 0);
+  EXPECT_EQ(preview.Width, 38);
+  EXPECT_EQ(preview.Height, 6);
+}
+
+TEST_F(TraceEdgeFormTest, PickingChoosesThePixelUnderThePointerExceptOnRowAndColumnZero) {
+  Open();
+  // A move with the left button held inside the picture picks.
+  Move(6, 6, kLeft);
+  EXPECT_EQ(form->ChosenColour(), kInk);
+  EXPECT_TRUE(form->MouseCaptured());
+  EXPECT_EQ(form->StatusText(), "(6,6)");
+  form->MouseUp({kLeft, kNoKeys, 12, 12});
+  EXPECT_EQ(form->ChosenColour(), kPaper);
+  form->MouseUp({kLeft, kNoKeys, 6, 6});
+  EXPECT_EQ(form->ChosenColour(), kInk);
+  // Row 0 and column 0 lie on the picture's edge: moves do not pick there.
+  Move(0, 6, kLeft);
+  Move(6, 0, kLeft);
+  EXPECT_EQ(form->ChosenColour(), kInk);
+  EXPECT_EQ(form->PictureBox().BackgroundColour(), kInk);
+  // A release picks wherever it is, clamped into the picture.
+  form->MouseUp({kLeft, kNoKeys, 7, -3});
+  EXPECT_EQ(form->ChosenColour(), kPaper);
+  form->MouseUp({kLeft, kNoKeys, 6, 6});
+  EXPECT_EQ(form->ChosenColour(), kInk);
+  EXPECT_EQ(form->PictureBox().BackgroundColour(), kInk);
+  // Leaving the picture lets the mouse go and clears the position.
+  Move(60, 6);
+  EXPECT_FALSE(form->MouseCaptured());
+  EXPECT_EQ(form->StatusText(), "");
+}
+
+TEST_F(TraceEdgeFormTest, PickingInSolidModeKeepsTheTopLeftPixelAsBackground) {
+  Open();
+  form->RunCommand("Transparent");
+  EXPECT_EQ(form->Bar().Caption("Transparent"), "Solid");
+  form->MouseUp({kLeft, kNoKeys, 6, 6});
+  EXPECT_EQ(form->ChosenColour(), kInk);
+  EXPECT_EQ(form->PictureBox().BackgroundColour(), kPaper);
+  form->RunCommand("Transparent");
+  EXPECT_EQ(form->Bar().Caption("Transparent"), "Transparent");
+}
+
+TEST_F(TraceEdgeFormTest, TheLastCombinationToolChosenIsTheMethodAndTheOnlyOneChecked) {
+  Open();
+  form->RunCommand("AND");
+  form->RunCommand("XOR");
+  EXPECT_EQ(form->SWentDownHere(), CombineMethod::Xor);
+  EXPECT_EQ(static_cast<int>(form->SWentDownHere()), 2);
+  EXPECT_FALSE(Checked("AND"));
+  EXPECT_TRUE(Checked("XOR"));
+  EXPECT_FALSE(Checked("NOT"));
+  EXPECT_FALSE(Checked("OR"));
+}
+
+TEST_F(TraceEdgeFormTest, AddHandsTheOutlineToTheShapeWithTheChosenMethod) {
+  Open();
+  form->RunCommand("NOT");
+  form->RunCommand("StartTracing");
+  form->RunCommand("Add");
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+  const DrawingObject& polygon = *win.Document().DrawingObjects[0];
+  EXPECT_EQ(polygon.ObjectType, ObjectType::Polygon);
+  EXPECT_EQ(polygon.Method, CombineMethod::Not);
+  EXPECT_FALSE(polygon.PolyPoints.empty());
+  EXPECT_TRUE(win.Bar().Enabled("Undo"));
+  // The only shape is gone: nothing more to add.
+  EXPECT_TRUE(form->Engine().NoMoreEdges());
+  EXPECT_FALSE(Enabled("Add"));
+  form->RunCommand("Add");
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
+}
+
+TEST_F(TraceEdgeFormTest, AddAllHandsOverEveryShapeAndCloses) {
+  Open();
+  form->RunCommand("StartTracing");
+  form->RunCommand("AddAll");
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(window.closeRequests, 1);
+  EXPECT_TRUE(Enabled("Done"));
+}
+
+TEST_F(TraceEdgeFormTest, RectangleFillAddsRectanglesAndCloses) {
+  Open();
+  form->SetMethod(TraceMethod::RectFill);
+  form->RunCommand("StartTracing");
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+  const DrawingObject& rectangle = *win.Document().DrawingObjects[0];
+  EXPECT_EQ(rectangle.ObjectType, ObjectType::Rectangle);
+  EXPECT_EQ(rectangle.Left, 5);
+  EXPECT_EQ(rectangle.Top, 5);
+  EXPECT_EQ(rectangle.Right, 10);
+  EXPECT_EQ(rectangle.Bottom, 10);
+  EXPECT_TRUE(win.Bar().Enabled("Undo"));
+  EXPECT_EQ(window.closeRequests, 1);
+}
+
+TEST_F(TraceEdgeFormTest, HoverShowsTheMethodOrTheDescription) {
+  Open();
+  const std::pair<const char*, const char*> cases[] = {
+      {"AND", "AND combine (Intersection)"},
+      {"NOT", "NOT combine (Subtraction)"},
+      {"XOR", "XOR combine (Inversion)"},
+      {"OR", "OR combine (Addition)"},
+      {"Done", "Close the Edge Tracer window"},
+      {"SetLineColour", "Sets the colour to use for displaying the lines around the edges."},
+  };
+  for (const auto& [key, text] : cases) {
+    form->ToolHover(key);
+    EXPECT_EQ(form->StatusText(), text) << key;
+  }
+  form->ToolLeave();
+  EXPECT_EQ(form->StatusText(), "");
+}
+
+TEST_F(TraceEdgeFormTest, WhatsThisShowsHelpInsteadOfRunningTools) {
+  Open();
+  form->RunCommand("WhatsThis");
+  EXPECT_EQ(window.whatsThisModes, 1);
+  EXPECT_TRUE(form->WhatsThisActive());
+  form->ToolHover("Skip");
+  EXPECT_THAT(window.popupTopics, ElementsAre(730));
+  form->RunCommand("Options");
+  EXPECT_FALSE(form->OptionsShown());
+  EXPECT_THAT(view.popupTopics, ElementsAre(710));
+  form->RunCommand("SetLineColour");  // no help id: nothing
+  EXPECT_THAT(view.popupTopics, ElementsAre(710));
+  form->WhatsThisModeEnded();
+  EXPECT_FALSE(form->WhatsThisActive());
+}
+
+TEST_F(TraceEdgeFormTest, AnUnknownKeyIsReported) {
+  Open();
+  form->RunCommand("Frobnicate");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Unknown Command: Frobnicate");
+  EXPECT_EQ(dialogs.messages[0].title, "Morvane");
+  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+}
+
+class TracerSettingsTest : public TraceEdgeFormTest {
+ protected:
+  MemorySettingsStore store;
+  testing::TempFolder folder;
+
+  void SetUp() override {
+    win.Load(store, {});
+    win.Layout().SetFolder(folder.Path("layouts"));
+    dialogs.messages.clear();
+  }
+};
+
+TEST_F(TracerSettingsTest, StoredOptionsAndPlacementAreApplied) {
+  store.WriteSetting("Settings", "AutoTryAgain", "0");
+  store.WriteSetting("Settings", "UseOriginalTrace", "True");
+  store.WriteSetting("Settings", "ELeft", "150");
+  store.WriteSetting("Settings", "ETop", "300");
+  store.WriteSetting("Settings", "EWidth", "4500");
+  store.WriteSetting("Settings", "EHeight", "3000");
+  store.WriteSetting("Settings", "EWindowState", "2");
+  Open();
+  EXPECT_FALSE(form->AutoTry());
+  EXPECT_EQ(form->Method(), TraceMethod::Original);
+  EXPECT_EQ(window.placement, (WindowPlacement{150, 300, 4500, 3000}));
+  EXPECT_EQ(window.state, WindowState::Maximised);
+}
+
+TEST_F(TracerSettingsTest, CloseWritesTheOptionsPlacementAndLayout) {
+  Open();
+  form->SetAutoTry(false);
+  form->SetMethod(TraceMethod::Original);
+  window.placement = {15, 30, 6000, 4500};
+  form->RunCommand("Done");
+  EXPECT_EQ(store.ReadSetting("Settings", "AutoTryAgain", ""), "0");
+  EXPECT_EQ(store.ReadSetting("Settings", "UseOriginalTrace", ""), "True");
+  EXPECT_EQ(store.ReadSetting("Settings", "ELeft", ""), "15");
+  EXPECT_EQ(store.ReadSetting("Settings", "EHeight", ""), "4500");
+  EXPECT_EQ(store.ReadSetting("Settings", "EWindowState", ""), "0");
+  EXPECT_TRUE(std::filesystem::exists(folder.Path("layouts/EDefault.lyt")));
+  EXPECT_TRUE(win.ESavedSets());
+}
+
+TEST_F(TracerSettingsTest, AMaximisedWindowKeepsTheOldSize) {
+  Open();
+  window.placement = {15, 30, 6000, 4500};
+  form->RunCommand("Done");
+  Open();
+  window.placement = {0, 0, 19200, 12000};
+  window.state = WindowState::Maximised;
+  form->RunCommand("Done");
+  EXPECT_EQ(store.ReadSetting("Settings", "EWindowState", ""), "2");
+  EXPECT_EQ(store.ReadSetting("Settings", "EWidth", ""), "6000");
+  EXPECT_EQ(store.ReadSetting("Settings", "ELeft", ""), "15");
+}
+
+TEST_F(TracerSettingsTest, NothingIsWrittenOnceTheSettingsWereDeleted) {
+  win.ESavedSets() = false;
+  win.SettingsDeleted() = true;
+  Open();
+  form->RunCommand("Done");
+  EXPECT_EQ(store.ReadSetting("Settings", "EWindowState", "none"), "none");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("layouts/EDefault.lyt")));
+  EXPECT_FALSE(win.ESavedSets());
+}
+
+TEST_F(TracerSettingsTest, TheSavedLayoutComesBackAndAnOldOneGetsTheLineColourTool) {
+  Open();
+  form->Bar().SetBandVisible("Tracing", false);
+  form->RunCommand("Done");
+  Open();
+  EXPECT_FALSE(form->Bar().FindBand("Tracing")->Visible);
+  // A layout from before the line colour tool existed.
+  ASSERT_TRUE(form->Bar().SetBandTools("Bitmap", {"LoadBitmap", "PasteBitmap"}));
+  CommandBarLayout older = form->Bar().CaptureLayout();
+  std::erase_if(older.Tools, [](const Tool& tool) { return tool.Key == "SetLineColour"; });
+  ASSERT_TRUE(SaveLayoutFile(older, folder.Path("layouts/EDefault.lyt")));
+  window.onClose = nullptr;
+  Open();
+  EXPECT_TRUE(form->Bar().BandHasTool("Bitmap", "SetLineColour"));
+  EXPECT_TRUE(Enabled("SetLineColour"));
+}
+
+}  // namespace
+}  // namespace morvane
