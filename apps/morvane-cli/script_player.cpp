@@ -11,6 +11,7 @@
 #include "dump_lines.h"
 #include "edit_actions.h"
 #include "editing/pointer_event.h"
+#include "platform/blank_screen.h"
 #include "platform/memory_clipboard.h"
 #include "platform/module_picture_files.h"
 #include "shell/main_win.h"
@@ -86,11 +87,16 @@ class HeadlessView : public MainWinView {
   void ShowTipOfTheDay(SettingsStore&, bool) override {}
   // Nobody answers the upgrade dialog: it is cancelled.
   void ShowUpgradeWizard(UpgradeWizard&) override {}
+  ScreenReader& Screen() override { return screen_; }
+  void ZoomWindowChanged() override {}
+  void InstallActivationHook() override {}
+  void RemoveActivationHook() override {}
 
  private:
   ModulePictureFiles pictures_;
   // Without a window the clipboard is the script's own.
   MemoryClipboard clipboard_;
+  BlankScreen screen_;
 };
 
 class NoEvents : public EventPump {

@@ -11,6 +11,7 @@
 #include "shell/upgrade_wizard.h"
 #include "platform/memory_clipboard.h"
 #include "support/fake_picture_files.h"
+#include "support/fake_screen_reader.h"
 
 namespace morvane::testing {
 
@@ -37,6 +38,10 @@ class RecordingMainWinView : public MainWinView {
   // it; without an answer the user presses Cancel.
   std::vector<std::vector<std::string>> upgradeWizards;
   std::function<void(UpgradeWizard&)> answerUpgradeWizard;
+  FakeScreenReader screen;
+  int zoomWindowChanges = 0;
+  int activationHookInstalls = 0;
+  int activationHookRemovals = 0;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -66,6 +71,10 @@ class RecordingMainWinView : public MainWinView {
     for (const UpgradeEntry& entry : wizard.Entries()) keys.push_back(entry.Key);
     if (answerUpgradeWizard) answerUpgradeWizard(wizard);
   }
+  ScreenReader& Screen() override { return screen; }
+  void ZoomWindowChanged() override { ++zoomWindowChanges; }
+  void InstallActivationHook() override { ++activationHookInstalls; }
+  void RemoveActivationHook() override { ++activationHookRemovals; }
 };
 
 }  // namespace morvane::testing

@@ -21,6 +21,7 @@
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/edit_frame_view.h"
 #include "shell/qt/tool_icons.h"
+#include "shell/qt/zoom_window_view.h"
 
 namespace morvane {
 namespace {
@@ -75,6 +76,7 @@ MainWinViewQt::~MainWinViewQt() {
   // The area view and the actions call into the editor: they go before it.
   win_->Bar().SetObserver(nullptr);
   delete takeCentralWidget();
+  delete zoomView_;
 }
 
 QAction* MainWinViewQt::ActionFor(std::string_view key) const {
@@ -383,6 +385,7 @@ void MainWinViewQt::CloseWindow() { close(); }
 
 void MainWinViewQt::closeEvent(QCloseEvent* event) {
   if (win_->QueryClose()) {
+    if (zoomView_ != nullptr) zoomView_->close();
     event->accept();
   } else {
     event->ignore();
