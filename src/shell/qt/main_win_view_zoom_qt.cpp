@@ -13,7 +13,11 @@ void MainWinViewQt::SetZoomWindowVisible(bool visible) {
   zoomView_->setVisible(visible);
 }
 
-bool MainWinViewQt::ZoomWindowHasFocus() { return win_->Zoom().Window().ZoomFocus; }
+// Qt may tell the main window of its deactivation before it tells the zoom
+// window of its activation: the zoom window's own state answers too.
+bool MainWinViewQt::ZoomWindowHasFocus() {
+  return win_->Zoom().Window().ZoomFocus || (zoomView_ != nullptr && zoomView_->isActiveWindow());
+}
 
 void MainWinViewQt::ZoomWindowChanged() {
   if (zoomView_ != nullptr) zoomView_->update();
