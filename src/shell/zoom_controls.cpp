@@ -69,11 +69,10 @@ void ZoomControls::BandRestored() {
 
 void ZoomControls::Deactivated() {
   events_.ProcessPendingEvents();
-  if (disabled_ || view_.ZoomWindowHasFocus()) return;
-  SetZoomWindowVisible(false);
+  if (!view_.ZoomWindowHasFocus()) HideZoomWindow();
 }
 
-void ZoomControls::ApplicationDeactivated() {
+void ZoomControls::HideZoomWindow() {
   if (!disabled_) SetZoomWindowVisible(false);
 }
 

@@ -46,6 +46,8 @@ class ZoomControls {
   // Unless the zoom window is off for this run, it shows exactly when the
   // "ShowZoom" tool is checked.
   void ShowZoomWindowAsChecked();
+  // Hides the zoom window, unless it is off for this run.
+  void HideZoomWindow();
   // The zoom band was put back as it was at start-up.
   void BandRestored();
   // The editor's main window became the active window, or stopped being it.
@@ -53,7 +55,7 @@ class ZoomControls {
   void Deactivated();
   // The whole application became active, or another one did.
   void ApplicationActivated() { ShowZoomWindowAsChecked(); }
-  void ApplicationDeactivated();
+  void ApplicationDeactivated() { HideZoomWindow(); }
 
   // The pointer moved over the drawing area: the zoom window magnifies the
   // screen around it while "ShowZoom" is checked.

@@ -74,9 +74,19 @@ TEST_F(ZoomControlsTest, WithoutTheZoomWindowNothingOfItIsReadShownOrWritten) {
   win.PointerLeftArea();
   win.Zoom().ApplicationDeactivated();
   win.Zoom().ApplicationActivated();
+  // Numerical editing, which hides the zoom window, has none to hide.
+  for (const double at : {10.0, 40.0}) {
+    Hover(at, at);
+    win.MouseDown({MouseButton::Left, KeyModifiers::None, at, at});
+    win.MouseUp({MouseButton::Left, KeyModifiers::None, at, at});
+  }
+  win.RunCommand("EditMode");
+  win.RunCommand("ModeSwap");
+  ASSERT_TRUE(view.numericalEditorShown);
   EXPECT_TRUE(view.screen.reads.empty());
   EXPECT_EQ(view.zoomWindowChanges, 0);
   EXPECT_TRUE(view.zoomWindowVisible.empty());
+  dialogs.answers = {MessageAnswer::No};
   ASSERT_TRUE(win.QueryClose());
   for (const char* key : {"ZWLeft", "ZWTop", "ZWWidth", "ZWHeight", "ZLevel"}) {
     EXPECT_FALSE(store.Contains("Settings", key)) << key;
