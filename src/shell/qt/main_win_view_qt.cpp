@@ -73,7 +73,8 @@ MainWinViewQt::MainWinViewQt(UserDialogs& dialogs, EventPump& events)
 }
 
 MainWinViewQt::~MainWinViewQt() {
-  // The area view and the actions call into the editor: they go before it.
+  // The area view, the actions and the hook call into the editor: they go before it.
+  RemoveActivationHook();
   win_->Bar().SetObserver(nullptr);
   delete takeCentralWidget();
   delete zoomView_;
