@@ -11,6 +11,7 @@
 #include "dump_lines.h"
 #include "edit_actions.h"
 #include "editing/pointer_event.h"
+#include "platform/blank_screen.h"
 #include "platform/memory_clipboard.h"
 #include "platform/module_picture_files.h"
 #include "shell/main_win.h"
@@ -92,11 +93,16 @@ class HeadlessView : public MainWinView {
   void Beep() override {}
   // The tracer is a window of its own: without one there is nothing to show.
   void ShowEdgeTracer() override {}
+  ScreenReader& Screen() override { return screen_; }
+  void ZoomWindowChanged() override {}
+  void InstallActivationHook() override {}
+  void RemoveActivationHook() override {}
 
  private:
   ModulePictureFiles pictures_;
   // Without a window the clipboard is the script's own.
   MemoryClipboard clipboard_;
+  BlankScreen screen_;
 };
 
 class NoEvents : public EventPump {

@@ -55,7 +55,7 @@ void ShowEditingView(MainWin& win, bool numerical) {
   for (CommandId id : kOffInNumericalEditing) bar.SetEnabled(KeyOf(id), !numerical);
   win.View().ShowNumericalEditor(numerical);
   if (numerical) {
-    win.View().SetZoomWindowVisible(false);
+    win.Zoom().HideZoomWindow();
   } else {
     win.Zoom().ShowZoomWindowAsChecked();
   }

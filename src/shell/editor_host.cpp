@@ -84,6 +84,12 @@ void EditorHost::CaptureMouse(bool captured) { win_.View().CaptureMouse(captured
 
 void EditorHost::OverlayChanged() { win_.View().OverlayChanged(); }
 
+void EditorHost::UpdateZoomWindow() { win_.Zoom().UpdateZoomWindow(); }
+
+void EditorHost::ClearZoomWindow() { win_.Zoom().ClearZoomWindow(); }
+
+bool EditorHost::PointerOverFloatingWindow() { return win_.Zoom().PointerOverFloatingWindow(); }
+
 void EditorHost::ShowCurrentObject() { morvane::ShowCurrentObject(win_); }
 
 void EditorHost::ApplyNumericalEdits() { morvane::ApplyNumericalEdits(win_); }

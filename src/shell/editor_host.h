@@ -45,10 +45,9 @@ class EditorHost : public ShapeFileHost,
   void SetReadout(std::string_view caption, ReadoutImage image) override;
   void CaptureMouse(bool captured) override;
   void OverlayChanged() override;
-  // The zoom window has no view yet: there is nothing to update.
-  void UpdateZoomWindow() override {}
-  void ClearZoomWindow() override {}
-  bool PointerOverFloatingWindow() override { return false; }
+  void UpdateZoomWindow() override;
+  void ClearZoomWindow() override;
+  bool PointerOverFloatingWindow() override;
   void ShowCurrentObject() override;
   void ApplyNumericalEdits() override;
   void SelectObject(int16_t index) override;

@@ -35,7 +35,8 @@ MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
       editor_(document_, settings_.Drawing, settings_.HighlightColour, area_, edit_, host_, host_,
               events),
       frame_(host_, dialogs),
-      zoom_(layout_.Bar(), view, events, settings_.ZoomLevel),
+      zoom_(layout_.Bar(), view, events, settings_,
+            [this](std::string_view text) { host_.SetStatusText(text); }),
       help_(layout_.Bar(), view, events,
             [this](std::string_view text) { host_.SetStatusText(text); }) {}
 

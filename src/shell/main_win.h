@@ -42,8 +42,8 @@ class MainWin {
   // (already split into arguments), the saved layout, the first tools and
   // the first Redraw.
   void Load(SettingsStore& store, const std::vector<std::string>& arguments);
-  // The close request: asks to save unsaved changes and writes the settings
-  // back. False when the user chose to stay.
+  // The close request: asks to save unsaved changes, writes the settings
+  // back and takes the activation hook off. False when the user chose to stay.
   bool QueryClose();
 
   // Runs a command as a click on its tool; a key the command table lacks is

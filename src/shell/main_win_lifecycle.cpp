@@ -37,7 +37,10 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   layout_.BringUpToDate();
   host_.ShowRecentFileTools();
 
-  if (!zoom_.Disabled()) zoom_.FillZoomLevelCombo();
+  if (!zoom_.Disabled()) {
+    zoom_.FillZoomLevelCombo();
+    zoom_.LoadWindow(screen.TwipsPerPixelX, screen.TwipsPerPixelY);
+  }
   zoom_.ShowZoomWindowAsChecked();
   // An older layout lacks this version's commands: offer to reset the bands
   // that would show them.
@@ -50,6 +53,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   if (Bar().Checked(KeyOf(CommandId::EditMode)) || (editBar != nullptr && editBar->Visible)) {
     LeaveEditMode(*this);
   }
+  if (!commandLine.NoSubclassing) view_.InstallActivationHook();
   view_.ShowWindow();
   events_.ProcessPendingEvents();
   if (!commandLine.NoTipWindow && settings_.ShowTips) view_.ShowTipOfTheDay(store, false);
@@ -74,12 +78,14 @@ void MainWin::OpenCommandLineFile(const std::string& fileName) {
 bool MainWin::QueryClose() {
   if (document_.SaveInProgress) return false;
   if (!ConfirmSaveFirst(document_, host_, dialogs_, "exiting")) return false;
-  if (settingsDeleted_ || store_ == nullptr) return true;
-  settings_.FileKind = NumberOfFileKind(document_.FileKind);
-  SaveMainWindowSettings(*store_, settings_,
-                         zoom_.Disabled() ? ZoomWindowUse::Disabled : ZoomWindowUse::Enabled);
-  SaveRecentFiles(*store_, recent_);
-  layout_.Save();
+  if (!settingsDeleted_ && store_ != nullptr) {
+    settings_.FileKind = NumberOfFileKind(document_.FileKind);
+    SaveMainWindowSettings(*store_, settings_,
+                           zoom_.Disabled() ? ZoomWindowUse::Disabled : ZoomWindowUse::Enabled);
+    SaveRecentFiles(*store_, recent_);
+    layout_.Save();
+  }
+  view_.RemoveActivationHook();
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "ports/clipboard.h"
 #include "ports/picture_files.h"
+#include "ports/screen_reader.h"
 #include "ports/settings_store.h"
 #include "shapefiles/writer_settings.h"
 
@@ -69,6 +70,13 @@ class MainWinView {
   virtual void Beep() = 0;
   // Shows the edge tracer window, modeless, or raises it when it is open.
   virtual void ShowEdgeTracer() = 0;
+  // The screen the zoom window magnifies; the zoom window's image changed.
+  virtual ScreenReader& Screen() = 0;
+  virtual void ZoomWindowChanged() = 0;
+  // The hook that hides the zoom window while another application is
+  // active: installed at start-up, removed at close (nothing when none is).
+  virtual void InstallActivationHook() = 0;
+  virtual void RemoveActivationHook() = 0;
 };
 
 }  // namespace morvane

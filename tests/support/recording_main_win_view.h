@@ -13,6 +13,7 @@
 #include "shell/upgrade_wizard.h"
 #include "platform/memory_clipboard.h"
 #include "support/fake_picture_files.h"
+#include "support/fake_screen_reader.h"
 
 namespace morvane::testing {
 
@@ -48,6 +49,10 @@ class RecordingMainWinView : public MainWinView {
   int beeps = 0;
   std::function<void(UpgradeWizard&)> answerUpgradeWizard;
   int edgeTracerShows = 0;
+  FakeScreenReader screen;
+  int zoomWindowChanges = 0;
+  int activationHookInstalls = 0;
+  int activationHookRemovals = 0;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -88,6 +93,10 @@ class RecordingMainWinView : public MainWinView {
   void ShowAboutBox() override { ++aboutBoxes; }
   void Beep() override { ++beeps; }
   void ShowEdgeTracer() override { ++edgeTracerShows; }
+  ScreenReader& Screen() override { return screen; }
+  void ZoomWindowChanged() override { ++zoomWindowChanges; }
+  void InstallActivationHook() override { ++activationHookInstalls; }
+  void RemoveActivationHook() override { ++activationHookRemovals; }
 };
 
 }  // namespace morvane::testing

@@ -24,6 +24,7 @@
 #include "platform/qt/tool_action_qt.h"
 #include "shell/qt/tool_icons.h"
 #include "shell/qt/tool_label.h"
+#include "shell/qt/zoom_window_view.h"
 
 namespace morvane {
 namespace {
@@ -75,9 +76,11 @@ MainWinViewQt::MainWinViewQt(UserDialogs& dialogs, EventPump& events)
 }
 
 MainWinViewQt::~MainWinViewQt() {
-  // The area view and the actions call into the editor: they go before it.
+  // The area view, the actions and the hook call into the editor: they go before it.
+  RemoveActivationHook();
   win_->Bar().SetObserver(nullptr);
   delete takeCentralWidget();
+  delete zoomView_;
 }
 
 QAction* MainWinViewQt::ActionFor(std::string_view key) const {
@@ -381,6 +384,7 @@ void MainWinViewQt::CloseWindow() { close(); }
 
 void MainWinViewQt::closeEvent(QCloseEvent* event) {
   if (win_->QueryClose()) {
+    if (zoomView_ != nullptr) zoomView_->close();
     event->accept();
   } else {
     event->ignore();

@@ -16,6 +16,7 @@
 #include "shell/main_win.h"
 #include "shell/main_win_view.h"
 #include "platform/qt/context_help_mode.h"
+#include "shell/qt/editor_screen_qt.h"
 #include "shell/qt/help_viewer_qt.h"
 #include "shell/qt/upgrade_wizard_view.h"
 
@@ -28,6 +29,7 @@ namespace morvane {
 
 class DrawingAreaView;
 class EditFrameView;
+class ZoomWindowView;
 
 // A Qt key as the editor's key code (letters 'A'..'Z', Escape 27, Delete 46,
 // Backspace 8, F1 112); 0 for keys the editor does not handle.
@@ -64,9 +66,8 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void EnterWhatsThisMode() override;
   void ShowBandAsPopupMenu(std::string_view bandName) override;
   void ShowWindow() override { ShowAtStoredPlacement(); }
-  // The zoom window has no view yet: there is nothing to show or focus.
-  void SetZoomWindowVisible(bool) override {}
-  bool ZoomWindowHasFocus() override { return false; }
+  void SetZoomWindowVisible(bool visible) override;
+  bool ZoomWindowHasFocus() override;
   void ShowTipOfTheDay(SettingsStore& store, bool askedFor) override;
   void ShowUpgradeWizard(UpgradeWizard& wizard) override {
     morvane::ShowUpgradeWizard(this, wizard);
@@ -80,6 +81,14 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void ShowEdgeTracer() override {
     if (edgeTracerOpener_) edgeTracerOpener_();
   }
+  ScreenReader& Screen() override { return screen_; }
+  void ZoomWindowChanged() override;
+  void InstallActivationHook() override;
+  void RemoveActivationHook() override;
+
+  // The zoom window, made when the editor first shows or hides it.
+  ZoomWindowView* ZoomView() const { return zoomView_; }
+  bool ActivationHookInstalled() const { return static_cast<bool>(activationHook_); }
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.
@@ -126,6 +135,9 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   std::vector<QPointer<QObject>> bandObjects_;  // menus and toolbars of the current bands
   std::map<QObject*, std::string> hoverKeys_;    // toolbar widgets and the tools they show
   std::function<void()> edgeTracerOpener_;
+  EditorScreenQt screen_{*this};
+  ZoomWindowView* zoomView_ = nullptr;
+  QMetaObject::Connection activationHook_;
 };
 
 }  // namespace morvane
