@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "display/background_picture.h"
 #include "shell/commands/command_table.h"
 #include "shell/layout_file.h"
 #include "shell/main_win.h"
@@ -18,15 +19,6 @@ constexpr std::string_view kFirstStatusText =
 constexpr std::string_view kLoadedStatusText =
     "Click the Transparent Colour label to toggle between solid/Transparent colour select";
 constexpr std::string_view kLoadBitmapTitle = "Load Bitmap";
-constexpr std::string_view kPictureFilter =
-    "All Picture Files|*.bmp;*.dib;*.rle;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur|"
-    "Bitmaps (*.bmp;*.dib;*.rle)|*.bmp;*.dib;*.rle|GIF Images (*.gif)|*.gif|"
-    "JPEG Images (*.jpg)|*.jpg|Metafiles (*.wmf;*.emf)|*.wmf;*.emf|Icons (*.ico;*.cur)|*.ico;*.cur|"
-    "All Files (*.*)|*.*";
-// Hide the read-only box, the file must exist, long file names.
-constexpr long kLoadBitmapFlags = 2101252;
-constexpr std::string_view kCouldNotLoadPicture = "Could not load picture.";
-constexpr std::string_view kEdgeTracerTitle = "Edge Tracer";
 
 }  // namespace
 
@@ -124,14 +116,15 @@ void TraceEdgeForm::LoadBitmap(PictureSource source) {
     box_.SetPicture(win_.View().SystemClipboard().Bitmap().value_or(Raster()));
   } else {
     const std::optional<FileDialogResult> chosen = win_.Dialogs().ShowOpenDialog(
-        {std::string(kLoadBitmapTitle), std::string(kPictureFilter), 1, "", "", kLoadBitmapFlags});
+        {std::string(kLoadBitmapTitle), std::string(kPictureFileFilter), 1, "", "", kPictureDialogFlags});
     if (!chosen) return;
     Expected<Raster> picture = win_.View().Pictures().Load(chosen->path);
     if (picture) {
       box_.SetPicture(std::move(*picture));
     } else {
       // The box keeps what it showed; the tracer resets all the same.
-      win_.Dialogs().ShowMessage({std::string(kCouldNotLoadPicture), std::string(kEdgeTracerTitle),
+      win_.Dialogs().ShowMessage({std::string(kCouldNotLoadPictureText),
+                                  std::string(kCouldNotLoadPictureTitle),
                                   MessageIcon::Error, MessageButtons::Ok, 1});
     }
   }
