@@ -89,6 +89,7 @@ class HeadlessView : public MainWinView {
   void ShowUpgradeWizard(UpgradeWizard&) override {}
   void ShowSnapGrid(SnapGrid&) override {}
   void ShowSelectColours(SelectColours&) override {}
+  void ShowNewMenu(NewMenu&) override {}
   void ShowAboutBox() override {}
   void Beep() override {}
   // The tracer is a window of its own: without one there is nothing to show.

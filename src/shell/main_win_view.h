@@ -13,6 +13,7 @@
 
 namespace morvane {
 
+class NewMenu;
 class SelectColours;
 class SnapGrid;
 class UpgradeWizard;
@@ -77,6 +78,8 @@ class MainWinView {
   // active: installed at start-up, removed at close (nothing when none is).
   virtual void InstallActivationHook() = 0;
   virtual void RemoveActivationHook() = 0;
+  // The modal "Add New Menu" dialog over its model; returns when it closes.
+  virtual void ShowNewMenu(NewMenu& dialog) = 0;
 };
 
 }  // namespace morvane

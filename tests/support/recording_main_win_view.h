@@ -8,6 +8,7 @@
 
 #include "ports/settings_store.h"
 #include "shell/main_win_view.h"
+#include "shell/new_menu.h"
 #include "shell/select_colours.h"
 #include "shell/snap_grid.h"
 #include "shell/upgrade_wizard.h"
@@ -43,6 +44,7 @@ class RecordingMainWinView : public MainWinView {
   // answer the dialog is closed unchanged.
   std::function<void(SnapGrid&)> answerSnapGrid;
   std::function<void(SelectColours&)> answerSelectColours;
+  std::function<void(NewMenu&)> answerNewMenu;
   int snapGridDialogs = 0;
   int colourDialogs = 0;
   int aboutBoxes = 0;
@@ -97,6 +99,9 @@ class RecordingMainWinView : public MainWinView {
   void ZoomWindowChanged() override { ++zoomWindowChanges; }
   void InstallActivationHook() override { ++activationHookInstalls; }
   void RemoveActivationHook() override { ++activationHookRemovals; }
+  void ShowNewMenu(NewMenu& dialog) override {
+    if (answerNewMenu) answerNewMenu(dialog);
+  }
 };
 
 }  // namespace morvane::testing

@@ -51,6 +51,7 @@ void SwapEditingMode(MainWin& win, CommandId id);
 void SaveLayout(MainWin& win, CommandId id);
 void LoadLayout(MainWin& win, CommandId id);
 void ResetLayout(MainWin& win, CommandId id);
+void AddNewMenu(MainWin& win, CommandId id);
 
 // Help menu.
 void ShowHelpContents(MainWin& win, CommandId id);

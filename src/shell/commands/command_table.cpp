@@ -163,7 +163,7 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
      ToolImage::And, ChoiceGroup::CombineMethod, ModeEnabling::Unchanged, commands::ChooseCombineMethod},
     {CommandId::NewMenu, "NewMenu",
      {20114, "Add &New Menu...", "Create a new menu on the menu bar", "Creates a new menu on the menu bar", "Toolbars", On, Off, 1320, ""},
-     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::NotAvailableYet},
+     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::AddNewMenu},
     {CommandId::ZLevel, "ZLevel",
      {20118, "Zoom Level", "Set Zoom Level", "Sets Zoom Window Zoom Level", "Zoom", On, Off, 1360, "", ToolStyle::DropDownList},
      ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::RunsThroughItsTool},

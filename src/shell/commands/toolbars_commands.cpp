@@ -2,6 +2,7 @@
 // putting the whole layout back.
 #include "shell/commands/command_handlers.h"
 #include "shell/main_win.h"
+#include "shell/new_menu.h"
 #include "shell/program_tool_states.h"
 #include "shell/upgrade_wizard.h"
 
@@ -66,6 +67,11 @@ void ResetLayout(MainWin& win, CommandId) {
   win.Layout().ResetAll();
   win.Zoom().BandRestored();
   ShowProgramToolStates(win);
+}
+
+void AddNewMenu(MainWin& win, CommandId) {
+  NewMenu dialog(win.Bar(), win.Dialogs());
+  win.View().ShowNewMenu(dialog);
 }
 
 }  // namespace commands

@@ -19,6 +19,7 @@
 #include "shell/commands/command_table.h"
 #include "shell/qt/drawing_area_view.h"
 #include "shell/qt/edit_frame_view.h"
+#include "shell/qt/new_menu_view.h"
 #include "shell/qt/select_colours_view.h"
 #include "shell/qt/snap_grid_view.h"
 #include "platform/qt/tool_action_qt.h"
@@ -379,6 +380,8 @@ void MainWinViewQt::ShowSnapGrid(SnapGrid& dialog) { SnapGridView(dialog, this).
 void MainWinViewQt::ShowSelectColours(SelectColours& dialog) {
   SelectColoursView(dialog, this).exec();
 }
+
+void MainWinViewQt::ShowNewMenu(NewMenu& dialog) { NewMenuView(dialog, this).exec(); }
 
 void MainWinViewQt::CloseWindow() { close(); }
 

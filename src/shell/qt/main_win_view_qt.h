@@ -74,6 +74,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   }
   void ShowSnapGrid(SnapGrid& dialog) override;
   void ShowSelectColours(SelectColours& dialog) override;
+  void ShowNewMenu(NewMenu& dialog) override;
   void ShowAboutBox() override;
   void Beep() override;
   // The tracer's window is its own layer's: the program says how to open it.
