@@ -90,6 +90,7 @@ class HeadlessView : public MainWinView {
   void ShowSelectColours(SelectColours&) override {}
   void ShowAboutBox() override {}
   void Beep() override {}
+  void ShowCustomise(CustomiseLayout&) override {}
 
  private:
   ModulePictureFiles pictures_;

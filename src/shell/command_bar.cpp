@@ -160,6 +160,10 @@ bool CommandBar::SetSelectedIndex(std::string_view key, int index) {
   });
 }
 
+bool CommandBar::SetOpensBand(std::string_view key, std::string bandName) {
+  return ChangeTool(key, [&](Tool& tool) { tool.OpensBand = std::move(bandName); });
+}
+
 const Band* CommandBar::FindBand(std::string_view name) const {
   for (const Band& band : bands_) {
     if (SameName(band.Name, name)) return &band;

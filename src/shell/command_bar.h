@@ -107,6 +107,8 @@ class CommandBar {
   bool SetItems(std::string_view key, std::vector<std::string> items);
   // An index outside the items selects nothing.
   bool SetSelectedIndex(std::string_view key, int index);
+  // The band a menu title opens (a renamed band keeps its titles).
+  bool SetOpensBand(std::string_view key, std::string bandName);
 
   // --- Bands, in order. Names compare ignoring letter case.
   const std::vector<Band>& Bands() const { return bands_; }

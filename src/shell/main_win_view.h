@@ -12,6 +12,7 @@
 
 namespace morvane {
 
+class CustomiseLayout;
 class SelectColours;
 class SnapGrid;
 class UpgradeWizard;
@@ -67,6 +68,9 @@ class MainWinView {
   virtual void ShowAboutBox() = 0;
   // The platform's warning sound.
   virtual void Beep() = 0;
+  // The modal "Customise" dialog over its working copy; returns when it
+  // closes, having pressed the copy's Ok or not.
+  virtual void ShowCustomise(CustomiseLayout& layout) = 0;
 };
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 
 #include "ports/settings_store.h"
 #include "shell/main_win_view.h"
+#include "shell/customise_layout.h"
 #include "shell/select_colours.h"
 #include "shell/snap_grid.h"
 #include "shell/upgrade_wizard.h"
@@ -47,6 +48,10 @@ class RecordingMainWinView : public MainWinView {
   int aboutBoxes = 0;
   int beeps = 0;
   std::function<void(UpgradeWizard&)> answerUpgradeWizard;
+  // What the user does in the customisation dialog; without an answer it
+  // is closed unchanged.
+  std::function<void(CustomiseLayout&)> answerCustomise;
+  int customiseDialogs = 0;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -86,6 +91,10 @@ class RecordingMainWinView : public MainWinView {
   }
   void ShowAboutBox() override { ++aboutBoxes; }
   void Beep() override { ++beeps; }
+  void ShowCustomise(CustomiseLayout& layout) override {
+    ++customiseDialogs;
+    if (answerCustomise) answerCustomise(layout);
+  }
 };
 
 }  // namespace morvane::testing

@@ -53,6 +53,9 @@ void ResetAllSettings(MainWin& win, CommandId id);
 void ShowTipOfTheDay(MainWin& win, CommandId id);
 void ShowAboutBox(MainWin& win, CommandId id);
 
+// Toolbars menu.
+void Customise(MainWin& win, CommandId id);
+
 // Zoom band.
 void ToggleZoomWindow(MainWin& win, CommandId id);
 void ToggleZoomGrid(MainWin& win, CommandId id);

@@ -49,7 +49,7 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
      ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::NotAvailableYet},
     {CommandId::Customise, "Customise",
      {20110, "&Customise...", "Customise the Toolbar layout", "Opens customisation window", "Toolbars", On, Off, 1290, ""},
-     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::NotAvailableYet},
+     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::Customise},
     {CommandId::ResetTBR, "ResetTBR",
      {20111, "&Reset Layout", "Return to Original Toolbar Layout", "Returns Toolbar Layout to its original state", "Toolbars", On, Off, 1290, ""},
      ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::NotAvailableYet},

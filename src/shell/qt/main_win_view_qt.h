@@ -15,6 +15,7 @@
 #include "shell/main_win.h"
 #include "shell/main_win_view.h"
 #include "shell/qt/context_help_mode.h"
+#include "shell/qt/customise_view.h"
 #include "shell/qt/help_viewer_qt.h"
 #include "shell/qt/upgrade_wizard_view.h"
 
@@ -74,6 +75,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void ShowSelectColours(SelectColours& dialog) override;
   void ShowAboutBox() override;
   void Beep() override;
+  void ShowCustomise(CustomiseLayout& layout) override { morvane::ShowCustomise(this, layout); }
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.
