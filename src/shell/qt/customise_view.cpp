@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 #include "shell/commands/command_table.h"
@@ -68,10 +69,12 @@ CustomiseView::CustomiseView(CustomiseLayout& layout, QWidget* owner)
   bandButtons->addWidget(AddButton("NewBand", QStringLiteral("New..."), &CustomiseView::NewBand));
   bandButtons->addWidget(
       AddButton("RenameBand", QStringLiteral("Rename..."), &CustomiseView::RenameBand));
-  bandButtons->addWidget(AddButton("DeleteBand", QStringLiteral("Delete"), &CustomiseView::DeleteBand));
+  bandButtons->addWidget(
+      AddButton("DeleteBand", QStringLiteral("Delete"), &CustomiseView::DeleteBand));
   auto* toolButtons = new QVBoxLayout;
   toolButtons->addStretch();
-  toolButtons->addWidget(AddButton("AddTool", QStringLiteral("Add \u2192"), &CustomiseView::AddTool));
+  toolButtons->addWidget(
+      AddButton("AddTool", QStringLiteral("Add \u2192"), &CustomiseView::AddTool));
   toolButtons->addWidget(
       AddButton("RemoveTool", QStringLiteral("\u2190 Remove"), &CustomiseView::RemoveTool));
   toolButtons->addSpacing(12);
@@ -104,6 +107,8 @@ CustomiseView::CustomiseView(CustomiseLayout& layout, QWidget* owner)
   connect(bands_, &QListWidget::currentRowChanged, this, [this] { ShowBandTools(0); });
   connect(bands_, &QListWidget::itemChanged, this,
           [this](QListWidgetItem* item) { BandChecked(item); });
+  // A double-click on a command adds it as Add does.
+  connect(categories_, &QTreeWidget::itemDoubleClicked, this, [this] { AddTool(); });
   ShowCategories();
   ShowBands(layout_.Bands().empty() ? std::string() : layout_.Bands().front().Name);
   resize(640, 480);
@@ -141,15 +146,18 @@ void CustomiseView::ShowBandTools(int chosenRow) {
   bandTools_->clear();
   const Band* band = layout_.FindBand(ChosenBand());
   if (band == nullptr) return;
-  for (const std::string& key : band->ToolKeys) ShowTool(*new QListWidgetItem(bandTools_), layout_, key);
-  if (bandTools_->count() > 0) bandTools_->setCurrentRow(std::clamp(chosenRow, 0, bandTools_->count() - 1));
+  for (const std::string& key : band->ToolKeys) {
+    ShowTool(*new QListWidgetItem(bandTools_), layout_, key);
+  }
+  if (bandTools_->count() == 0) return;
+  bandTools_->setCurrentRow(std::clamp(chosenRow, 0, bandTools_->count() - 1));
 }
 
 void CustomiseView::ShowCategories() {
   categories_->clear();
   for (const ToolCategory& category : layout_.Categories()) {
-    const QString name = category.Name.empty() ? QString::fromLatin1(kNoCategory)
-                                               : ToQString(category.Name);
+    const QString name =
+        category.Name.empty() ? QString::fromLatin1(kNoCategory) : ToQString(category.Name);
     auto* heading = new QTreeWidgetItem(categories_, QStringList{name});
     heading->setFlags(Qt::ItemIsEnabled);
     for (const std::string& key : category.Keys) {
@@ -173,13 +181,13 @@ bool CustomiseView::Report(const Status& status) {
 
 void CustomiseView::NewBand() {
   std::string created;
-  BandNameDialog ask(QStringLiteral("New Toolbar or Menu"), QString(),
-                     BandNameDialog::Asks::NameAndKind,
-                     [&](const std::string& name, BandKind kind) {
-                       created = name;
-                       return layout_.CreateBand(name, kind);
-                     },
-                     this);
+  BandNameDialog ask(
+      QStringLiteral("New Toolbar or Menu"), QString(), BandNameDialog::Asks::NameAndKind,
+      [&](const std::string& name, BandKind kind) {
+        created = name;
+        return layout_.CreateBand(name, kind);
+      },
+      this);
   if (ask.exec() != QDialog::Accepted) return;
   Report(Status::Ok());
   // A new menu brings its title to the master list.
@@ -192,12 +200,13 @@ void CustomiseView::RenameBand() {
   if (band == nullptr) return;
   const std::string oldName = band->Name;
   std::string renamed;
-  BandNameDialog ask(QStringLiteral("Rename"), ToQString(oldName), BandNameDialog::Asks::NameOnly,
-                     [&](const std::string& name, BandKind) {
-                       renamed = name;
-                       return layout_.RenameBand(oldName, name);
-                     },
-                     this);
+  BandNameDialog ask(
+      QStringLiteral("Rename"), ToQString(oldName), BandNameDialog::Asks::NameOnly,
+      [&](const std::string& name, BandKind) {
+        renamed = name;
+        return layout_.RenameBand(oldName, name);
+      },
+      this);
   if (ask.exec() != QDialog::Accepted) return;
   Report(Status::Ok());
   ShowBands(renamed);
@@ -207,9 +216,11 @@ void CustomiseView::DeleteBand() {
   const int row = bands_->currentRow();
   if (!Report(layout_.DeleteBand(ChosenBand()))) return;
   ShowCategories();
+  // The band that took the deleted one's place is chosen next (the menu
+  // bar always stays, so there is one).
   const std::vector<Band>& bands = layout_.Bands();
-  const size_t next = std::min(static_cast<size_t>(std::max(row, 0)), bands.size() - 1);
-  ShowBands(bands.empty() ? std::string() : bands[next].Name);
+  const int next = std::clamp(row, 0, static_cast<int>(bands.size()) - 1);
+  ShowBands(bands[static_cast<size_t>(next)].Name);
 }
 
 void CustomiseView::AddTool() {
@@ -239,7 +250,8 @@ void CustomiseView::MoveChosenTool(int step) {
   const int target = row + step;
   if (row < 0 || target < 0 || target >= bandTools_->count()) return;
   const std::string band = ChosenBand();
-  if (!Report(layout_.MoveTool(band, static_cast<size_t>(row), band, static_cast<size_t>(target)))) {
+  if (!Report(
+          layout_.MoveTool(band, static_cast<size_t>(row), band, static_cast<size_t>(target)))) {
     return;
   }
   ShowBandTools(target);

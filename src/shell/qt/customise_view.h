@@ -21,7 +21,8 @@ class CustomiseView : public QDialog {
   explicit CustomiseView(CustomiseLayout& layout, QWidget* owner = nullptr);
 
  private:
-  QPushButton* AddButton(const char* objectName, const QString& text, void (CustomiseView::*press)());
+  QPushButton* AddButton(const char* objectName, const QString& text,
+                         void (CustomiseView::*press)());
   // The lists show the copy again, keeping the chosen band and tool.
   void ShowBands(const std::string& chosenBand);
   void ShowBandTools(int chosenRow);

@@ -86,8 +86,9 @@ TEST_F(CustomiseViewTest, ButtonsChangeTheCopyAndOkMarksIt) {
   QTreeWidget* categories = Child<QTreeWidget>(view, "Categories");
   categories->setCurrentItem(CategoryTool(*categories, "File", "Exit"));
   Click(view, "AddTool");
-  EXPECT_EQ(layout.FindBand("Drawing Tools")->ToolKeys,
-            (std::vector<std::string>{"Rectangle", "Exit", "RoundedRectangle", "Ellipse", "Polygon"}));
+  EXPECT_EQ(
+      layout.FindBand("Drawing Tools")->ToolKeys,
+      (std::vector<std::string>{"Rectangle", "Exit", "RoundedRectangle", "Ellipse", "Polygon"}));
   EXPECT_EQ(tools->currentRow(), 1);
   // Adding it twice is refused with the reason.
   Click(view, "AddTool");
@@ -128,11 +129,9 @@ TEST_F(CustomiseViewTest, CancelLeavesTheCopyUnused) {
 }
 
 TEST_F(CustomiseViewTest, TheNameDialogStaysOpenOnARefusedName) {
-  BandNameDialog ask(QStringLiteral("New Toolbar or Menu"), QString(),
-                     BandNameDialog::Asks::NameAndKind,
-                     [this](const std::string& name, BandKind kind) {
-                       return layout.CreateBand(name, kind);
-                     });
+  BandNameDialog ask(
+      QStringLiteral("New Toolbar or Menu"), QString(), BandNameDialog::Asks::NameAndKind,
+      [this](const std::string& name, BandKind kind) { return layout.CreateBand(name, kind); });
   QLineEdit* name = Child<QLineEdit>(ask, "Name");
   name->setText("zoom");
   Click(ask, "Ok");
