@@ -98,6 +98,7 @@ class HeadlessView : public MainWinView {
   void ZoomWindowChanged() override {}
   void InstallActivationHook() override {}
   void RemoveActivationHook() override {}
+  void ShowCustomise(CustomiseLayout&) override {}
 
  private:
   ModulePictureFiles pictures_;

@@ -164,6 +164,10 @@ bool CommandBar::SetPicture(std::string_view key, std::string picture) {
   return ChangeTool(key, [&](Tool& tool) { tool.Picture = std::move(picture); });
 }
 
+bool CommandBar::SetOpensBand(std::string_view key, std::string bandName) {
+  return ChangeTool(key, [&](Tool& tool) { tool.OpensBand = std::move(bandName); });
+}
+
 const Band* CommandBar::FindBand(std::string_view name) const {
   for (const Band& band : bands_) {
     if (SameName(band.Name, name)) return &band;

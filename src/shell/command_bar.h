@@ -111,6 +111,8 @@ class CommandBar {
   // An index outside the items selects nothing.
   bool SetSelectedIndex(std::string_view key, int index);
   bool SetPicture(std::string_view key, std::string picture);
+  // The band a menu title opens (a renamed band keeps its titles).
+  bool SetOpensBand(std::string_view key, std::string bandName);
 
   // --- Bands, in order. Names compare ignoring letter case.
   const std::vector<Band>& Bands() const { return bands_; }

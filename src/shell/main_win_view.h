@@ -14,6 +14,7 @@
 namespace morvane {
 
 class NewMenu;
+class CustomiseLayout;
 class SelectColours;
 class SnapGrid;
 class UpgradeWizard;
@@ -80,6 +81,9 @@ class MainWinView {
   virtual void RemoveActivationHook() = 0;
   // The modal "Add New Menu" dialog over its model; returns when it closes.
   virtual void ShowNewMenu(NewMenu& dialog) = 0;
+  // The modal "Customise" dialog over its working copy; returns when it
+  // closes, having pressed the copy's Ok or not.
+  virtual void ShowCustomise(CustomiseLayout& layout) = 0;
 };
 
 }  // namespace morvane

@@ -30,8 +30,8 @@ class CommandTableTest : public ::testing::Test {
   testing::TempFolder folder;
 };
 
-// Each row runs in a fresh editor: no row is an unknown command, and a row
-// still to come says so, naming the command.
+// Each row runs in a fresh editor: no row is an unknown command, and no row
+// answers that its command is still to come.
 TEST_F(CommandTableTest, EveryRowRunsThroughTheDispatcher) {
   for (const CommandRow& row : CommandRows()) {
     testing::FakeUserDialogs rowDialogs;
@@ -42,11 +42,7 @@ TEST_F(CommandTableTest, EveryRowRunsThroughTheDispatcher) {
     win.RunCommand(row.key);
     for (const MessageRequest& message : rowDialogs.messages) {
       EXPECT_THAT(message.text, ::testing::Not(HasSubstr("Unknown Command"))) << row.key;
-    }
-    if (row.run == &commands::NotAvailableYet) {
-      ASSERT_EQ(rowDialogs.messages.size(), 1u) << row.key;
-      EXPECT_EQ(rowDialogs.messages[0].text,
-                PlainCaption(row.tool.caption) + " is not available yet.");
+      EXPECT_THAT(message.text, ::testing::Not(HasSubstr("not available"))) << row.key;
     }
   }
 }
@@ -71,7 +67,6 @@ TEST_F(CommandTableTest, ShortcutsAndCaptionsComeFromTheRows) {
   EXPECT_EQ(CommandForShortcut("Ctrl+Q"), std::nullopt);
   EXPECT_EQ(CommandForShortcut(""), std::nullopt);
   EXPECT_EQ(WithoutAccessMarks("Save &&Close"), "Save &Close");
-  EXPECT_EQ(PlainCaption("Set Background &Bitmap..."), "Set Background Bitmap");
 }
 
 TEST_F(CommandTableTest, ASavedLayoutsUnknownToolsAreReportedOnceWhenItLoads) {

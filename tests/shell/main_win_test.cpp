@@ -108,10 +108,6 @@ TEST_F(MainWinTest, AnUnknownKeyIsReported) {
   EXPECT_EQ(dialogs.messages[0].text, "Unknown Command: Frobnicate");
   EXPECT_EQ(dialogs.messages[0].title, "Morvane");
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  // A command whose window comes later says so.
-  win.RunCommand("Customise");
-  ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_EQ(dialogs.messages[1].text, "Customise is not available yet.");
 }
 
 TEST_F(MainWinTest, SavedShapesReopenFromTheOpenDialogAndTheRecentFiles) {

@@ -9,6 +9,7 @@
 #include "ports/settings_store.h"
 #include "shell/main_win_view.h"
 #include "shell/new_menu.h"
+#include "shell/customise_layout.h"
 #include "shell/select_colours.h"
 #include "shell/snap_grid.h"
 #include "shell/upgrade_wizard.h"
@@ -55,6 +56,10 @@ class RecordingMainWinView : public MainWinView {
   int zoomWindowChanges = 0;
   int activationHookInstalls = 0;
   int activationHookRemovals = 0;
+  // What the user does in the customisation dialog; without an answer it
+  // is closed unchanged.
+  std::function<void(CustomiseLayout&)> answerCustomise;
+  int customiseDialogs = 0;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -101,6 +106,10 @@ class RecordingMainWinView : public MainWinView {
   void RemoveActivationHook() override { ++activationHookRemovals; }
   void ShowNewMenu(NewMenu& dialog) override {
     if (answerNewMenu) answerNewMenu(dialog);
+  }
+  void ShowCustomise(CustomiseLayout& layout) override {
+    ++customiseDialogs;
+    if (answerCustomise) answerCustomise(layout);
   }
 };
 

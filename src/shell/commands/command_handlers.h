@@ -1,8 +1,9 @@
 // The handlers of the command table's rows, one function per command (or
 // per group of commands that differ only in the value they choose). Each
 // lives in the file of its menu: file_commands.cpp, tools_commands.cpp,
-// draw_commands.cpp, help_commands.cpp, edit_bar_commands.cpp and
-// zoom_commands.cpp; the drawing area's pictures in picture_commands.cpp.
+// draw_commands.cpp, help_commands.cpp, edit_bar_commands.cpp,
+// zoom_commands.cpp and toolbars_commands.cpp; the drawing area's pictures
+// in picture_commands.cpp.
 #pragma once
 
 #include "shell/commands/command_id.h"
@@ -60,6 +61,9 @@ void ResetAllSettings(MainWin& win, CommandId id);
 void ShowTipOfTheDay(MainWin& win, CommandId id);
 void ShowAboutBox(MainWin& win, CommandId id);
 
+// Toolbars menu.
+void Customise(MainWin& win, CommandId id);
+
 // Zoom band.
 void ToggleZoomWindow(MainWin& win, CommandId id);
 void ToggleZoomGrid(MainWin& win, CommandId id);
@@ -75,8 +79,6 @@ void ExportBitmap(MainWin& win, CommandId id);
 // Menu titles open their menus, labels only show, and input fields act
 // through their own change events: a click runs nothing.
 void RunsThroughItsTool(MainWin& win, CommandId id);
-// A command whose window or dialog is still to come tells the user so.
-void NotAvailableYet(MainWin& win, CommandId id);
 
 }  // namespace commands
 }  // namespace morvane

@@ -49,7 +49,7 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
      ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::LoadLayout},
     {CommandId::Customise, "Customise",
      {20110, "&Customise...", "Customise the Toolbar layout", "Opens customisation window", "Toolbars", On, Off, 1290, ""},
-     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::NotAvailableYet},
+     ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::Customise},
     {CommandId::ResetTBR, "ResetTBR",
      {20111, "&Reset Layout", "Return to Original Toolbar Layout", "Returns Toolbar Layout to its original state", "Toolbars", On, Off, 1290, ""},
      ToolImage::None, ChoiceGroup::None, ModeEnabling::Unchanged, commands::ResetLayout},
@@ -251,12 +251,6 @@ std::string WithoutAccessMarks(std::string_view caption) {
     if (caption[index] == '&' && ++index == caption.size()) break;
     plain += caption[index];
   }
-  return plain;
-}
-
-std::string PlainCaption(std::string_view caption) {
-  std::string plain = WithoutAccessMarks(caption);
-  while (plain.ends_with('.')) plain.pop_back();
   return plain;
 }
 

@@ -94,8 +94,5 @@ std::optional<CommandId> CommandForShortcut(std::string_view shortcutText);
 
 // The caption as a menu shows it: "&" marks dropped, "&&" one "&".
 std::string WithoutAccessMarks(std::string_view caption);
-// The caption as a sentence names the command: no access-letter marks and
-// no trailing "...".
-std::string PlainCaption(std::string_view caption);
 
 }  // namespace morvane

@@ -1,9 +1,10 @@
-// The Toolbars menu's layout commands: saving and loading layout files and
-// putting the whole layout back.
+// The Toolbars menu's commands: customising the bands, saving and loading
+// layout files, putting the whole layout back, and adding menus.
 #include "shell/commands/command_handlers.h"
 #include "shell/main_win.h"
 #include "shell/new_menu.h"
-#include "shell/program_tool_states.h"
+#include "shell/tool_states.h"
+#include "shell/customise_layout.h"
 #include "shell/upgrade_wizard.h"
 
 namespace morvane {
@@ -40,6 +41,16 @@ void BringLoadedLayoutUpToDate(MainWin& win) {
 
 namespace commands {
 
+// The dialog works on a copy: only OK puts it on the bar, and Cancel leaves
+// the bar as it was.
+void Customise(MainWin& win, CommandId) {
+  CustomiseLayout layout(win.Bar());
+  win.View().ShowCustomise(layout);
+  if (!layout.OkPressed()) return;
+  const Status applied = ChangeLayoutKeepingToolStates(win, [&] { return layout.Apply(); });
+  if (!applied) win.ShowWarning(applied.message());
+}
+
 void SaveLayout(MainWin& win, CommandId) {
   const std::optional<FileDialogResult> chosen =
       win.Dialogs().ShowSaveDialog(LayoutDialog(win, "Save Toolbar Layout", kSaveLayoutFlags));
@@ -54,19 +65,21 @@ void LoadLayout(MainWin& win, CommandId) {
       win.Dialogs().ShowOpenDialog(LayoutDialog(win, "Open Toolbar Layout", kOpenLayoutFlags));
   if (!chosen) return;
   // A layout that cannot be used is reported; the current one stays.
-  if (const Status loaded = win.Layout().LoadFile(chosen->path); !loaded) {
-    win.ShowWarning(loaded.message());
-    return;
-  }
-  BringLoadedLayoutUpToDate(win);
-  ShowProgramToolStates(win);
+  const Status loaded = ChangeLayoutKeepingToolStates(win, [&] {
+    Status read = win.Layout().LoadFile(chosen->path);
+    if (read) BringLoadedLayoutUpToDate(win);
+    return read;
+  });
+  if (!loaded) win.ShowWarning(loaded.message());
 }
 
 // Nothing is asked first.
 void ResetLayout(MainWin& win, CommandId) {
-  win.Layout().ResetAll();
-  win.Zoom().BandRestored();
-  ShowProgramToolStates(win);
+  ChangeLayoutKeepingToolStates(win, [&] {
+    win.Layout().ResetAll();
+    win.Zoom().BandRestored();
+    return Status::Ok();
+  });
 }
 
 void AddNewMenu(MainWin& win, CommandId) {

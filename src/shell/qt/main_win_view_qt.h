@@ -17,6 +17,7 @@
 #include "shell/main_win_view.h"
 #include "platform/qt/context_help_mode.h"
 #include "shell/qt/editor_screen_qt.h"
+#include "shell/qt/customise_view.h"
 #include "shell/qt/help_viewer_qt.h"
 #include "shell/qt/upgrade_wizard_view.h"
 
@@ -90,6 +91,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   // The zoom window, made when the editor first shows or hides it.
   ZoomWindowView* ZoomView() const { return zoomView_; }
   bool ActivationHookInstalled() const { return static_cast<bool>(activationHook_); }
+  void ShowCustomise(CustomiseLayout& layout) override { morvane::ShowCustomise(this, layout); }
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.
