@@ -9,6 +9,7 @@
 #include "document/document_commands.h"
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
+#include "shell/tool_states.h"
 #include "support/number_text.h"
 #include "tracer/traced_shape_handover.h"
 
@@ -164,8 +165,11 @@ void MainWin::ToolTextChanged(std::string_view key) {
 }
 
 void MainWin::BandReset(std::string_view name) {
-  layout_.ResetBand(name);
-  zoom_.BandRestored();
+  ChangeLayoutKeepingToolStates(*this, [&] {
+    layout_.ResetBand(name);
+    zoom_.BandRestored();
+    return Status::Ok();
+  });
 }
 
 void MainWin::ShowWarning(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "shell/memory_settings_store.h"
 #include "shell/select_colours.h"
 #include "shell/snap_grid.h"
+#include "support/drawing_objects.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/recording_main_win_view.h"
@@ -101,9 +102,11 @@ TEST(PreferenceDialogCommandsTest, GridAndColoursReachTheNextRedraw) {
     dialog.Click(ColourButton::Shape);
     dialog.Ok();
   };
+  win.Document().DrawingObjects = {testing::MakeRectangle(2, 2, 8, 8)};
   win.RunCommand("SetColour");
   EXPECT_EQ(view.colourDialogs, 1);
   EXPECT_EQ(win.Display().ShapeColour, 0x00FF00u);
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(5, 5), 0x00FF00u);
 }
 
 }  // namespace
