@@ -68,7 +68,7 @@ TEST_F(LayoutCommandsTest, ADamagedLayoutIsReportedWithItsPlaceAndTheCurrentOneS
 }
 
 TEST_F(LayoutCommandsTest, AnOlderLayoutIsBroughtUpToDateWhenLoaded) {
-  CommandBarLayout older = testing::OlderLayout({"TipOfDay"});
+  CommandBarLayout older = testing::OlderLayout();
   std::erase_if(older.Bands, [](const Band& band) { return band.Name == "Zoom"; });
   for (Band& band : older.Bands) {
     if (band.Name == "Edit Bar") band.Name = "Navigation Bar";
@@ -82,7 +82,8 @@ TEST_F(LayoutCommandsTest, AnOlderLayoutIsBroughtUpToDateWhenLoaded) {
   EXPECT_NE(win.Bar().FindBand("Edit Bar"), nullptr);
   EXPECT_EQ(win.Bar().FindBand("Navigation Bar"), nullptr);
   ASSERT_EQ(view.upgradeWizards.size(), 1u);
-  EXPECT_EQ(view.upgradeWizards[0], std::vector<std::string>{"HelpMenu"});
+  EXPECT_EQ(view.upgradeWizards[0], (std::vector<std::string>{"EditBar", "HelpMenu", "Toolbar",
+                                                               "DrawMenu", "ToolsMenu"}));
 }
 
 TEST_F(LayoutCommandsTest, CancelledDialogsChangeNothing) {
