@@ -14,6 +14,9 @@ void ShowToolOnAction(QAction& action, const Tool& tool, bool toggle) {
   action.setText(text);
   action.setIconText(ToQString(WithoutAccessMarks(tool.Caption)));
   action.setToolTip(ToQString(tool.ToolTipText));
+  // Qt shows an action's status tip as its menu entry is highlighted: an
+  // empty one would clear the description the hover has just shown.
+  action.setStatusTip(ToQString(tool.Description));
   action.setCheckable(action.isCheckable() || toggle || tool.Checked);
   action.setChecked(tool.Checked);
   action.setEnabled(tool.Enabled);

@@ -1,6 +1,7 @@
 #include "shell/qt/main_win_view_qt.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QGridLayout>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/screen_twips.h"
@@ -30,10 +32,23 @@
 namespace morvane {
 namespace {
 
-// Tools of a choice group show as toggles even before they are first checked.
-bool InGroup(std::string_view key) {
+ChoiceGroup GroupOf(std::string_view key) {
   const CommandRow* row = FindCommand(key);
-  return row != nullptr && row->group != ChoiceGroup::None;
+  return row == nullptr ? ChoiceGroup::None : row->group;
+}
+
+// Tools of a choice group show as toggles even before they are first checked.
+bool InGroup(std::string_view key) { return GroupOf(key) != ChoiceGroup::None; }
+
+// Menu entries that belong together: a choice group, or the recent files.
+// A separator stands between neighbours of different sections.
+int MenuSectionOf(std::string_view key) {
+  constexpr int kRecentFiles = 1000;
+  if (key == KeyOf(CommandId::History1) || key == KeyOf(CommandId::History2) ||
+      key == KeyOf(CommandId::History3)) {
+    return kRecentFiles;
+  }
+  return static_cast<int>(GroupOf(key));
 }
 
 }  // namespace
@@ -94,6 +109,13 @@ QAction* MainWinViewQt::Action(const Tool& tool) {
   auto* action = new QAction(this);
   const std::string key = tool.Key;
   action->setIcon(ToolIcon(key));
+  // The tools of a choice group show one look in menus: radio marks.
+  if (const ChoiceGroup group = GroupOf(key); group != ChoiceGroup::None) {
+    QActionGroup*& exclusive = choiceGroups_[group];
+    if (exclusive == nullptr) exclusive = new QActionGroup(this);
+    exclusive->addAction(action);
+    action->setIconVisibleInMenu(false);
+  }
   connect(action, &QAction::triggered, this, [this, key] {
     win_->RunCommand(key);
     // Qt flips a checkable action by itself; the command bar has the say.
@@ -187,9 +209,13 @@ void MainWinViewQt::FillMenu(QMenu& menu, const std::string& bandName,
   // A layout may make a menu open itself: each band opens once on the way down.
   if (!band || std::find(opening.begin(), opening.end(), band->Name) != opening.end()) return;
   opening.push_back(band->Name);
+  std::optional<int> section;
   for (const std::string& key : band->ToolKeys) {
     const Tool* tool = win_->Bar().FindTool(key);
     if (!tool) continue;
+    const int toolSection = MenuSectionOf(key);
+    if (section && *section != toolSection) menu.addSeparator();
+    section = toolSection;
     if (tool->Style == ToolStyle::MenuTitle) {
       menu.addMenu(MenuOf(*tool, &menu, opening));
     } else if (tool->Style == ToolStyle::Button) {

@@ -13,6 +13,7 @@
 
 #include "platform/qt/clipboard_qt.h"
 #include "platform/qt/picture_files_qt.h"
+#include "shell/commands/command_table.h"
 #include "shell/main_win.h"
 #include "shell/main_win_view.h"
 #include "platform/qt/context_help_mode.h"
@@ -22,6 +23,7 @@
 #include "shell/qt/upgrade_wizard_view.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -129,6 +131,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   EditFrameView* frameView_ = nullptr;  // in the drawing area's place while shown
   QProgressBar* progress_ = nullptr;
   std::map<std::string, QAction*, std::less<>> actions_;
+  std::map<ChoiceGroup, QActionGroup*> choiceGroups_;
   // The label and input-field widgets of the toolbars, by tool key.
   struct Field {
     QPointer<QAction> action;

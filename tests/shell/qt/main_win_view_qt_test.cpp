@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -87,11 +88,15 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
   ASSERT_EQ(titles.size(), 4);
 
   const QList<QAction*> fileEntries = titles[0]->menu()->actions();
-  ASSERT_EQ(fileEntries.size(), 9);
+  // The recent files stand between separators.
+  ASSERT_EQ(fileEntries.size(), 11);
   EXPECT_EQ(fileEntries[0]->text(), "&New\tCtrl+N");
   EXPECT_EQ(fileEntries[0]->toolTip(), "Clear Drawing Area");
-  EXPECT_FALSE(fileEntries[5]->isVisible()) << "an empty recent-file place stays hidden";
-  EXPECT_EQ(fileEntries[8]->text(), "E&xit");
+  EXPECT_EQ(fileEntries[0]->statusTip(), "Clears drawing area");
+  EXPECT_TRUE(fileEntries[5]->isSeparator());
+  EXPECT_FALSE(fileEntries[6]->isVisible()) << "an empty recent-file place stays hidden";
+  EXPECT_TRUE(fileEntries[9]->isSeparator());
+  EXPECT_EQ(fileEntries[10]->text(), "E&xit");
 
   // The Toolbars menu opens inside the Tools menu.
   const QList<QAction*> toolsEntries = titles[1]->menu()->actions();
@@ -151,6 +156,11 @@ TEST_F(MainWinViewQtTest, ChoosingAnObjectTypeChecksItAloneInItsGroup) {
   ellipse->trigger();
   EXPECT_TRUE(ellipse->isChecked());
   EXPECT_TRUE(Win().Bar().Checked("Ellipse"));
+  // In menus a group shows radio marks, not its pictures.
+  ASSERT_NE(ellipse->actionGroup(), nullptr);
+  EXPECT_TRUE(ellipse->actionGroup()->isExclusive());
+  EXPECT_EQ(ellipse->actionGroup(), rectangle->actionGroup());
+  EXPECT_FALSE(ellipse->isIconVisibleInMenu());
 }
 
 TEST_F(MainWinViewQtTest, TwoClicksOnTheAreaDrawARectangleAndCtrlZTakesItBack) {
