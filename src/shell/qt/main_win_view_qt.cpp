@@ -276,8 +276,12 @@ QWidget* MainWinViewQt::FieldWidget(const Tool& tool, QWidget* parent) {
       });
       return edit;
     }
-    default:
-      return new ToolLabel(parent);
+    default: {
+      auto* label = new ToolLabel(parent);
+      // The read-out's widest position, so the zoom band beside it stays put.
+      if (key == KeyOf(CommandId::CoOrdinates)) label->ReserveWidthFor("-32768,-32768");
+      return label;
+    }
   }
 }
 

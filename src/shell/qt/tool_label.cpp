@@ -23,6 +23,11 @@ void ToolLabel::SetPicture(const QIcon& picture) {
   update();
 }
 
+void ToolLabel::ReserveWidthFor(const QString& widestCaption) {
+  setFixedWidth(kPictureSize + kPictureGap + fontMetrics().horizontalAdvance(widestCaption) +
+                2 * margin() + 2);
+}
+
 void ToolLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (picture_.isNull()) return;

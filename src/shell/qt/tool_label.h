@@ -14,6 +14,9 @@ class ToolLabel : public QLabel {
   // The picture left of the caption; an empty icon shows the caption alone.
   void SetPicture(const QIcon& picture);
   const QIcon& Picture() const { return picture_; }
+  // A fixed width that holds the picture and the widest caption to come,
+  // so the tools beside it never move as the caption changes.
+  void ReserveWidthFor(const QString& widestCaption);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -178,6 +178,12 @@ TEST_F(MainWinViewQtTest, TwoClicksOnTheAreaDrawARectangleAndCtrlZTakesItBack) {
   ASSERT_NE(readout, nullptr);
   EXPECT_FALSE(readout->text().isEmpty());
   EXPECT_EQ(readout->text().toStdString(), Win().Bar().Caption("CoOrdinates"));
+  // Its width holds the widest position whatever it shows.
+  const int width = readout->width();
+  EXPECT_GE(width, readout->fontMetrics().horizontalAdvance("-32768,-32768"));
+  Win().Bar().SetCaption("CoOrdinates", "");
+  QApplication::processEvents();
+  EXPECT_EQ(readout->width(), width);
 
   QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
   QApplication::sendEvent(&window->AreaView(), &undo);  // the area passes keys on
