@@ -1,16 +1,25 @@
 // Morvane, the shape editor: its main window over the editor's core.
 #include <QApplication>
 #include <QStandardPaths>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/qt/event_pump_qt.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/user_dialogs_qt.h"
+#include "shell/command_line.h"
 #include "shell/qt/main_win_view_qt.h"
 #include "tracer/qt/trace_edge_form_view.h"
 
 int main(int argc, char* argv[]) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // Help and version answer on the terminal, without a window or a display.
+  const morvane::CommandLine line = morvane::ParseCommandLine(arguments);
+  if (line.ShowHelp || line.ShowVersion) {
+    std::cout << (line.ShowHelp ? morvane::CommandLineUsage() : morvane::VersionLine());
+    return 0;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName("Morvane");
   morvane::QtUserDialogs dialogs;
@@ -24,6 +33,7 @@ int main(int argc, char* argv[]) {
   win.Layout().SetFolder(
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
   // Loading shows the window when the editor is ready for it.
+  // Qt has taken its own options (such as -platform) out of argv by now.
   win.Load(settings, std::vector<std::string>(argv + 1, argv + argc));
   return QApplication::exec();
 }

@@ -1,4 +1,5 @@
-// The editor's command line: the five switches, taken out wherever they
+// The editor's command line: the five switches (each also in the
+// "--no-tip-window" spelling), help and version, taken out wherever they
 // stand, and the file to open. Arguments arrive already split: every
 // argument that is not a switch is part of one file name, joined by single
 // spaces, so an unquoted name with a space still opens.
@@ -16,8 +17,14 @@ struct CommandLine {
   bool NoSubclassing = false;
   bool NoTipWindow = false;
   bool Upgrade = false;
+  bool ShowHelp = false;     // "-h", "--help": the usage on standard output, no window
+  bool ShowVersion = false;  // "--version"
   std::string FileName;  // empty when none was named
 };
+
+// What "--help" prints, and what "--version" prints (each ends its lines).
+std::string CommandLineUsage();
+std::string VersionLine();
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

@@ -23,6 +23,22 @@ TEST(CommandLineTest, SwitchesComeOutWhereverTheyStandAndTheRestIsOneName) {
   EXPECT_EQ(line.FileName, "/notipwindow");
 }
 
+TEST(CommandLineTest, LinuxSpellingsHelpAndVersionAreSwitchesToo) {
+  CommandLine line = ParseCommandLine({"--no-tip-window", "--no-zoom-window", "shape.frm"});
+  EXPECT_TRUE(line.NoTipWindow);
+  EXPECT_TRUE(line.NoZoomWindow);
+  EXPECT_EQ(line.FileName, "shape.frm");
+  EXPECT_TRUE(ParseCommandLine({"-h"}).ShowHelp);
+  EXPECT_TRUE(ParseCommandLine({"--help"}).ShowHelp);
+  EXPECT_TRUE(ParseCommandLine({"--version"}).ShowVersion);
+  EXPECT_EQ(VersionLine(), "morvane 6.1\n");
+  const std::string usage = CommandLineUsage();
+  EXPECT_NE(usage.find("/NoTipWindow, --no-tip-window"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("-h, --help"), std::string::npos);
+  EXPECT_EQ(MissingFileMessage("--bogus").substr(0, 45),
+            "'--bogus' is not a valid command line paramet");
+}
+
 TEST(CommandLineTest, AMissingNameIsAnInvalidSwitchOrAMissingFile) {
   EXPECT_EQ(MissingFileMessage("/Foo"),
             "'/Foo' is not a valid command line parameter.  Valid parameters are "

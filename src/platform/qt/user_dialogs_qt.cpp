@@ -142,8 +142,15 @@ QStringList QtNameFilters(std::string_view filter) {
 }
 
 MessageAnswer QtUserDialogs::ShowMessage(const MessageRequest& request) {
-  QMessageBox box(IconOf(request.icon), ToQString(request.title), ToQString(request.text),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+  // A word joiner after each "/" keeps paths and "/Switch" names whole
+  // where the box wraps its text.
+  QString text = ToQString(request.text);
+  text.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+  QMessageBox box(IconOf(request.icon), ToQString(request.title), text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  // A message box has no use for the window manager's minimise and maximise.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
   const std::vector<ButtonAnswer> buttons = ButtonsOf(request.buttons);
   for (const ButtonAnswer& entry : buttons) box.addButton(entry.button);
   const size_t defaultPosition = static_cast<size_t>(std::max(request.defaultButton, 1)) - 1;
