@@ -17,6 +17,7 @@
 #include "shell/main_win.h"
 #include "shell/main_win_view.h"
 #include "platform/qt/context_help_mode.h"
+#include "platform/qt/focus_after_dialogs.h"
 #include "shell/qt/editor_screen_qt.h"
 #include "shell/qt/customise_view.h"
 #include "shell/qt/help_viewer_qt.h"
@@ -122,6 +123,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   void TrackHover(QWidget* widget, const std::string& key);
   QWidget* FieldWidget(const Tool& tool, QWidget* parent);
 
+  FocusAfterDialogs focusAfterDialogs_{*this};
   PictureFilesQt pictures_;
   ClipboardQt clipboard_;
   std::unique_ptr<MainWin> win_;

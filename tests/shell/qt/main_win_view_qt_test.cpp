@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -339,6 +340,21 @@ TEST_F(MainWinViewQtTest, OneDroppedFileOpensOnceTheDropIsOver) {
   EXPECT_TRUE(Win().Document().CurrentFile.empty());  // not while the drop runs
   QApplication::processEvents();
   EXPECT_EQ(Win().Document().CurrentFile, shape);
+}
+
+TEST_F(MainWinViewQtTest, TheWindowHasTheKeyboardBackAfterAModalDialog) {
+  window->activateWindow();
+  QApplication::processEvents();
+  QDialog dialog(window.get());
+  dialog.setModal(true);
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(dialog.isActiveWindow());
+  dialog.hide();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isActiveWindow());
 }
 
 TEST_F(MainWinViewQtTest, ClosingAsksAboutUnsavedChangesAndCancelKeepsTheWindow) {
