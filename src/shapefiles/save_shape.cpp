@@ -110,7 +110,6 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
     if (answer == ExistingFileAnswer::Replace) break;
   }
 
-  context.host.AddRecentFile(name);
   document.ComputeShapeExtent();
   Status written = WriteShape(context, name, screen);
   if (!written) {
@@ -118,6 +117,8 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
         {written.message(), std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});
     return false;
   }
+  // Only a file that now exists joins the recent files.
+  context.host.AddRecentFile(name);
   document.Saved = true;
   context.host.SetCaption(FileNameOf(name) + " - Morvane");
   document.CurrentFile = name;

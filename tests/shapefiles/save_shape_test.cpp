@@ -144,6 +144,8 @@ TEST_F(SaveShapeTest, AFailedWriteSaysWhyAndLeavesTheOldFilesWhole) {
   EXPECT_FALSE(document.SaveInProgress);
   EXPECT_FALSE(document.Saved);
   EXPECT_EQ(document.CurrentFile, "");
+  // A file that was not written is no recent file.
+  EXPECT_TRUE(host.recentFiles.empty());
 }
 
 TEST_F(SaveShapeTest, AHeaderThatDoesNotFitSixteenBitsWritesNothing) {
