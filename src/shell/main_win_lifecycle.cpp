@@ -16,6 +16,8 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   settings_.Drawing.CurrentMethod = CombineMethod::Or;
   document_.Saved = true;
   host_.LockResize(true);
+  // The empty shape at start-up is the one New makes: the same caption.
+  host_.SetCaption(kUntitledCaption);
 
   const WriterSettings screen = view_.ScreenFacts();
   settings_ = LoadEditorSettings(store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips});

@@ -280,6 +280,14 @@ TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
   EXPECT_EQ(untouched.Listing(), "");
 }
 
+TEST_F(MainWinTest, TheEmptyShapeAtStartUpHasNewsCaption) {
+  MemorySettingsStore store;
+  win.Load(store, {});
+  EXPECT_EQ(view.caption, "Untitled - Morvane");
+  win.RunCommand("New");
+  EXPECT_EQ(view.caption, "Untitled - Morvane");
+}
+
 TEST_F(MainWinTest, ASecondResetOfAllSettingsOnlyBeeps) {
   MemorySettingsStore store;
   win.Layout().SetFolder(folder.Path("layouts"));
