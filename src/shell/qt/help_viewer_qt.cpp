@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <QWhatsThis>
+#include <QToolTip>
 
 #include "platform/qt/qt_text.h"
 #include "support/file_io.h"
@@ -100,10 +100,13 @@ void HelpViewerQt::ShowPopup(int32_t contextId) {
   if (file == nullptr) return;
   const HelpTopic* topic = file->FindTopic(contextId);
   if (topic == nullptr) return;
-  QWhatsThis::showText(QCursor::pos(),
-                       QStringLiteral("<b>") + ToQString(topic->Title).toHtmlEscaped() +
-                           QStringLiteral("</b>") + ParagraphsHtml(topic->Text),
-                       owner_);
+  // A pop-up that takes no grab: the next tool hovered in What's This mode
+  // moves it there with its own topic; a click closes it.
+  constexpr int kShownMilliseconds = 30000;
+  QToolTip::showText(QCursor::pos(),
+                     QStringLiteral("<b>") + ToQString(topic->Title).toHtmlEscaped() +
+                         QStringLiteral("</b>") + ParagraphsHtml(topic->Text),
+                     owner_, QRect(), kShownMilliseconds);
 }
 
 }  // namespace morvane
