@@ -24,6 +24,7 @@ constexpr std::string_view kOpeningFinalStatus = "Opening Final Form...";
 constexpr std::string_view kCalculatingStatus = "Calculating Animation...";
 constexpr std::string_view kSavingStatus = "Saving...";
 constexpr std::string_view kDoneStatus = "All done!";
+constexpr std::string_view kTargetStatusPrefix = "Go will write the animation into ";
 constexpr std::string_view kFailedStatus = "Failed!";
 
 constexpr std::string_view kOpenDialogTitle = "Open Form";
@@ -73,16 +74,21 @@ void frmAnimator::ChangeText(AnimatorTextBoxId id, std::string text) {
 
 void frmAnimator::SelectInitialOption() {
   if (saveInProgress_ || !initialOption_.Enabled) return;
-  initialOption_.Value = true;
-  finalOption_.Value = false;
-  NotifyChanged();
+  SelectTarget(true);
+  userChoseInitial_ = true;
+  UpdateInputState();
 }
 
 void frmAnimator::SelectFinalOption() {
   if (saveInProgress_ || !finalOption_.Enabled) return;
-  finalOption_.Value = true;
-  initialOption_.Value = false;
-  NotifyChanged();
+  SelectTarget(false);
+  userChoseInitial_ = false;
+  UpdateInputState();
+}
+
+void frmAnimator::SelectTarget(bool initial) {
+  initialOption_.Value = initial;
+  finalOption_.Value = !initial;
 }
 
 void frmAnimator::SetCreateExample(bool on) {
@@ -97,14 +103,15 @@ void frmAnimator::UpdateInputState() {
   toForm_.BackColor = finalExists ? kExistingFileColour : kMissingFileColour;
 
   initialOption_.Enabled = !EndsAsDataFile(fromForm_.Text);
-  if (!initialOption_.Enabled) {
-    initialOption_.Value = false;
-    finalOption_.Value = true;
-  }
   finalOption_.Enabled = !EndsAsDataFile(toForm_.Text);
-  if (!finalOption_.Enabled) {
-    finalOption_.Value = false;
-    initialOption_.Value = true;
+  // A data file cannot take the result; once both are forms again the
+  // choice is the user's own, or the initial form while they made none.
+  if (!initialOption_.Enabled) {
+    SelectTarget(false);
+  } else if (!finalOption_.Enabled) {
+    SelectTarget(true);
+  } else {
+    SelectTarget(userChoseInitial_.value_or(true));
   }
 
   if (!initialOption_.Enabled && !finalOption_.Enabled) {
@@ -114,6 +121,8 @@ void frmAnimator::UpdateInputState() {
     return;
   }
   goEnabled_ = initialExists && finalExists;
+  // Before Go the status says which file it will write.
+  status_ = goEnabled_ ? std::string(kTargetStatusPrefix) + TargetPath() : std::string();
   NotifyChanged();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,7 @@ class frmAnimator {
   void ChangeText(AnimatorTextBoxId id, std::string text);
   void Browse(AnimatorTextBoxId id);
   bool FilesExist();
+  void SelectTarget(bool initial);
   bool WriteTarget();
   bool Fail();
   void SetStatus(std::string_view status);
@@ -123,6 +125,8 @@ class frmAnimator {
   AnimatorTextBox toForm_;
   AnimatorOption initialOption_{true, true};
   AnimatorOption finalOption_{true, false};
+  // The option the user picked last; none while only the program chose.
+  std::optional<bool> userChoseInitial_;
   bool createExample_ = true;
   bool goEnabled_ = false;
   bool browseEnabled_ = true;

@@ -101,6 +101,27 @@ TEST_F(FrmAnimatorTest, UpdateInputStateFollowsBothNames) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A data file forces the result into the other form only while it is
+// named; the user's own choice is kept, and the status names the target.
+TEST_F(FrmAnimatorTest, TheTargetGoesBackToTheInitialFormUnlessTheUserChose) {
+  Name("initial.dat", "final.frm");
+  EXPECT_TRUE(animator.optFinal().Value);
+  EXPECT_EQ(animator.lblStatus(), "Go will write the animation into " + folder.Path("final.frm"));
+  animator.ChangeInitialText(folder.Path("initial.frm"));
+  EXPECT_TRUE(animator.optInitial().Value);
+  EXPECT_EQ(animator.TargetPath(), folder.Path("initial.frm"));
+  EXPECT_EQ(animator.lblStatus(), "Go will write the animation into " + folder.Path("initial.frm"));
+
+  animator.SelectFinalOption();
+  EXPECT_EQ(animator.lblStatus(), "Go will write the animation into " + folder.Path("final.frm"));
+  animator.ChangeFinalText(folder.Path("final.dat"));
+  EXPECT_TRUE(animator.optInitial().Value);
+  animator.ChangeFinalText(folder.Path("final.frm"));
+  EXPECT_TRUE(animator.optFinal().Value) << "the user's choice comes back";
+  Name("", "final.frm");
+  EXPECT_EQ(animator.lblStatus(), "");  // no run possible: nothing to name
+}
+
 TEST_F(FrmAnimatorTest, TypingTurnsTheBoxGreenOnlyAtTheWholeName) {
   const std::string path = folder.Path("initial.frm");
   std::vector<bool> green;

@@ -84,6 +84,22 @@ TEST_F(EditModeTest, EnteringShowsTheFirstObjectAndLocksTheFileCommands) {
   EXPECT_EQ(win.Document().DrawingObjects.size(), 3u);
 }
 
+// Shown by the user outside edit mode, the Edit Bar offers nothing to click
+// but Copy, which does nothing before edit mode was first entered.
+TEST_F(EditModeTest, TheEditBarShownOutsideEditModeIsDisabled) {
+  win.Bar().SetBandVisible("Edit Bar", true);
+  for (const std::string& key : win.Bar().FindBand("Edit Bar")->ToolKeys) {
+    EXPECT_EQ(win.Bar().Enabled(key), key == "CopyShape") << key;
+  }
+  AddObjects();
+  win.RunCommand("EditMode");
+  win.RunCommand("EditMode");
+  win.Bar().SetBandVisible("Edit Bar", true);
+  for (const std::string& key : win.Bar().FindBand("Edit Bar")->ToolKeys) {
+    EXPECT_FALSE(win.Bar().Enabled(key)) << key;
+  }
+}
+
 TEST_F(EditModeTest, LeavingBringsTheDrawingToolsBack) {
   AddObjects();
   win.RunCommand("EditMode");
