@@ -1,7 +1,11 @@
 // Runs the editor in a real window on an X server (Xvfb under CTest), draws a
 // rectangle with two clicks on the drawing area, and reads the screen back:
-// the shape must be painted where it was drawn.
+// the shape must be painted where it was drawn. Then it highlights an entry
+// of the open File menu: the status bar must describe it.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -70,5 +74,16 @@ int main(int argc, char** argv) {
     return Fail("paint lies outside the rectangle");
   }
   std::puts("editor screenshot: the rectangle is painted where it was drawn");
+
+  QMenu* file = window.menuBar()->actions().front()->menu();
+  file->popup(window.mapToGlobal(QPoint(10, 30)));
+  Settle();
+  file->setActiveAction(window.ActionFor("Open"));
+  Settle();
+  if (window.statusBar()->currentMessage() != "Opens an existing Form file") {
+    return Fail("a highlighted menu entry does not describe itself in the status bar");
+  }
+  file->close();
+  std::puts("editor screenshot: a highlighted menu entry describes itself");
   return 0;
 }
