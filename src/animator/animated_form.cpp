@@ -18,7 +18,6 @@ constexpr std::string_view kAnimationArgument = "0, ";
 // A call with more arguments than this already passes Anim.
 constexpr int kStaticArgumentCount = 4;
 constexpr std::string_view kEndFunction = "End Function";
-constexpr std::string_view kTemporarySuffix = ".tmp";
 
 // The line that ends a block the rewrite drops, or nothing when line opens
 // no such block.
@@ -77,8 +76,7 @@ Status WriteAnimatedForm(const std::string& path, const AnimatedFormRequest& req
   if (!text) return text.failure();
   // The form is replaced by renaming the finished temporary file over it, so
   // a failure cannot lose it.
-  return ReplaceFileThrough(OutputFile{path, std::move(*text)},
-                            path + std::string(kTemporarySuffix));
+  return WriteFilesAtomically({OutputFile{path, std::move(*text)}});
 }
 
 }  // namespace morvane

@@ -36,9 +36,9 @@ Expected<std::string> AnimatedFormText(std::string_view formBytes, const std::st
                                        const AnimatedFormRequest& request,
                                        const std::function<void(int)>& progress);
 
-// Rewrites the form at path: the new text goes to path + ".tmp" (replacing
-// any file of that name), which is then renamed over the form. On failure
-// the form is as it was and the message says why.
+// Rewrites the form at path: the new text goes to a temporary file of its
+// own, which is then renamed over the form. On failure the form is as it was
+// and the message says why.
 Status WriteAnimatedForm(const std::string& path, const AnimatedFormRequest& request,
                          const std::function<void(int)>& progress);
 

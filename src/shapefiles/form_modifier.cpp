@@ -279,7 +279,7 @@ Expected<bool> ModifyFormFile(const std::string& path, const DrawingObjectList& 
       ModifyFormText(*form, path, objects, settings, host);
   if (!modified) return modified.failure();
   if (!*modified) return false;
-  Status replaced = ReplaceFileThrough({path, std::move(**modified)}, path + ".tmp");
+  Status replaced = WriteFilesAtomically({OutputFile{path, std::move(**modified)}});
   if (!replaced) return Failure{replaced.message()};
   return true;
 }

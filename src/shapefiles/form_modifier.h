@@ -40,11 +40,11 @@ Expected<std::optional<std::string>> ModifyFormText(std::string_view form, const
                                                     const WriterSettings& settings,
                                                     FormModifyHost& host);
 
-// Rewrites the form file at path: the new text goes to path + ".tmp"
-// (replacing any file of that name), which is then renamed over the form.
-// False when the user kept the existing region information. Whenever the
-// result is not true the form is as it was: the ".tmp" is written only for
-// a finished form, and removed when it cannot take the form's place.
+// Rewrites the form file at path: the new text goes to a temporary file of
+// its own, which is then renamed over the form. False when the user kept the
+// existing region information. Whenever the result is not true the form is
+// as it was: the temporary file is written only for a finished form, and
+// removed when it cannot take the form's place.
 Expected<bool> ModifyFormFile(const std::string& path, const DrawingObjectList& objects,
                               const WriterSettings& settings, FormModifyHost& host);
 

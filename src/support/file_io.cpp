@@ -7,15 +7,28 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <string_view>
 
 namespace morvane {
 namespace {
+
+// Temporary files are hidden, carry this prefix and a few random characters,
+// so the name fits whatever the target's name is and is never one the user
+// chose (as "FORM.tmp" could be).
+constexpr std::string_view kTemporaryPrefix = ".morvane-";
+constexpr int kTemporaryRandomCharacters = 10;
+constexpr int kTemporaryNameAttempts = 100;
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
 Failure WriteFailure(const std::string& path, int error) {
   return Failure{"Unable to write " + path + ": " + SystemReason(error) + "."};
+}
+
+Failure ReadFailure(const std::string& path, const std::string& reason) {
+  return Failure{"Unable to read " + path + ": " + reason + "."};
 }
 
 // Permissions for a new file: those of the file it replaces, or the usual
@@ -26,6 +39,21 @@ mode_t ModeFor(const std::string& path) {
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// A name for a temporary file in target's folder.
+std::string TemporaryNameBeside(const std::string& target) {
+  static constexpr std::string_view kCharacters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, kCharacters.size() - 1);
+  const size_t slash = target.rfind('/');
+  std::string name = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  name.append(kTemporaryPrefix);
+  for (int count = 0; count < kTemporaryRandomCharacters; ++count) {
+    name.push_back(kCharacters[pick(generator)]);
+  }
+  return name;
 }
 
 // Writes bytes in full to the open descriptor of a temporary file for
@@ -48,6 +76,7 @@ Status WriteAndClose(int descriptor, const std::string& target, const std::strin
   return status;
 }
 
+// A temporary file for a target, removed unless it was renamed into place.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& target) : target_(target) {}
@@ -62,11 +91,9 @@ class TemporaryFile {
   }
 
   Status Write(const std::string& bytes) {
-    std::string pattern = target_ + ".XXXXXX";
-    int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0) return WriteFailure(target_, errno);
-    path_ = pattern;
-    return WriteAndClose(descriptor, target_, bytes);
+    Expected<int> descriptor = CreateExclusively();
+    if (!descriptor) return descriptor.failure();
+    return WriteAndClose(*descriptor, target_, bytes);
   }
 
   Status RenameIntoPlace() {
@@ -76,6 +103,22 @@ class TemporaryFile {
   }
 
  private:
+  // A new file under a fresh name: O_EXCL never opens what is there already,
+  // link or not, so nothing planted under the name can be written through.
+  Expected<int> CreateExclusively() {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+      std::string candidate = TemporaryNameBeside(target_);
+      int descriptor = ::open(candidate.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (descriptor >= 0) {
+        path_ = std::move(candidate);
+        return descriptor;
+      }
+      if (errno != EEXIST) return WriteFailure(target_, errno);
+    }
+    return WriteFailure(target_, EEXIST);
+  }
+
   std::string target_;
   std::string path_;
 };
@@ -89,10 +132,10 @@ bool FileExists(const std::string& path) {
 
 Expected<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Failure{"Unable to read " + path + ": " + SystemReason(errno) + "."};
+  if (!in) return ReadFailure(path, SystemReason(errno));
   std::ostringstream contents;
   contents << in.rdbuf();
-  if (in.bad()) return Failure{"Unable to read " + path + ": " + SystemReason(errno) + "."};
+  if (in.bad()) return ReadFailure(path, SystemReason(errno));
   return contents.str();
 }
 
@@ -109,17 +152,6 @@ Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
     if (!status) return status;
   }
   return Status::Ok();
-}
-
-Status ReplaceFileThrough(const OutputFile& file, const std::string& temporaryPath) {
-  int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (descriptor < 0) return WriteFailure(temporaryPath, errno);
-  Status status = WriteAndClose(descriptor, file.path, file.bytes);
-  if (status.ok() && ::rename(temporaryPath.c_str(), file.path.c_str()) != 0) {
-    status = WriteFailure(file.path, errno);
-  }
-  if (!status) ::unlink(temporaryPath.c_str());
-  return status;
 }
 
 }  // namespace morvane

@@ -1,6 +1,6 @@
-// Whole-file reads and atomic writes: a file is written to a temporary file in
-// its own folder and renamed into place only when complete, so a failed write
-// leaves the old file as it was.
+// Whole-file reads with limits, and atomic writes: a file is written to a
+// fresh temporary file in its own folder and renamed into place only when
+// complete, so a failed write leaves the old file as it was.
 #pragma once
 
 #include <string>
@@ -20,13 +20,11 @@ bool FileExists(const std::string& path);
 // Reads the whole file; the failure names the file and the system's reason.
 Expected<std::string> ReadWholeFile(const std::string& path);
 
-// Writes every file to a temporary file beside it, then renames them all into
-// place. Nothing is renamed unless every temporary file was written in full.
+// Writes every file to a new temporary file beside it, then renames them all
+// into place. Nothing is renamed unless every temporary file was written in
+// full. Temporary files are created exclusively under names of their own, never
+// through a link, keep the mode of the file they replace, and never outlive
+// the call.
 Status WriteFilesAtomically(const std::vector<OutputFile>& files);
-
-// Writes the file to temporaryPath, replacing any file there, then renames
-// it over file.path. On failure the temporary file is removed and file.path
-// is as it was.
-Status ReplaceFileThrough(const OutputFile& file, const std::string& temporaryPath);
 
 }  // namespace morvane

@@ -125,7 +125,9 @@ TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvent
   WriteVisualBasicRegionFunction(writer, document.DrawingObjects, screen, {});
   WriteFormEvents(writer);
   testing::ExpectSameText(folder.Read("form.frm"), expected);
-  EXPECT_EQ(folder.Listing(), "form.frm");
+  // The user's own "FORM.tmp" is never taken for a temporary file.
+  EXPECT_EQ(folder.Listing(), "form.frm form.frm.tmp");
+  EXPECT_EQ(folder.Read("form.frm.tmp"), "left over");
   ExpectReadsBackAsTheDocument();
 
   EXPECT_TRUE(document.Saved);
