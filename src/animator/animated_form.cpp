@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "animator/animated_region_function.h"
+#include "shapefiles/form_header_reader.h"
 #include "shapefiles/region_function_code.h"
 #include "shapefiles/vb_form_writer.h"
 #include "support/file_io.h"
@@ -28,6 +29,10 @@ std::optional<std::string_view> DroppedBlockEnd(std::string_view line, bool repl
   return std::nullopt;
 }
 
+Failure NotAForm(const std::string& path) {
+  return Failure{"Unable to animate " + path + ": it is not a Visual Basic form."};
+}
+
 Failure UnclosedBlock(const std::string& path, size_t index, std::string_view end) {
   std::string message = "Unable to animate " + path + ": the procedure that starts on line ";
   AppendInteger(message, index + 1);
@@ -50,6 +55,8 @@ Expected<std::string> AnimatedFormText(std::string_view formBytes, const std::st
                                        const AnimatedFormRequest& request,
                                        const std::function<void(int)>& progress) {
   const std::vector<std::string_view> lines = SplitLines(formBytes);
+  // Open's own test: anything else would be rewritten out of recognition.
+  if (!IsVisualBasicForm(lines)) return NotAForm(path);
   std::string text;
   text.reserve(formBytes.size() + formBytes.size() / 2);
   TextWriter writer(text);

@@ -31,8 +31,8 @@ class FormModifyHost {
 };
 
 // The form's new text (lines end with CR LF), or nullopt when the user kept
-// the existing region information. Fails on a form that is empty, ends
-// inside a procedure or function it had to copy or skip, or has a
+// the existing region information. Fails on a file that is empty or not a
+// Visual Basic form by Open's test, on a form that ends inside a procedure or function it had to copy or skip, or has a
 // BorderStyle line without a number between "=" and "'". path names the
 // form in messages.
 Expected<std::optional<std::string>> ModifyFormText(std::string_view form, const std::string& path,

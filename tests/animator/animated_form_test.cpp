@@ -213,5 +213,22 @@ TEST(AnimatedFormTest, AFunctionThatNeverEndsLeavesTheFormAlone) {
   EXPECT_EQ(folder.Listing(), listing);
 }
 
+TEST(AnimatedFormTest, WhatOpenWouldNotTakeForAFormIsLeftAlone) {
+  TempFolder folder;
+  const DrawingObjectList initial = {MakeRectangle(10, 20, 110, 70)};
+  const DrawingObjectList deltas = Deltas(initial, initial);
+  // The region function readable, but no form's header above it.
+  const std::string form = SavedForm(initial);
+  const std::string code = form.substr(form.find("\r\n") + 2);
+  folder.Write("code.txt", code);
+  Status status =
+      WriteAnimatedForm(folder.Path("code.txt"), {initial, deltas, true, WriterSettings{}}, {});
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.message(),
+            "Unable to animate " + folder.Path("code.txt") + ": it is not a Visual Basic form.");
+  EXPECT_EQ(folder.Read("code.txt"), code);
+  EXPECT_EQ(folder.Listing(), "code.txt");
+}
+
 }  // namespace
 }  // namespace morvane

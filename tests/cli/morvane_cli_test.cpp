@@ -157,6 +157,28 @@ TEST(MorvaneCliTest, ModifyWritesTheShapeIntoAFormAnsweringAsTold) {
   EXPECT_EQ(folder.Listing(), "f.frm s.cpp");
 }
 
+TEST(MorvaneCliTest, ModifyRefusesWhatIsNotAFormAndLeavesItUntouched) {
+  testing::TempFolder folder;
+  const std::string shape = "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n";
+  folder.Write("s.cpp", shape);
+  const std::string picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\n", 18);
+  folder.Write("p.png", picture);
+  struct Case {
+    std::string target;  // in the folder
+    std::string bytes;
+  };
+  // The arguments swapped, and a picture with CR LF bytes in it.
+  for (const Case& c : {Case{"s.cpp", shape}, Case{"p.png", picture}}) {
+    CommandResult modified = RunCli("modify " + folder.Path("s.cpp") + " " + folder.Path(c.target));
+    EXPECT_EQ(modified.exitCode, 1) << c.target;
+    EXPECT_EQ(modified.output, "morvane-cli: Unable to modify " + folder.Path(c.target) +
+                                   ": it is not a Visual Basic form. The form was left as it "
+                                   "was.\n");
+    EXPECT_EQ(folder.Read(c.target), c.bytes);
+  }
+  EXPECT_EQ(folder.Listing(), "p.png s.cpp");
+}
+
 TEST(MorvaneCliTest, RectsPrintsTheComposedRegionBanded) {
   testing::TempFolder folder;
   folder.Write("two.cpp",
