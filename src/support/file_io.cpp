@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -91,9 +92,24 @@ class TemporaryFile {
   }
 
   Status Write(const std::string& bytes) {
-    Expected<int> descriptor = CreateExclusively();
-    if (!descriptor) return descriptor.failure();
-    return WriteAndClose(*descriptor, target_, bytes);
+    const int descriptor = ClaimFreshName([](const std::string& name) {
+      return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
+    if (descriptor < 0) return WriteFailure(target_, errno);
+    return WriteAndClose(descriptor, target_, bytes);
+  }
+
+  // A second name for the file now at the target (the file itself, not a
+  // copy), so it outlives being replaced. Where the file system has no hard
+  // links its bytes are copied instead.
+  Status HoldFileAtTarget() {
+    const int linked = ClaimFreshName([this](const std::string& name) {
+      return ::link(target_.c_str(), name.c_str());
+    });
+    if (linked == 0) return Status::Ok();
+    Expected<std::string> old = ReadWholeFile(target_);
+    if (!old) return old.failure();
+    return Write(*old);
   }
 
   Status RenameIntoPlace() {
@@ -102,26 +118,62 @@ class TemporaryFile {
     return Status::Ok();
   }
 
+  // Leaves the file on the disk: it holds something that must not be lost.
+  void Keep() { path_.clear(); }
+
  private:
-  // A new file under a fresh name: O_EXCL never opens what is there already,
-  // link or not, so nothing planted under the name can be written through.
-  Expected<int> CreateExclusively() {
+  // Tries fresh names until create succeeds (it fails with EEXIST on a name
+  // that is taken, never opening what is there, link or not); create's
+  // result, or -1 with errno set.
+  template <typename Create>
+  int ClaimFreshName(Create create) {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
       std::string candidate = TemporaryNameBeside(target_);
-      int descriptor = ::open(candidate.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-      if (descriptor >= 0) {
+      const int result = create(candidate);
+      if (result >= 0) {
         path_ = std::move(candidate);
-        return descriptor;
+        return result;
       }
-      if (errno != EEXIST) return WriteFailure(target_, errno);
+      if (errno != EEXIST) return -1;
     }
-    return WriteFailure(target_, EEXIST);
+    errno = EEXIST;
+    return -1;
   }
 
   std::string target_;
   std::string path_;
 };
+
+// A companion renamed into place, and the file it replaced, if any.
+struct ReplacedFile {
+  std::string target;
+  std::optional<TemporaryFile> previous;
+};
+
+// Holds on to the file at target before it is replaced; nothing when there
+// is none (or a folder stands there, which no rename can replace).
+Expected<std::optional<TemporaryFile>> HoldPreviousFile(const std::string& target) {
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) != 0 || S_ISDIR(existing.st_mode)) {
+    return std::optional<TemporaryFile>();
+  }
+  TemporaryFile previous(target);
+  if (Status held = previous.HoldFileAtTarget(); !held) return Failure{held.message()};
+  return std::optional<TemporaryFile>(std::move(previous));
+}
+
+// Companions change with their main file or not at all: each gets its old
+// file back, or goes when it is new. An old file that cannot go back stays
+// on the disk under its temporary name rather than be lost.
+void PutBack(std::vector<ReplacedFile>& companions) {
+  for (ReplacedFile& companion : companions) {
+    if (!companion.previous) {
+      ::unlink(companion.target.c_str());
+      continue;
+    }
+    if (!companion.previous->RenameIntoPlace()) companion.previous->Keep();
+  }
+}
 
 }  // namespace
 
@@ -147,9 +199,18 @@ Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
     Status status = temporaries.back().Write(file.bytes);
     if (!status) return status;
   }
-  for (TemporaryFile& temporary : temporaries) {
-    Status status = temporary.RenameIntoPlace();
-    if (!status) return status;
+  std::vector<ReplacedFile> companions;
+  companions.reserve(files.size());
+  for (size_t index = 0; index < files.size(); ++index) {
+    const bool isMainFile = index + 1 == files.size();
+    Expected<std::optional<TemporaryFile>> previous =
+        isMainFile ? std::optional<TemporaryFile>() : HoldPreviousFile(files[index].path);
+    Status status = previous ? temporaries[index].RenameIntoPlace() : Status(previous.failure());
+    if (!status) {
+      PutBack(companions);
+      return status;
+    }
+    if (!isMainFile) companions.push_back({files[index].path, std::move(*previous)});
   }
   return Status::Ok();
 }

@@ -21,8 +21,11 @@ bool FileExists(const std::string& path);
 Expected<std::string> ReadWholeFile(const std::string& path);
 
 // Writes every file to a new temporary file beside it, then renames them all
-// into place. Nothing is renamed unless every temporary file was written in
-// full. Temporary files are created exclusively under names of their own, never
+// into place, the last file (the main one, after its companions) last.
+// Nothing is renamed unless every temporary file was written in full; when a
+// rename fails, the companions already renamed get their old files back (or
+// go, when they are new), so the files change together or not at all.
+// Temporary files are created exclusively under names of their own, never
 // through a link, keep the mode of the file they replace, and never outlive
 // the call.
 Status WriteFilesAtomically(const std::vector<OutputFile>& files);

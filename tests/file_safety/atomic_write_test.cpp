@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,30 @@ TEST(AtomicWriteTest, AFailedWriteLeavesTheOldFilesAndNoTemporaryFile) {
   EXPECT_EQ(folder.Listing(), listing);
   EXPECT_EQ(folder.Read("form.frm"), "old form");
   EXPECT_EQ(folder.Read("form.frm.tmp"), "the user's own");
+}
+
+TEST(AtomicWriteTest, CompanionsGetTheirOldFilesBackWhenTheMainFileCannotBeReplaced) {
+  TempFolder folder;
+  folder.Write("form.h", "old header");
+  ::chmod(folder.Path("form.h").c_str(), 0640);
+  // A folder in the main file's place: every temporary file is written,
+  // then its rename fails.
+  std::filesystem::create_directories(folder.Path("form.cpp/inside"));
+  const std::vector<OutputFile> files = {{folder.Path("form.h"), "new header"},
+                                         {folder.Path("extra.h"), "new companion"},
+                                         {folder.Path("form.cpp"), "new source"}};
+  Status status = WriteFilesAtomically(files);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.message(), "Unable to write " + folder.Path("form.cpp") + ": Is a directory.");
+  EXPECT_EQ(folder.Listing(), "form.cpp form.h");
+  EXPECT_EQ(folder.Read("form.h"), "old header");
+  EXPECT_EQ(ModeOf(folder.Path("form.h")), 0640u);
+
+  std::filesystem::remove_all(folder.Path("form.cpp"));
+  ASSERT_TRUE(WriteFilesAtomically(files));
+  EXPECT_EQ(folder.Listing(), "extra.h form.cpp form.h");
+  EXPECT_EQ(folder.Read("form.h"), "new header");
+  EXPECT_EQ(folder.Read("form.cpp"), "new source");
 }
 
 }  // namespace
