@@ -457,5 +457,38 @@ TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
   EXPECT_EQ(folder.Listing().find("bad.dat"), std::string::npos);
 }
 
+TEST(MorvaneCliTest, TraceWritesNothingWhenNothingIsTracedOrThePictureIsTooLarge) {
+  testing::TempFolder folder;
+  ASSERT_TRUE(CliPictures().Save(TwoBlobs(), folder.Path("blobs.png")).ok());
+  ASSERT_TRUE(CliPictures().Save(Raster(8, 6, 0xFFFFFF), folder.Path("white.png")).ok());
+  ASSERT_TRUE(CliPictures().Save(Raster(32767, 1, 0xFFFFFF), folder.Path("wide.png")).ok());
+  ASSERT_TRUE(CliPictures().Save(Raster(1, 32767, 0xFFFFFF), folder.Path("tall.png")).ok());
+  const std::string listing = folder.Listing();
+  struct Case {
+    std::string arguments;  // after the picture and the output
+    std::string picture;
+    std::string message;
+  };
+  const std::string nothing = ": No more edges to trace.\n";
+  const std::string tooLarge = " pixels; the tracer takes at most 32766 a side.\n";
+  const Case cases[] = {
+      {"", "white.png", nothing},
+      {"--method rect", "white.png", nothing},
+      {"--area 30,0,40,10", "blobs.png", nothing},
+      {"--method rect --area 30,0,40,10", "blobs.png", nothing},
+      {"", "wide.png", ": the picture is 32767 x 1" + tooLarge},
+      {"", "tall.png", ": the picture is 1 x 32767" + tooLarge},
+  };
+  for (const Case& c : cases) {
+    for (const char* output : {"out.frm", "out.cpp"}) {
+      CommandResult result = RunCli("trace " + folder.Path(c.picture) + " " + folder.Path(output) +
+                                    " " + c.arguments);
+      EXPECT_EQ(result.exitCode, 1) << c.arguments << " " << output;
+      EXPECT_EQ(result.output, "morvane-cli: " + folder.Path(c.picture) + c.message);
+    }
+  }
+  EXPECT_EQ(folder.Listing(), listing);
+}
+
 }  // namespace
 }  // namespace morvane
