@@ -8,9 +8,12 @@
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/user_dialogs_qt.h"
 #include "shell/qt/main_win_view_qt.h"
+#include "support/program_errors.h"
 #include "tracer/qt/trace_edge_form_view.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int RunEditor(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Morvane");
   morvane::QtUserDialogs dialogs;
@@ -26,4 +29,10 @@ int main(int argc, char* argv[]) {
   // Loading shows the window when the editor is ready for it.
   win.Load(settings, std::vector<std::string>(argv + 1, argv + argc));
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  return morvane::RunReportingFailures("morvane", [&] { return RunEditor(argc, argv); });
 }

@@ -7,9 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <fstream>
 #include <random>
-#include <sstream>
+#include <string>
 #include <string_view>
 
 namespace morvane {
@@ -75,6 +74,31 @@ Status WriteAndClose(int descriptor, const std::string& target, const std::strin
   if (status.ok() && ::fsync(descriptor) != 0) status = WriteFailure(target, errno);
   if (::close(descriptor) != 0 && status.ok()) status = WriteFailure(target, errno);
   return status;
+}
+
+// The whole of the open file, refused when it is not a regular file (a
+// device or a pipe may never end) or grows past kLargestReadableFile.
+Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0) return ReadFailure(path, SystemReason(errno));
+  if (!S_ISREG(info.st_mode)) return ReadFailure(path, "it is not a regular file");
+  const Failure tooLarge = ReadFailure(path, "it is larger than " +
+                                                 std::to_string(kLargestReadableFile >> 20) +
+                                                 " MB, more than any file read here");
+  if (static_cast<std::uintmax_t>(info.st_size) > kLargestReadableFile) return tooLarge;
+  std::string contents;
+  contents.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count == 0) return contents;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return ReadFailure(path, SystemReason(errno));
+    }
+    contents.append(buffer, static_cast<size_t>(count));
+    if (contents.size() > kLargestReadableFile) return tooLarge;
+  }
 }
 
 // A temporary file for a target, removed unless it was renamed into place.
@@ -183,12 +207,12 @@ bool FileExists(const std::string& path) {
 }
 
 Expected<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadFailure(path, SystemReason(errno));
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) return ReadFailure(path, SystemReason(errno));
-  return contents.str();
+  // Non-blocking, so that opening a named pipe cannot wait for a writer.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return ReadFailure(path, SystemReason(errno));
+  Expected<std::string> contents = ReadRegularFile(descriptor, path);
+  ::close(descriptor);
+  return contents;
 }
 
 Status WriteFilesAtomically(const std::vector<OutputFile>& files) {

@@ -3,6 +3,7 @@
 // complete, so a failed write leaves the old file as it was.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,14 @@ struct OutputFile {
   std::string bytes;
 };
 
+// No file the programs read comes near this; a larger one is refused before
+// it can fill the memory.
+inline constexpr std::uintmax_t kLargestReadableFile = 64u * 1024 * 1024;
+
 bool FileExists(const std::string& path);
 
-// Reads the whole file; the failure names the file and the system's reason.
+// Reads the whole of a regular file no larger than kLargestReadableFile; the
+// failure names the file and the reason.
 Expected<std::string> ReadWholeFile(const std::string& path);
 
 // Writes every file to a new temporary file beside it, then renames them all

@@ -331,6 +331,34 @@ TEST(MorvaneCliTest, PlayStopsAtALineItCannotPlay) {
                                ": line 2: cannot play \"press 1 0 ten 10\"\n");
 }
 
+TEST(MorvaneCliTest, WhatCannotBeReadOrHeldIsOneLineNeverAnAbort) {
+  testing::TempFolder folder;
+  folder.Write("huge.txt", "set AreaSize 2147483647 2147483647\n");
+  folder.Write("wide.txt", "set AreaSize 32768 10\n");
+  // A device that never ends, behind a shape file's name.
+  std::filesystem::create_symlink("/dev/zero", folder.Path("zero.dat"));
+  CommandResult dumped =
+      RunProgram("timeout 60 " MORVANE_CLI_PATH, "dump " + folder.Path("zero.dat"));
+  EXPECT_EQ(dumped.exitCode, 1);
+  EXPECT_EQ(dumped.output, "morvane-cli: Unable to read " + folder.Path("zero.dat") +
+                               ": it is not a regular file.\n");
+  for (const char* script : {"huge.txt", "wide.txt"}) {
+    CommandResult played = RunCli("play " + folder.Path(script));
+    EXPECT_EQ(played.exitCode, 2) << script;
+    EXPECT_EQ(played.output, "morvane-cli: " + folder.Path(script) + ": line 1: cannot play \"" +
+                                 folder.Read(script).substr(0, folder.Read(script).size() - 1) +
+                                 "\"\n");
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  // An area the limits allow, in a process with too little memory for it.
+  folder.Write("big.txt", "set AreaSize 10000 10000\n");
+  CommandResult starved = RunProgram("ulimit -v 262144; exec " MORVANE_CLI_PATH,
+                                     "play " + folder.Path("big.txt"));
+  EXPECT_EQ(starved.exitCode, 1);
+  EXPECT_EQ(starved.output, "morvane-cli: there is not enough memory to go on.\n");
+#endif
+}
+
 // Edit mode from a script: a side dragged across the other, the numerical
 // editor's boxes with the Delete key typed into them, and a control the
 // user cannot reach.
