@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli_command.h"
+#include "support/program_errors.h"
 
 namespace morvane::cli {
 
@@ -28,7 +29,9 @@ int ReportError(std::string_view message) {
 
 }  // namespace morvane::cli
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunCli(int argc, char** argv) {
   using namespace morvane::cli;
   CLI::App app{"morvane-cli: Morvane's shape files from the command line"};
   app.require_subcommand(1);
@@ -47,4 +50,10 @@ int main(int argc, char** argv) {
     return ReportError(error.what());
   }
   return chosen ? chosen() : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return morvane::RunReportingFailures("morvane-cli", [&] { return RunCli(argc, argv); });
 }

@@ -150,6 +150,16 @@ std::optional<bool> ParseTrueFalse(const std::string& text) {
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
+// The drawing area's coordinates are 16-bit, and its image is held whole in
+// memory: larger sizes are refused rather than allocated.
+constexpr int kLargestAreaSide = 32767;
+constexpr long long kLargestAreaPixels = 100'000'000;
+
+bool AreaCanHold(int width, int height) {
+  return width >= 0 && height >= 0 && width <= kLargestAreaSide && height <= kLargestAreaSide &&
+         static_cast<long long>(width) * height <= kLargestAreaPixels;
+}
+
 }  // namespace
 
 class Player {
@@ -219,7 +229,7 @@ class Player {
     if (words.size() == 4 && words[1] == "AreaSize") {
       std::optional<int> width = ParseNumber<int>(words[2]);
       std::optional<int> height = ParseNumber<int>(words[3]);
-      if (!width || !height || *width < 0 || *height < 0) return false;
+      if (!width || !height || !AreaCanHold(*width, *height)) return false;
       win_.ResizeDrawingArea(*width, *height);
       return true;
     }

@@ -163,6 +163,13 @@ int Trace(TraceOptions& options) {
   if (picture->Width() == 0 || picture->Height() == 0) {
     return ReportError(options.image + ": the picture is empty.");
   }
+  if (picture->Width() > kLargestTracedPictureSide ||
+      picture->Height() > kLargestTracedPictureSide) {
+    return ReportError(options.image + ": the picture is " + std::to_string(picture->Width()) +
+                       " x " + std::to_string(picture->Height()) +
+                       " pixels; the tracer takes at most " +
+                       std::to_string(kLargestTracedPictureSide) + " a side.");
+  }
 
   // The chosen colour is the top-left pixel's unless given; the two extra
   // columns and rows take the colour that counts as background.
@@ -189,7 +196,8 @@ int Trace(TraceOptions& options) {
                               area.AreaBottom - area.AreaTop + 1);
   }
   tracer.StartTracing(pictureBox, chosen, colourSwitch);
-  if (options.method != TraceMethod::RectFill) {
+  // "No more edges to trace." at the start hands over nothing.
+  if (options.method != TraceMethod::RectFill && !tracer.NoMoreEdges()) {
     int shapes = 0;
     tracer.AddAll([&] {
       std::vector<PolyPoint> points = tracer.TakePolyPoints();
@@ -203,6 +211,9 @@ int Trace(TraceOptions& options) {
   }
   progress.Show("Done.");
   if (!host.handOver) return ReportError(options.image + ": " + host.handOver.message());
+  if (document.DrawingObjects.empty()) {
+    return ReportError(options.image + ": " + std::string(kNoMoreEdgesText));
+  }
   if (options.dump) PrintObjects(document);
   Status written =
       SaveShapeFiles(document, fileKind, options.output, options.screen, options.image);

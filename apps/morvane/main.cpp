@@ -10,9 +10,12 @@
 #include "platform/qt/user_dialogs_qt.h"
 #include "shell/command_line.h"
 #include "shell/qt/main_win_view_qt.h"
+#include "support/program_errors.h"
 #include "tracer/qt/trace_edge_form_view.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int RunEditor(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // Help and version answer on the terminal, without a window or a display.
   const morvane::CommandLine line = morvane::ParseCommandLine(arguments);
@@ -36,4 +39,10 @@ int main(int argc, char* argv[]) {
   // Qt has taken its own options (such as -platform) out of argv by now.
   win.Load(settings, std::vector<std::string>(argv + 1, argv + argc));
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  return morvane::RunReportingFailures("morvane", [&] { return RunEditor(argc, argv); });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "animator/animated_region_function.h"
+#include "shapefiles/form_header_reader.h"
 #include "shapefiles/region_function_code.h"
 #include "shapefiles/vb_form_writer.h"
 #include "support/file_io.h"
@@ -18,7 +19,6 @@ constexpr std::string_view kAnimationArgument = "0, ";
 // A call with more arguments than this already passes Anim.
 constexpr int kStaticArgumentCount = 4;
 constexpr std::string_view kEndFunction = "End Function";
-constexpr std::string_view kTemporarySuffix = ".tmp";
 
 // The line that ends a block the rewrite drops, or nothing when line opens
 // no such block.
@@ -27,6 +27,10 @@ std::optional<std::string_view> DroppedBlockEnd(std::string_view line, bool repl
   if (IsPointFunctionHead(line)) return kEndFunction;
   if (replaceExample && line == kExampleAnimateHead) return kEndSub;
   return std::nullopt;
+}
+
+Failure NotAForm(const std::string& path) {
+  return Failure{"Unable to animate " + path + ": it is not a Visual Basic form."};
 }
 
 Failure UnclosedBlock(const std::string& path, size_t index, std::string_view end) {
@@ -51,6 +55,8 @@ Expected<std::string> AnimatedFormText(std::string_view formBytes, const std::st
                                        const AnimatedFormRequest& request,
                                        const std::function<void(int)>& progress) {
   const std::vector<std::string_view> lines = SplitLines(formBytes);
+  // Open's own test: anything else would be rewritten out of recognition.
+  if (!IsVisualBasicForm(lines)) return NotAForm(path);
   std::string text;
   text.reserve(formBytes.size() + formBytes.size() / 2);
   TextWriter writer(text);
@@ -77,8 +83,7 @@ Status WriteAnimatedForm(const std::string& path, const AnimatedFormRequest& req
   if (!text) return text.failure();
   // The form is replaced by renaming the finished temporary file over it, so
   // a failure cannot lose it.
-  return ReplaceFileThrough(OutputFile{path, std::move(*text)},
-                            path + std::string(kTemporarySuffix));
+  return WriteFilesAtomically({OutputFile{path, std::move(*text)}});
 }
 
 }  // namespace morvane

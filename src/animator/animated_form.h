@@ -30,15 +30,16 @@ struct AnimatedFormRequest {
 };
 
 // The whole text of the animated form made from the form's bytes; path only
-// names it in messages. A function the rewrite would drop that is never
-// closed is refused, since the rest of the form would go with it.
+// names it in messages. What is not a Visual Basic form (by Open's test) is
+// refused, and so is a function the rewrite would drop that is never
+// closed, since the rest of the form would go with it.
 Expected<std::string> AnimatedFormText(std::string_view formBytes, const std::string& path,
                                        const AnimatedFormRequest& request,
                                        const std::function<void(int)>& progress);
 
-// Rewrites the form at path: the new text goes to path + ".tmp" (replacing
-// any file of that name), which is then renamed over the form. On failure
-// the form is as it was and the message says why.
+// Rewrites the form at path: the new text goes to a temporary file of its
+// own, which is then renamed over the form. On failure the form is as it was
+// and the message says why.
 Status WriteAnimatedForm(const std::string& path, const AnimatedFormRequest& request,
                          const std::function<void(int)>& progress);
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "shapefiles/form_header_reader.h"
 #include "shapefiles/region_function_code.h"
 #include "shapefiles/vb_form_writer.h"
 #include "support/file_io.h"
@@ -78,6 +79,9 @@ class FormModifier {
 
   Expected<std::optional<std::string>> Run() {
     if (lines_.empty()) return Refuse("it is empty, not a Visual Basic form.");
+    // Open's own test: anything else (a picture, a shape file, a swapped
+    // argument) would be rewritten out of recognition.
+    if (!IsVisualBasicForm(lines_)) return Refuse("it is not a Visual Basic form.");
     size_t next = 0;
     if (Status header = CopyHeader(next); !header) return Failure{header.message()};
     WriteFormDeclarations(writer_);
@@ -279,7 +283,7 @@ Expected<bool> ModifyFormFile(const std::string& path, const DrawingObjectList& 
       ModifyFormText(*form, path, objects, settings, host);
   if (!modified) return modified.failure();
   if (!*modified) return false;
-  Status replaced = ReplaceFileThrough({path, std::move(**modified)}, path + ".tmp");
+  Status replaced = WriteFilesAtomically({OutputFile{path, std::move(**modified)}});
   if (!replaced) return Failure{replaced.message()};
   return true;
 }

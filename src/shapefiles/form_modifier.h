@@ -31,8 +31,8 @@ class FormModifyHost {
 };
 
 // The form's new text (lines end with CR LF), or nullopt when the user kept
-// the existing region information. Fails on a form that is empty, ends
-// inside a procedure or function it had to copy or skip, or has a
+// the existing region information. Fails on a file that is empty or not a
+// Visual Basic form by Open's test, on a form that ends inside a procedure or function it had to copy or skip, or has a
 // BorderStyle line without a number between "=" and "'". path names the
 // form in messages.
 Expected<std::optional<std::string>> ModifyFormText(std::string_view form, const std::string& path,
@@ -40,11 +40,11 @@ Expected<std::optional<std::string>> ModifyFormText(std::string_view form, const
                                                     const WriterSettings& settings,
                                                     FormModifyHost& host);
 
-// Rewrites the form file at path: the new text goes to path + ".tmp"
-// (replacing any file of that name), which is then renamed over the form.
-// False when the user kept the existing region information. Whenever the
-// result is not true the form is as it was: the ".tmp" is written only for
-// a finished form, and removed when it cannot take the form's place.
+// Rewrites the form file at path: the new text goes to a temporary file of
+// its own, which is then renamed over the form. False when the user kept the
+// existing region information. Whenever the result is not true the form is
+// as it was: the temporary file is written only for a finished form, and
+// removed when it cannot take the form's place.
 Expected<bool> ModifyFormFile(const std::string& path, const DrawingObjectList& objects,
                               const WriterSettings& settings, FormModifyHost& host);
 

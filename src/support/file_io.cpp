@@ -6,16 +6,29 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
 
 namespace morvane {
 namespace {
+
+// Temporary files are hidden, carry this prefix and a few random characters,
+// so the name fits whatever the target's name is and is never one the user
+// chose (as "FORM.tmp" could be).
+constexpr std::string_view kTemporaryPrefix = ".morvane-";
+constexpr int kTemporaryRandomCharacters = 10;
+constexpr int kTemporaryNameAttempts = 100;
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
 Failure WriteFailure(const std::string& path, int error) {
   return Failure{"Unable to write " + path + ": " + SystemReason(error) + "."};
+}
+
+Failure ReadFailure(const std::string& path, const std::string& reason) {
+  return Failure{"Unable to read " + path + ": " + reason + "."};
 }
 
 // Permissions for a new file: those of the file it replaces, or the usual
@@ -26,6 +39,21 @@ mode_t ModeFor(const std::string& path) {
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// A name for a temporary file in target's folder.
+std::string TemporaryNameBeside(const std::string& target) {
+  static constexpr std::string_view kCharacters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, kCharacters.size() - 1);
+  const size_t slash = target.rfind('/');
+  std::string name = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  name.append(kTemporaryPrefix);
+  for (int count = 0; count < kTemporaryRandomCharacters; ++count) {
+    name.push_back(kCharacters[pick(generator)]);
+  }
+  return name;
 }
 
 // Writes bytes in full to the open descriptor of a temporary file for
@@ -48,6 +76,32 @@ Status WriteAndClose(int descriptor, const std::string& target, const std::strin
   return status;
 }
 
+// The whole of the open file, refused when it is not a regular file (a
+// device or a pipe may never end) or grows past kLargestReadableFile.
+Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0) return ReadFailure(path, SystemReason(errno));
+  if (!S_ISREG(info.st_mode)) return ReadFailure(path, "it is not a regular file");
+  const Failure tooLarge = ReadFailure(path, "it is larger than " +
+                                                 std::to_string(kLargestReadableFile >> 20) +
+                                                 " MB, more than any file read here");
+  if (static_cast<std::uintmax_t>(info.st_size) > kLargestReadableFile) return tooLarge;
+  std::string contents;
+  contents.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count == 0) return contents;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return ReadFailure(path, SystemReason(errno));
+    }
+    contents.append(buffer, static_cast<size_t>(count));
+    if (contents.size() > kLargestReadableFile) return tooLarge;
+  }
+}
+
+// A temporary file for a target, removed unless it was renamed into place.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& target) : target_(target) {}
@@ -62,11 +116,24 @@ class TemporaryFile {
   }
 
   Status Write(const std::string& bytes) {
-    std::string pattern = target_ + ".XXXXXX";
-    int descriptor = ::mkstemp(pattern.data());
+    const int descriptor = ClaimFreshName([](const std::string& name) {
+      return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
     if (descriptor < 0) return WriteFailure(target_, errno);
-    path_ = pattern;
     return WriteAndClose(descriptor, target_, bytes);
+  }
+
+  // A second name for the file now at the target (the file itself, not a
+  // copy), so it outlives being replaced. Where the file system has no hard
+  // links its bytes are copied instead.
+  Status HoldFileAtTarget() {
+    const int linked = ClaimFreshName([this](const std::string& name) {
+      return ::link(target_.c_str(), name.c_str());
+    });
+    if (linked == 0) return Status::Ok();
+    Expected<std::string> old = ReadWholeFile(target_);
+    if (!old) return old.failure();
+    return Write(*old);
   }
 
   Status RenameIntoPlace() {
@@ -75,10 +142,62 @@ class TemporaryFile {
     return Status::Ok();
   }
 
+  // Leaves the file on the disk: it holds something that must not be lost.
+  void Keep() { path_.clear(); }
+
  private:
+  // Tries fresh names until create succeeds (it fails with EEXIST on a name
+  // that is taken, never opening what is there, link or not); create's
+  // result, or -1 with errno set.
+  template <typename Create>
+  int ClaimFreshName(Create create) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+      std::string candidate = TemporaryNameBeside(target_);
+      const int result = create(candidate);
+      if (result >= 0) {
+        path_ = std::move(candidate);
+        return result;
+      }
+      if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+  }
+
   std::string target_;
   std::string path_;
 };
+
+// A companion renamed into place, and the file it replaced, if any.
+struct ReplacedFile {
+  std::string target;
+  std::optional<TemporaryFile> previous;
+};
+
+// Holds on to the file at target before it is replaced; nothing when there
+// is none (or a folder stands there, which no rename can replace).
+Expected<std::optional<TemporaryFile>> HoldPreviousFile(const std::string& target) {
+  struct stat existing {};
+  if (::lstat(target.c_str(), &existing) != 0 || S_ISDIR(existing.st_mode)) {
+    return std::optional<TemporaryFile>();
+  }
+  TemporaryFile previous(target);
+  if (Status held = previous.HoldFileAtTarget(); !held) return Failure{held.message()};
+  return std::optional<TemporaryFile>(std::move(previous));
+}
+
+// Companions change with their main file or not at all: each gets its old
+// file back, or goes when it is new. An old file that cannot go back stays
+// on the disk under its temporary name rather than be lost.
+void PutBack(std::vector<ReplacedFile>& companions) {
+  for (ReplacedFile& companion : companions) {
+    if (!companion.previous) {
+      ::unlink(companion.target.c_str());
+      continue;
+    }
+    if (!companion.previous->RenameIntoPlace()) companion.previous->Keep();
+  }
+}
 
 }  // namespace
 
@@ -88,12 +207,12 @@ bool FileExists(const std::string& path) {
 }
 
 Expected<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Failure{"Unable to read " + path + ": " + SystemReason(errno) + "."};
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) return Failure{"Unable to read " + path + ": " + SystemReason(errno) + "."};
-  return contents.str();
+  // Non-blocking, so that opening a named pipe cannot wait for a writer.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return ReadFailure(path, SystemReason(errno));
+  Expected<std::string> contents = ReadRegularFile(descriptor, path);
+  ::close(descriptor);
+  return contents;
 }
 
 Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
@@ -104,22 +223,20 @@ Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
     Status status = temporaries.back().Write(file.bytes);
     if (!status) return status;
   }
-  for (TemporaryFile& temporary : temporaries) {
-    Status status = temporary.RenameIntoPlace();
-    if (!status) return status;
+  std::vector<ReplacedFile> companions;
+  companions.reserve(files.size());
+  for (size_t index = 0; index < files.size(); ++index) {
+    const bool isMainFile = index + 1 == files.size();
+    Expected<std::optional<TemporaryFile>> previous =
+        isMainFile ? std::optional<TemporaryFile>() : HoldPreviousFile(files[index].path);
+    Status status = previous ? temporaries[index].RenameIntoPlace() : Status(previous.failure());
+    if (!status) {
+      PutBack(companions);
+      return status;
+    }
+    if (!isMainFile) companions.push_back({files[index].path, std::move(*previous)});
   }
   return Status::Ok();
-}
-
-Status ReplaceFileThrough(const OutputFile& file, const std::string& temporaryPath) {
-  int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (descriptor < 0) return WriteFailure(temporaryPath, errno);
-  Status status = WriteAndClose(descriptor, file.path, file.bytes);
-  if (status.ok() && ::rename(temporaryPath.c_str(), file.path.c_str()) != 0) {
-    status = WriteFailure(file.path, errno);
-  }
-  if (!status) ::unlink(temporaryPath.c_str());
-  return status;
 }
 
 }  // namespace morvane

@@ -1,8 +1,9 @@
-// Whole-file reads and atomic writes: a file is written to a temporary file in
-// its own folder and renamed into place only when complete, so a failed write
-// leaves the old file as it was.
+// Whole-file reads with limits, and atomic writes: a file is written to a
+// fresh temporary file in its own folder and renamed into place only when
+// complete, so a failed write leaves the old file as it was.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,24 @@ struct OutputFile {
   std::string bytes;
 };
 
+// No file the programs read comes near this; a larger one is refused before
+// it can fill the memory.
+inline constexpr std::uintmax_t kLargestReadableFile = 64u * 1024 * 1024;
+
 bool FileExists(const std::string& path);
 
-// Reads the whole file; the failure names the file and the system's reason.
+// Reads the whole of a regular file no larger than kLargestReadableFile; the
+// failure names the file and the reason.
 Expected<std::string> ReadWholeFile(const std::string& path);
 
-// Writes every file to a temporary file beside it, then renames them all into
-// place. Nothing is renamed unless every temporary file was written in full.
+// Writes every file to a new temporary file beside it, then renames them all
+// into place, the last file (the main one, after its companions) last.
+// Nothing is renamed unless every temporary file was written in full; when a
+// rename fails, the companions already renamed get their old files back (or
+// go, when they are new), so the files change together or not at all.
+// Temporary files are created exclusively under names of their own, never
+// through a link, keep the mode of the file they replace, and never outlive
+// the call.
 Status WriteFilesAtomically(const std::vector<OutputFile>& files);
-
-// Writes the file to temporaryPath, replacing any file there, then renames
-// it over file.path. On failure the temporary file is removed and file.path
-// is as it was.
-Status ReplaceFileThrough(const OutputFile& file, const std::string& temporaryPath);
 
 }  // namespace morvane

@@ -6,6 +6,10 @@
 
 namespace morvane {
 
+// A wider or taller picture is refused rather than cropped: its cells and
+// their exclusive corners must stay 16-bit values.
+inline constexpr int kLargestTracedPictureSide = 32766;
+
 // The picture at the top-left, two columns on the right and two rows at the
 // bottom in the background colour.
 Raster PictureBoxImage(const Raster& picture, Colour background);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,20 +170,23 @@ TEST(AnimatedFormTest, TheEditorReopensTheInitialShape) {
   EXPECT_FALSE(content.decision());
 }
 
-TEST(AnimatedFormTest, ReplacesTheFormThroughItsTemporaryFile) {
+TEST(AnimatedFormTest, ReplacesTheFormThroughATemporaryFileOfItsOwn) {
   TempFolder folder;
   const DrawingObjectList initial = {MakeRectangle(10, 20, 110, 70)};
   const DrawingObjectList final = {MakeRectangle(30, 20, 130, 90)};
   const DrawingObjectList deltas = Deltas(initial, final);
   const std::string form = SavedForm(initial);
   folder.Write("form.frm", form);
-  folder.Write("form.frm.tmp", "an old temporary file");
+  // A link planted where a temporary file might be expected is not written through.
+  folder.Write("victim", "not ours");
+  std::filesystem::create_symlink(folder.Path("victim"), folder.Path("form.frm.tmp"));
   std::vector<int> progress;
   Status status = WriteAnimatedForm(folder.Path("form.frm"),
                                     {initial, deltas, true, WriterSettings{}},
                                     [&progress](int position) { progress.push_back(position); });
   ASSERT_TRUE(status) << status.message();
-  EXPECT_EQ(folder.Listing(), "form.frm");
+  EXPECT_EQ(folder.Listing(), "form.frm form.frm.tmp victim");
+  EXPECT_EQ(folder.Read("victim"), "not ours");
   EXPECT_EQ(folder.Read("form.frm"), Animate(form, initial, final));
   EXPECT_EQ(progress, std::vector<int>{1});
 }
@@ -207,6 +211,23 @@ TEST(AnimatedFormTest, AFunctionThatNeverEndsLeavesTheFormAlone) {
                                      {initial, deltas, true, WriterSettings{}}, {});
   EXPECT_FALSE(missing);
   EXPECT_EQ(folder.Listing(), listing);
+}
+
+TEST(AnimatedFormTest, WhatOpenWouldNotTakeForAFormIsLeftAlone) {
+  TempFolder folder;
+  const DrawingObjectList initial = {MakeRectangle(10, 20, 110, 70)};
+  const DrawingObjectList deltas = Deltas(initial, initial);
+  // The region function readable, but no form's header above it.
+  const std::string form = SavedForm(initial);
+  const std::string code = form.substr(form.find("\r\n") + 2);
+  folder.Write("code.txt", code);
+  Status status =
+      WriteAnimatedForm(folder.Path("code.txt"), {initial, deltas, true, WriterSettings{}}, {});
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.message(),
+            "Unable to animate " + folder.Path("code.txt") + ": it is not a Visual Basic form.");
+  EXPECT_EQ(folder.Read("code.txt"), code);
+  EXPECT_EQ(folder.Listing(), "code.txt");
 }
 
 }  // namespace

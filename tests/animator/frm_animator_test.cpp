@@ -9,6 +9,7 @@
 #include "support/drawing_objects.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -249,11 +250,12 @@ TEST_F(FrmAnimatorTest, FailuresLeaveBothFilesAsTheyWere) {
 
 TEST_F(FrmAnimatorTest, AWriteFailureIsReportedUnderItsOwnTitle) {
   Name("initial.frm", "final.frm");
-  // A folder in the way of the temporary file makes the write fail.
-  std::filesystem::create_directory(folder.Path("initial.frm.tmp"));
-  std::filesystem::create_directory(folder.Path("initial.frm.tmp/x"));
   const std::string initialBytes = folder.Read("initial.frm");
-  EXPECT_FALSE(animator.Go());
+  {
+    // A disk with no room for the new form makes the write fail.
+    testing::FileSizeLimit full(16);
+    EXPECT_FALSE(animator.Go());
+  }
   EXPECT_EQ(animator.lblStatus(), "Failed!");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, "Error whilst saving");
@@ -262,8 +264,7 @@ TEST_F(FrmAnimatorTest, AWriteFailureIsReportedUnderItsOwnTitle) {
   EXPECT_FALSE(animator.SaveInProgress());
   EXPECT_TRUE(animator.cmdGoEnabled());
 
-  // Go runs the whole sequence again once the way is clear.
-  std::filesystem::remove_all(folder.Path("initial.frm.tmp"));
+  // Go runs the whole sequence again once there is room.
   EXPECT_TRUE(animator.Go());
   EXPECT_EQ(animator.lblStatus(), "All done!");
 }

@@ -157,6 +157,28 @@ TEST(MorvaneCliTest, ModifyWritesTheShapeIntoAFormAnsweringAsTold) {
   EXPECT_EQ(folder.Listing(), "f.frm s.cpp");
 }
 
+TEST(MorvaneCliTest, ModifyRefusesWhatIsNotAFormAndLeavesItUntouched) {
+  testing::TempFolder folder;
+  const std::string shape = "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n";
+  folder.Write("s.cpp", shape);
+  const std::string picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\n", 18);
+  folder.Write("p.png", picture);
+  struct Case {
+    std::string target;  // in the folder
+    std::string bytes;
+  };
+  // The arguments swapped, and a picture with CR LF bytes in it.
+  for (const Case& c : {Case{"s.cpp", shape}, Case{"p.png", picture}}) {
+    CommandResult modified = RunCli("modify " + folder.Path("s.cpp") + " " + folder.Path(c.target));
+    EXPECT_EQ(modified.exitCode, 1) << c.target;
+    EXPECT_EQ(modified.output, "morvane-cli: Unable to modify " + folder.Path(c.target) +
+                                   ": it is not a Visual Basic form. The form was left as it "
+                                   "was.\n");
+    EXPECT_EQ(folder.Read(c.target), c.bytes);
+  }
+  EXPECT_EQ(folder.Listing(), "p.png s.cpp");
+}
+
 TEST(MorvaneCliTest, RectsPrintsTheComposedRegionBanded) {
   testing::TempFolder folder;
   folder.Write("two.cpp",
@@ -309,6 +331,40 @@ TEST(MorvaneCliTest, PlayStopsAtALineItCannotPlay) {
                                ": line 2: cannot play \"press 1 0 ten 10\"\n");
 }
 
+TEST(MorvaneCliTest, WhatCannotBeReadOrHeldIsOneLineNeverAnAbort) {
+  testing::TempFolder folder;
+  folder.Write("huge.txt", "set AreaSize 2147483647 2147483647\n");
+  folder.Write("wide.txt", "set AreaSize 32768 10\n");
+  // A device that never ends, behind a shape file's name.
+  std::filesystem::create_symlink("/dev/zero", folder.Path("zero.dat"));
+  CommandResult dumped =
+      RunProgram("timeout 60 " MORVANE_CLI_PATH, "dump " + folder.Path("zero.dat"));
+  EXPECT_EQ(dumped.exitCode, 1);
+  EXPECT_EQ(dumped.output, "morvane-cli: Unable to read " + folder.Path("zero.dat") +
+                               ": it is not a regular file.\n");
+  for (const char* script : {"huge.txt", "wide.txt"}) {
+    CommandResult played = RunCli("play " + folder.Path(script));
+    EXPECT_EQ(played.exitCode, 2) << script;
+    EXPECT_EQ(played.output, "morvane-cli: " + folder.Path(script) + ": line 1: cannot play \"" +
+                                 folder.Read(script).substr(0, folder.Read(script).size() - 1) +
+                                 "\"\n");
+  }
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(MORVANE_ADDRESS_SANITIZER)
+  // An area the limits allow, in a process with too little memory for it
+  // (the address sanitizer reserves more than the limit by itself).
+  folder.Write("big.txt", "set AreaSize 10000 10000\n");
+  CommandResult starved = RunProgram("ulimit -v 262144; exec " MORVANE_CLI_PATH,
+                                     "play " + folder.Path("big.txt"));
+  EXPECT_EQ(starved.exitCode, 1);
+  EXPECT_EQ(starved.output, "morvane-cli: there is not enough memory to go on.\n");
+#endif
+}
+
 // Edit mode from a script: a side dragged across the other, the numerical
 // editor's boxes with the Delete key typed into them, and a control the
 // user cannot reach.
@@ -433,6 +489,39 @@ TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
   result = RunCli("trace " + folder.Path("missing.png") + " " + folder.Path("bad.dat"));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(folder.Listing().find("bad.dat"), std::string::npos);
+}
+
+TEST(MorvaneCliTest, TraceWritesNothingWhenNothingIsTracedOrThePictureIsTooLarge) {
+  testing::TempFolder folder;
+  ASSERT_TRUE(CliPictures().Save(TwoBlobs(), folder.Path("blobs.png")).ok());
+  ASSERT_TRUE(CliPictures().Save(Raster(8, 6, 0xFFFFFF), folder.Path("white.png")).ok());
+  ASSERT_TRUE(CliPictures().Save(Raster(32767, 1, 0xFFFFFF), folder.Path("wide.png")).ok());
+  ASSERT_TRUE(CliPictures().Save(Raster(1, 32767, 0xFFFFFF), folder.Path("tall.png")).ok());
+  const std::string listing = folder.Listing();
+  struct Case {
+    std::string arguments;  // after the picture and the output
+    std::string picture;
+    std::string message;
+  };
+  const std::string nothing = ": No more edges to trace.\n";
+  const std::string tooLarge = " pixels; the tracer takes at most 32766 a side.\n";
+  const Case cases[] = {
+      {"", "white.png", nothing},
+      {"--method rect", "white.png", nothing},
+      {"--area 30,0,40,10", "blobs.png", nothing},
+      {"--method rect --area 30,0,40,10", "blobs.png", nothing},
+      {"", "wide.png", ": the picture is 32767 x 1" + tooLarge},
+      {"", "tall.png", ": the picture is 1 x 32767" + tooLarge},
+  };
+  for (const Case& c : cases) {
+    for (const char* output : {"out.frm", "out.cpp"}) {
+      CommandResult result = RunCli("trace " + folder.Path(c.picture) + " " + folder.Path(output) +
+                                    " " + c.arguments);
+      EXPECT_EQ(result.exitCode, 1) << c.arguments << " " << output;
+      EXPECT_EQ(result.output, "morvane-cli: " + folder.Path(c.picture) + c.message);
+    }
+  }
+  EXPECT_EQ(folder.Listing(), listing);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr char kBorderQuestion[] =
     "The form being modified is not borderless.  The shape will not appear as expected.  "
     "Correct this?";
 constexpr char kBorderlessLine[] = "   BorderStyle     =   0  'None";
+constexpr char kVersionLine[] = "VERSION 5.00";
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -82,6 +83,13 @@ class ModifyFormTest : public testing::ShapeFileCommandsTest {
 
   std::string Form() const { return folder.Path("form.frm"); }
 
+  // The document as a data file, with CR LF lines like a form.
+  std::string GeneratedDataFile() const {
+    auto files = BuildShapeFiles(document, FileKind::DataFile, "/s/shape.dat", {}, {});
+    EXPECT_TRUE(files.ok());
+    return files.ok() ? files->back().bytes : std::string();
+  }
+
   // A complete form as Save writes it for objects.
   static std::string GeneratedForm(DrawingObjectList objects) {
     ShapeDocument saved;
@@ -125,7 +133,9 @@ TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvent
   WriteVisualBasicRegionFunction(writer, document.DrawingObjects, screen, {});
   WriteFormEvents(writer);
   testing::ExpectSameText(folder.Read("form.frm"), expected);
-  EXPECT_EQ(folder.Listing(), "form.frm");
+  // The user's own "FORM.tmp" is never taken for a temporary file.
+  EXPECT_EQ(folder.Listing(), "form.frm form.frm.tmp");
+  EXPECT_EQ(folder.Read("form.frm.tmp"), "left over");
   ExpectReadsBackAsTheDocument();
 
   EXPECT_TRUE(document.Saved);
@@ -314,10 +324,13 @@ TEST_F(ModifyFormTest, TheBorderQuestionComesForAnyBorderAndOnlyOnceWithoutOne) 
   for (const Case& test : cases) {
     dialogs.messages.clear();
     dialogs.answers = {test.answer};
-    std::vector<std::string> lines = Modify(Joined(test.header) + "Private Sub X()\r\nEnd Sub\r\n");
+    std::vector<std::string> lines =
+        Modify(Joined({kVersionLine}) + Joined(test.header) + "Private Sub X()\r\nEnd Sub\r\n");
     EXPECT_EQ(static_cast<int>(dialogs.messages.size()), test.questions) << test.name;
     auto declarations = std::find(lines.begin(), lines.end(), kFormDeclarationLines[0]);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), declarations), test.expected) << test.name;
+    std::vector<std::string> expected = test.expected;
+    expected.insert(expected.begin(), kVersionLine);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), declarations), expected) << test.name;
   }
 }
 
@@ -342,8 +355,9 @@ TEST_F(ModifyFormTest, TheUserChoosesTheFormWhenNoneIsGiven) {
 }
 
 TEST_F(ModifyFormTest, AFailureLeavesTheFormAsItWas) {
-  const std::string code = Joined(
-      {"Begin VB.Form F", "   BorderStyle = 0 'None", "End", "Private Sub Other()", "End Sub"});
+  const std::string code = Joined({kVersionLine, "Begin VB.Form F", "   BorderStyle = 0 'None",
+                                   "End", "Private Sub Other()", "End Sub"});
+  const std::string version = Joined({kVersionLine});
   struct Case {
     const char* name;
     std::string form;
@@ -352,7 +366,7 @@ TEST_F(ModifyFormTest, AFailureLeavesTheFormAsItWas) {
   };
   const Case cases[] = {
       {"ends inside Form_Load", code + "Private Sub Form_Load()\r\n    Beep\r\n",
-       "ends inside \"Private Sub Form_Load()\" (line 6), which has no \"End Sub\""},
+       "ends inside \"Private Sub Form_Load()\" (line 7), which has no \"End Sub\""},
       {"ends inside the region function", code + std::string(kRegionFunctionHead) + "\r\n",
        "which has no \"End Function\""},
       {"ends inside a point function",
@@ -362,11 +376,19 @@ TEST_F(ModifyFormTest, AFailureLeavesTheFormAsItWas) {
        code + "Private Sub ExampleAnimate(NumSteps As Integer, "
               "Direction As Integer)\r\n",
        "ends inside \"Private Sub ExampleAnimate"},
-      {"BorderStyle without a comment", "Begin VB.Form F\r\n   BorderStyle = 2\r\nEnd\r\n",
-       "line 2, \"   BorderStyle = 2\", does not give BorderStyle a number"},
-      {"BorderStyle not a number", "Begin VB.Form F\r\n   BorderStyle = two 'Sizable\r\nEnd\r\n",
+      {"BorderStyle without a comment",
+       version + "Begin VB.Form F\r\n   BorderStyle = 2\r\nEnd\r\n",
+       "line 3, \"   BorderStyle = 2\", does not give BorderStyle a number"},
+      {"BorderStyle not a number",
+       version + "Begin VB.Form F\r\n   BorderStyle = two 'Sizable\r\nEnd\r\n",
        "does not give BorderStyle a number"},
       {"empty", "", "it is empty"},
+      // Open's test decides what is a form; nothing else is rewritten.
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+       "it is not a Visual Basic form."},
+      {"a data file", GeneratedDataFile(), "it is not a Visual Basic form."},
+      {"a form's code without its header", code.substr(version.size()),
+       "it is not a Visual Basic form."},
       {"region kept", code + std::string(kRegionFunctionHead) + "\r\nEnd Function\r\n", "",
        MessageAnswer::No},
   };
