@@ -1,21 +1,37 @@
 #include "cli_options.h"
 
-#include <cstdio>
+#include "support/number_text.h"
 
 namespace morvane::cli {
+
+std::optional<std::vector<int>> ParseIntegers(std::string_view text, char separator,
+                                              size_t count, int low, int high) {
+  std::vector<int> values;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    const std::optional<int> value = ParseInteger<int>(text.substr(start, end - start));
+    if (!value || *value < low || *value > high) return std::nullopt;
+    values.push_back(*value);
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  if (values.size() != count) return std::nullopt;
+  return values;
+}
 
 CLI::Option* AddSizeOption(CLI::App& command, const std::string& name, PixelSize& size,
                            const std::string& help) {
   return command.add_option_function<std::string>(
       name,
       [&size, name](const std::string& text) {
-        int consumed = 0;
-        PixelSize parsed;
-        if (std::sscanf(text.c_str(), "%dx%d%n", &parsed.width, &parsed.height, &consumed) != 2 ||
-            static_cast<size_t>(consumed) != text.size() || parsed.width < 1 || parsed.height < 1) {
-          throw CLI::ValidationError(name, "expected WxH, e.g. 1920x1080");
+        const std::optional<std::vector<int>> sides = ParseIntegers(text, 'x', 2, 1, kLargestSide);
+        if (!sides) {
+          throw CLI::ValidationError(
+              name, "expected WxH from 1x1 to " + std::to_string(kLargestSide) + "x" +
+                        std::to_string(kLargestSide) + ", e.g. 1920x1080");
         }
-        size = parsed;
+        size = {(*sides)[0], (*sides)[1]};
       },
       help);
 }

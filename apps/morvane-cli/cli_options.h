@@ -3,7 +3,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace morvane::cli {
 
@@ -12,7 +15,16 @@ struct PixelSize {
   int height = 0;
 };
 
-// Adds an option taking a size written "WxH" (both at least 1).
+// The largest side a size option takes: a picture or a screen the 16-bit
+// shape files can describe.
+inline constexpr int kLargestSide = 32767;
+
+// Exactly count whole numbers separated by separator, each from low to high;
+// none for any other text (no wrapping past the range).
+std::optional<std::vector<int>> ParseIntegers(std::string_view text, char separator,
+                                              size_t count, int low, int high);
+
+// Adds an option taking a size written "WxH" (both from 1 to kLargestSide).
 CLI::Option* AddSizeOption(CLI::App& command, const std::string& name, PixelSize& size,
                            const std::string& help);
 

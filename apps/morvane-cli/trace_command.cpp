@@ -117,18 +117,11 @@ class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPu
 };
 
 bool ParseArea(const std::string& text, TraceArea& area) {
-  int values[4] = {};
-  int consumed = 0;
-  if (std::sscanf(text.c_str(), "%d,%d,%d,%d%n", &values[0], &values[1], &values[2], &values[3],
-                  &consumed) != 4 ||
-      static_cast<size_t>(consumed) != text.size()) {
-    return false;
-  }
-  for (int value : values) {
-    if (value < -32768 || value > 32767) return false;
-  }
-  area = {static_cast<int16_t>(values[0]), static_cast<int16_t>(values[1]),
-          static_cast<int16_t>(values[2]), static_cast<int16_t>(values[3])};
+  const std::optional<std::vector<int>> values = ParseIntegers(text, ',', 4, -32768, 32767);
+  if (!values) return false;
+  const std::vector<int>& v = *values;
+  area = {static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]),
+          static_cast<int16_t>(v[3])};
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -215,7 +216,23 @@ Expected<std::string> ReadWholeFile(const std::string& path) {
   return contents;
 }
 
-Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
+namespace {
+
+// The file a path names once its symbolic links are followed; the path
+// itself when it is no link, or a link to nothing.
+std::string FileBehindLinks(const std::string& path) {
+  std::error_code failed;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, failed))) return path;
+  const std::filesystem::path target = std::filesystem::canonical(path, failed);
+  return failed ? path : target.string();
+}
+
+}  // namespace
+
+Status WriteFilesAtomically(const std::vector<OutputFile>& written) {
+  std::vector<OutputFile> files;
+  files.reserve(written.size());
+  for (const OutputFile& file : written) files.push_back({FileBehindLinks(file.path), file.bytes});
   std::vector<TemporaryFile> temporaries;
   temporaries.reserve(files.size());
   for (const OutputFile& file : files) {

@@ -133,6 +133,34 @@ TEST(MorvaneCliTest, ErrorsAreOneLineOnStderrAndWriteNothing) {
   EXPECT_EQ(folder.Listing(), "bad.dat empty.dat");
 }
 
+// Sizes and areas are read whole and within range: nothing wraps into a
+// small number, and nothing is written.
+TEST(MorvaneCliTest, OptionsOutOfRangeAreRefused) {
+  testing::TempFolder folder;
+  folder.Write("s.cpp", "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n");
+  const std::string shape = folder.Path("s.cpp");
+  const struct {
+    std::string arguments;
+    std::string mentions;
+  } cases[] = {
+      {"convert " + shape + " " + folder.Path("o.frm") + " --screen 200000000x1", "--screen"},
+      {"convert " + shape + " " + folder.Path("o.frm") + " --screen 10x10x10", "--screen"},
+      {"render " + shape + " " + folder.Path("o.png") + " --size 4294967297x1", "--size"},
+      {"render " + shape + " " + folder.Path("o.png") + " --size 0x5", "--size"},
+      {"trace " + folder.Path("none.png") + " " + folder.Path("o.frm") +
+           " --area 4294967296,0,1,1",
+       "--area"},
+      {"trace " + folder.Path("none.png") + " " + folder.Path("o.frm") + " --area 0,0,1",
+       "--area"},
+  };
+  for (const auto& c : cases) {
+    CommandResult result = RunCli(c.arguments);
+    EXPECT_NE(result.exitCode, 0) << c.arguments;
+    EXPECT_NE(result.output.find(c.mentions), std::string::npos) << result.output;
+  }
+  EXPECT_EQ(folder.Listing(), "s.cpp");
+}
+
 TEST(MorvaneCliTest, ModifyWritesTheShapeIntoAFormAnsweringAsTold) {
   testing::TempFolder folder;
   folder.Write("s.cpp", "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n");

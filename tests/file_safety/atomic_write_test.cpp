@@ -32,6 +32,16 @@ TEST(AtomicWriteTest, ATargetWithTheLongestNameAFolderAllowsIsWritten) {
   EXPECT_EQ(folder.Read(longest), "form");
 }
 
+TEST(AtomicWriteTest, ALinkIsWrittenThroughAndStaysALink) {
+  TempFolder folder;
+  folder.Write("real.frm", "old");
+  std::filesystem::create_symlink(folder.Path("real.frm"), folder.Path("link.frm"));
+  ASSERT_TRUE(WriteFilesAtomically({{folder.Path("link.frm"), "new"}}));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.frm")));
+  EXPECT_EQ(folder.Read("real.frm"), "new");
+  EXPECT_EQ(folder.Listing(), "link.frm real.frm");
+}
+
 TEST(AtomicWriteTest, TheReplacedFileKeepsItsMode) {
   TempFolder folder;
   folder.Write("form.frm", "old");
