@@ -1,5 +1,6 @@
 #include "shape_loading.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "shapefiles/file_kinds.h"
@@ -10,11 +11,14 @@ namespace morvane::cli {
 
 // Without a user to ask, a corrupt region stops the read.
 Expected<DrawingObjectList> LoadShapeObjects(const std::string& path) {
-  if (!FileExists(path)) return Failure{path + " does not exist."};
-  FileKindChoice choice = ChooseFileKind(path, FileKind::VisualBasic5);
-  if (!choice.recognised) std::cerr << "morvane-cli: note: " << kUnknownFileKindMessage << "\n";
+  // A folder is there all right: reading it says what it is.
+  if (!FileExists(path) && !std::filesystem::is_directory(path)) {
+    return Failure{path + " does not exist."};
+  }
   Expected<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return bytes.failure();
+  FileKindChoice choice = ChooseFileKind(path, FileKind::VisualBasic5);
+  if (!choice.recognised) std::cerr << "morvane-cli: note: " << kUnknownFileKindMessage << "\n";
   ReadOutcome<ShapeFileContent> content =
       ReadShapeFile(*bytes, choice.fileKind, path, 15, 15, ReadAnswers{});
   if (content.decision()) return Failure{path + ": Region information is corrupt."};

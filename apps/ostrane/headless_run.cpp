@@ -14,17 +14,26 @@ int RunOstraneHeadless(int argc, char** argv) {
   HeadlessAnimation request;
   std::optional<std::string> into;
   bool noExample = false;
-  app.add_option("--initial", request.initial, "The initial position: a form or a .dat file")
-      ->required();
-  app.add_option("--final", request.final, "The final position: a form or a .dat file")
-      ->required();
+  // Both are needed, but checked after the parse, so that an unknown
+  // option is what a mistyped line is told about.
+  CLI::Option* initial =
+      app.add_option("--initial", request.initial, "The initial position: a form or a .dat file");
+  CLI::Option* final =
+      app.add_option("--final", request.final, "The final position: a form or a .dat file");
   app.add_option("--into", into, "The form that receives the result")
       ->check(CLI::IsMember({"initial", "final"}));
   app.add_flag("--no-example", noExample, "Do not write the ExampleAnimate procedure");
   try {
     app.parse(argc, argv);
+    for (CLI::Option* needed : {initial, final}) {
+      if (needed->count() == 0) throw CLI::RequiredError(needed->get_name());
+    }
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error);
+    // A usage error is one line.
+    std::cerr << "ostrane: " << error.what() << "\n";
+    return error.get_exit_code();
   }
   if (into) request.into = *into == "initial" ? AnimationTarget::Initial : AnimationTarget::Final;
   request.withExample = !noExample;

@@ -82,6 +82,7 @@ Status WriteAndClose(int descriptor, const std::string& target, const std::strin
 Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
   struct stat info {};
   if (::fstat(descriptor, &info) != 0) return ReadFailure(path, SystemReason(errno));
+  if (S_ISDIR(info.st_mode)) return ReadFailure(path, "it is a folder, not a file");
   if (!S_ISREG(info.st_mode)) return ReadFailure(path, "it is not a regular file");
   const Failure tooLarge = ReadFailure(path, "it is larger than " +
                                                  std::to_string(kLargestReadableFile >> 20) +

@@ -118,6 +118,8 @@ TEST(MorvaneCliTest, ErrorsAreOneLineOnStderrAndWriteNothing) {
        "morvane-cli: " + folder.Path("missing.frm") + " does not exist.\n"},
       {"dump " + folder.Path("bad.dat"),
        "morvane-cli: " + folder.Path("bad.dat") + " is not a valid data file.\n"},
+      {"dump " + folder.Path(""),
+       "morvane-cli: Unable to read " + folder.Path("") + ": it is a folder, not a file.\n"},
       {"convert " + folder.Path("empty.dat") + " " + folder.Path("out.frm") + " --kind vb5",
        "morvane-cli: " + folder.Path("empty.dat") +
            ": There are no drawing objects in the current file to save.\n"},

@@ -29,7 +29,7 @@ TEST(FileReadingTest, OnlyRegularFilesWithinTheLimitAreRead) {
   const std::string tooLarge = "it is larger than 64 MB, more than any file read here";
   const Case cases[] = {
       {"/dev/zero", "it is not a regular file"},
-      {folder.Path("folder"), "it is not a regular file"},
+      {folder.Path("folder"), "it is a folder, not a file"},
       {folder.Path("pipe"), "it is not a regular file"},
       {folder.Path("huge.dat"), tooLarge},
       {folder.Path("missing.frm"), "No such file or directory"},
