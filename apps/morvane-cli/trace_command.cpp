@@ -62,8 +62,11 @@ enum class ProgressShown { Never, OnStderr };
 class ProgressLine {
  public:
   explicit ProgressLine(ProgressShown shown) : shown_(shown == ProgressShown::OnStderr) {}
-  ~ProgressLine() {
+  ~ProgressLine() { End(); }
+  // Ends the line shown, so what is said next starts a line of its own.
+  void End() {
     if (shown_ && width_ > 0) std::cerr << "\n";
+    width_ = 0;
   }
   void Show(std::string_view text) { ShowLine(std::string(text)); }
   // The reading's text after a bar of its percentage.
@@ -203,6 +206,7 @@ int Trace(TraceOptions& options) {
     });
   }
   progress.Show("Done.");
+  progress.End();
   if (!host.handOver) return ReportError(options.image + ": " + host.handOver.message());
   if (document.DrawingObjects.empty()) {
     return ReportError(options.image + ": " + std::string(kNoMoreEdgesText));

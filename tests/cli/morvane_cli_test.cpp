@@ -552,6 +552,13 @@ TEST(MorvaneCliTest, TraceWritesNothingWhenNothingIsTracedOrThePictureIsTooLarge
     }
   }
   EXPECT_EQ(folder.Listing(), listing);
+
+  // After a large picture's progress line, the error starts a line of its own.
+  ASSERT_TRUE(CliPictures().Save(Raster(1100, 1000, 0xFFFFFF), folder.Path("large.png")).ok());
+  CommandResult large = RunCli("trace " + folder.Path("large.png") + " " + folder.Path("o.frm"));
+  EXPECT_EQ(large.exitCode, 1);
+  EXPECT_TRUE(large.output.ends_with("\nmorvane-cli: " + folder.Path("large.png") + nothing))
+      << large.output;
 }
 
 }  // namespace
