@@ -28,7 +28,7 @@ struct FileDialogRequest {
   std::string defaultExtension;
   std::string initialName;
   long flags = 0;  // the common-dialog option flags
-  std::string initialFolder;  // empty: the dialog's own choice
+  std::string initialFolder = {};  // empty: the dialog's own choice
 };
 
 struct FileDialogResult {

@@ -50,6 +50,8 @@ class MainWin {
   // reported as an unknown command.
   void RunCommand(std::string_view key);
   void RunCommand(CommandId id);
+  // "Unknown Command: " and the key, as every window's dispatcher says it.
+  void ReportUnknownCommand(std::string_view key);
   // A key-down in the main window: its key code and the modifiers held.
   void KeyDown(int keyCode, KeyModifiers modifiers);
   // The keyboard focus is in a text field, whose keys are its own.
@@ -102,6 +104,7 @@ class MainWin {
   CommandBar& Bar() { return layout_.Bar(); }
   const CommandBar& Bar() const { return layout_.Bar(); }
   ToolbarLayout& Layout() { return layout_; }
+  const ToolbarLayout& Layout() const { return layout_; }
   EditorSettings& Settings() { return settings_; }
   const EditorSettings& Settings() const { return settings_; }
   // The display and drawing preferences, kept in the settings.
@@ -141,7 +144,6 @@ class MainWin {
   bool& ESavedSets() { return eSavedSets_; }
 
  private:
-  void ReportUnknownCommand(std::string_view key);
   void RunShortcut(std::string_view shortcutText);
   void OpenCommandLineFile(const std::string& fileName);
 

@@ -108,7 +108,6 @@ class TraceEdgeForm : private TracerHost {
   void ReadSettings();
   void SetTool(TracerCommandId id, bool enabled);
   void ShowToolHelp(std::string_view key, TracerWindow* over);
-  void ReportUnknownCommand(std::string_view key);
   // The traced outline goes to the shape; nothing when the trace found none.
   void ReadTracedEdges();
   // The colour of the box's pixel becomes the chosen colour.

@@ -9,7 +9,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::string_view kUnknownCommand = "Unknown Command: ";
 constexpr std::string_view kSolidCaption = "Solid";
 constexpr std::string_view kTransparentCaption = "Transparent";
 // The combination tools in the order of the methods' codes.
@@ -29,15 +28,10 @@ void TraceEdgeForm::RunCommand(std::string_view key) {
   }
   const TracerCommandRow* row = FindTracerCommand(key);
   if (row == nullptr) {
-    ReportUnknownCommand(key);
+    win_.ReportUnknownCommand(key);
     return;
   }
   row->run(*this, row->id);
-}
-
-void TraceEdgeForm::ReportUnknownCommand(std::string_view key) {
-  win_.Dialogs().ShowMessage({std::string(kUnknownCommand) + std::string(key),
-                              std::string(kProgramTitle), MessageIcon::Error, MessageButtons::Ok, 1});
 }
 
 // Help for a click shows over the main window, help for a hover over the

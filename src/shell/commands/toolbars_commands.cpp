@@ -20,7 +20,7 @@ FileDialogRequest LayoutDialog(const MainWin& win, std::string_view title, long 
   request.title = title;
   request.filter = kLayoutFilter;
   request.defaultExtension = kLayoutExtension;
-  request.initialFolder = const_cast<MainWin&>(win).Layout().Folder().string();
+  request.initialFolder = win.Layout().Folder().string();
   request.flags = flags;
   return request;
 }

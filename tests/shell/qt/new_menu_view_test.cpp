@@ -27,7 +27,7 @@ TEST(NewMenuViewTest, TheNameSuggestsTheBandAndOkAddsTheMenu) {
   auto* bands = view.findChild<QComboBox*>("Toolbar");
   EXPECT_EQ(bands->count(), static_cast<int>(bar.Bands().size()));
   auto* name = view.findChild<QLineEdit*>("MenuName");
-  for (const QString text : {QString("E"), QString("Ex")}) {
+  for (const QString& text : {QString("E"), QString("Ex")}) {
     name->setText(text);
     emit name->textEdited(text);
   }
