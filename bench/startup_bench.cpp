@@ -5,12 +5,10 @@
 //   morvane-cli dump / plain read-and-print   at most 2x
 #include <benchmark/benchmark.h>
 
+#include "child_process.h"
 #include "ratio_reporter.h"
-#include <fcntl.h>
+
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -37,42 +35,20 @@ std::string OneObjectShapeFile() {
   return path;
 }
 
-// Runs the program on the file with its output thrown away; returns the CPU
-// seconds (user and system) the child used, or a negative number on failure.
-double ChildCpuSeconds(const std::string& program, const std::vector<std::string>& arguments) {
-  const pid_t child = ::fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    const int devNull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devNull, STDOUT_FILENO);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (::wait4(child, &status, 0, &usage) != child) return -1;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 void BM_DumpStartUp(benchmark::State& state) {
   const std::string file = OneObjectShapeFile();
   double cliSeconds = 0;
   double baselineSeconds = 0;
   for (auto _ : state) {
-    const double cli = ChildCpuSeconds(MORVANE_CLI_PATH, {"dump", file});
-    const double baseline = ChildCpuSeconds(DUMP_BASELINE_PATH, {file});
-    if (cli < 0 || baseline < 0) {
+    const ChildCost cli = RunChild(MORVANE_CLI_PATH, {"dump", file});
+    const ChildCost baseline = RunChild(DUMP_BASELINE_PATH, {file});
+    if (!cli.succeeded || !baseline.succeeded) {
       state.SkipWithError("a child program failed");
       return;
     }
-    state.SetIterationTime(cli);
-    cliSeconds += cli;
-    baselineSeconds += baseline;
+    state.SetIterationTime(cli.cpuSeconds);
+    cliSeconds += cli.cpuSeconds;
+    baselineSeconds += baseline.cpuSeconds;
   }
   state.counters["cliCpuMs"] = 1000 * cliSeconds / static_cast<double>(state.iterations());
   state.counters["baselineCpuMs"] = 1000 * baselineSeconds / static_cast<double>(state.iterations());
