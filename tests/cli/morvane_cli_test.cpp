@@ -298,6 +298,12 @@ TEST(MorvaneCliTest, AnInstalledProgramFindsItsModuleInTheLibraryFolder) {
   EXPECT_EQ(picture->Width(), 50);
 }
 
+TEST(MorvaneCliTest, VersionNamesTheProgramWithoutACommand) {
+  const CommandResult result = RunCli("--version");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "morvane-cli 6.1\n");
+}
+
 TEST(MorvaneCliTest, PlayReplaysGesturesAndPrintsWhatItIsAskedTo) {
   testing::TempFolder folder;
   folder.Write("draw.txt",
