@@ -24,7 +24,7 @@ struct RenderOptions {
 };
 
 int Render(RenderOptions& options) {
-  const Expected<PictureModule> pictures = PictureModule::OpenBesideExecutable();
+  const Expected<PictureModule> pictures = PictureModule::Open();
   if (!pictures) return ReportError(pictures.message());
   Expected<DrawingObjectList> objects = LoadShapeObjects(options.input);
   if (!objects) return ReportError(objects.message());

@@ -1,5 +1,6 @@
 // Morvane, the shape editor: its main window over the editor's core.
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 #include <iostream>
 #include <string>
@@ -25,6 +26,9 @@ int RunEditor(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName("Morvane");
+  // The desktop shows the window under its menu entry, with its icon.
+  QApplication::setDesktopFileName(QStringLiteral("morvane"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("morvane")));
   morvane::QtUserDialogs dialogs;
   morvane::QtEventPump events;
   morvane::QSettingsStore settings;

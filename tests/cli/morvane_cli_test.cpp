@@ -13,6 +13,7 @@
 #include "display/shape_composition.h"
 #include "document/shape_document.h"
 #include "platform/picture_module.h"
+#include "platform/shipped_files.h"
 #include "shapefiles/shape_file_reader.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
@@ -274,6 +275,33 @@ TEST(MorvaneCliTest, PictureCommandsNeedTheirModuleBesideTheProgramAndOthersDoNo
     EXPECT_EQ(pictures.Listing(), inputs);
     EXPECT_EQ(RunProgram(program, "dump " + pictures.Path("box.cpp")).exitCode, 0);
   }
+}
+
+TEST(MorvaneCliTest, AnInstalledProgramFindsItsModuleInTheLibraryFolder) {
+  testing::TempFolder prefix;
+  const std::filesystem::path programs = prefix.Path("bin");
+  const std::filesystem::path modules = programs / InstalledFolderFromPrograms(ShippedFolder::Modules);
+  std::filesystem::create_directories(programs);
+  std::filesystem::create_directories(modules);
+  std::filesystem::copy_file(MORVANE_CLI_PATH, programs / "morvane-cli");
+  std::filesystem::copy_file(
+      std::filesystem::path(MORVANE_CLI_PATH).parent_path() / kPictureModuleFileName,
+      modules / kPictureModuleFileName);
+  prefix.Write("box.cpp", "//!Shaped Form Region Definition\r\n//!0,10,10,50,30,0,0,1\r\n");
+
+  const CommandResult result = RunProgram((programs / "morvane-cli").string(),
+                                          "render " + prefix.Path("box.cpp") + " " +
+                                              prefix.Path("box.png"));
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  Expected<Raster> picture = CliPictures().Load(prefix.Path("box.png"));
+  ASSERT_TRUE(picture.ok()) << picture.message();
+  EXPECT_EQ(picture->Width(), 50);
+}
+
+TEST(MorvaneCliTest, VersionNamesTheProgramWithoutACommand) {
+  const CommandResult result = RunCli("--version");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "morvane-cli 6.1\n");
 }
 
 TEST(MorvaneCliTest, PlayReplaysGesturesAndPrintsWhatItIsAskedTo) {
