@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -26,11 +27,15 @@ std::string LockOf(const std::string& recoveryFile) {
          std::string(kLockExtension);
 }
 
+// The process id and start time tell editors apart; the count, editors of
+// one process started in the same millisecond.
 std::string SessionName() {
+  static std::atomic<unsigned> sessionsOfThisProcess{0};
   const auto started = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::system_clock::now().time_since_epoch());
   return std::string(kFilePrefix) + std::to_string(::getpid()) + "-" +
-         std::to_string(started.count()) + std::string(kRecoveryExtension);
+         std::to_string(started.count()) + "-" + std::to_string(sessionsOfThisProcess++) +
+         std::string(kRecoveryExtension);
 }
 
 // The descriptor of lockFile locked for this process alone, or -1 while

@@ -12,6 +12,7 @@
 #include "support/fake_delay_timer.h"
 #include "support/fake_document_host.h"
 #include "support/fake_user_dialogs.h"
+#include "support/recovery_files.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -19,14 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> RecoveryFilesIn(const std::string& folder) {
-  std::vector<std::string> files;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".recovery") files.push_back(entry.path().string());
-  }
-  return files;
-}
+using testing::RecoveryFilesIn;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -221,6 +215,13 @@ TEST(RecoveryFolderTest, TheStateFolderFollowsTheXdgVariables) {
   // A relative XDG folder is ignored, as the base directory rules say.
   EXPECT_EQ(RecoveryFolderFrom("state", "/home/ann"), "/home/ann/.local/state/morvane");
   EXPECT_EQ(RecoveryFolderFrom("", nullptr), "");
+}
+
+TEST(RecoveryFolderTest, EditorsStartedTogetherKeepFilesOfTheirOwn) {
+  const RecoveryFolder first("/state/morvane");
+  const RecoveryFolder second("/state/morvane");
+  EXPECT_NE(first.OwnFile(), second.OwnFile());
+  EXPECT_TRUE(first.OwnFile().starts_with("/state/morvane/morvane-")) << first.OwnFile();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/recording_main_win_view.h"
+#include "support/recovery_files.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -49,14 +50,7 @@ struct RecoveringEditor {
   }
 };
 
-int RecoveryFilesIn(const std::string& folder) {
-  std::error_code error;
-  int count = 0;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    count += entry.path().extension() == ".recovery";
-  }
-  return count;
-}
+using testing::RecoveryFilesIn;
 
 class MainWinRecoveryTest : public ::testing::Test {
  protected:
@@ -70,12 +64,12 @@ TEST_F(MainWinRecoveryTest, DrawingStartsTheDelayAndSavingRemovesTheCopy) {
   editor.DrawRectangle();
   ASSERT_TRUE(editor.timer->running);
   editor.timer->Expire();
-  EXPECT_EQ(RecoveryFilesIn(folder), 1);
+  EXPECT_EQ(RecoveryFilesIn(folder).size(), 1u);
 
   editor.dialogs.saveDialogResults.push_back(FileDialogResult{temp.Path("shape.dat"), 3});
   editor.win.RunCommand("Save");
   ASSERT_TRUE(editor.win.Document().Saved);
-  EXPECT_EQ(RecoveryFilesIn(folder), 0);
+  EXPECT_TRUE(RecoveryFilesIn(folder).empty());
 }
 
 TEST_F(MainWinRecoveryTest, AClosedEditorLeavesNothingAndACrashedOneItsShape) {
