@@ -45,7 +45,9 @@ ShapeDocument UnsavedShape() {
 
 void ExpectSameObjects(const DrawingObjectList& actual, const DrawingObjectList& expected) {
   ASSERT_EQ(actual.size(), expected.size());
-  for (size_t index = 0; index < actual.size(); ++index) EXPECT_EQ(*actual[index], *expected[index]);
+  for (size_t index = 0; index < actual.size(); ++index) {
+    EXPECT_EQ(*actual[index], *expected[index]);
+  }
 }
 
 // An editor with its own document, host, dialogs and timer over a folder.
@@ -128,7 +130,8 @@ TEST_F(CrashRecoveryTest, RestoringTheCopyOfACrashedEditorGivesItsUnsavedShape) 
   next.dialogs.answers = {MessageAnswer::Yes};
   next.recovery.OfferRestore();
   ASSERT_EQ(next.dialogs.messages.size(), 1u);
-  EXPECT_EQ(next.dialogs.messages[0].text, "Restore the shape you were editing when Morvane stopped?");
+  EXPECT_EQ(next.dialogs.messages[0].text,
+            "Restore the shape you were editing when Morvane stopped?");
   EXPECT_EQ(next.dialogs.messages[0].buttons, MessageButtons::YesNo);
   ExpectSameObjects(next.document.DrawingObjects, lost.DrawingObjects);
   EXPECT_FALSE(next.document.Saved);
@@ -174,7 +177,8 @@ TEST_F(CrashRecoveryTest, ADamagedCopyIsReportedInOneLineAndRemoved) {
   } cases[] = {
       {"", " is not a recovery file."},
       {"\x89PNG\r\n", " is not a recovery file."},
-      {"Morvane recovery 1\nFileKind 9\nCurrentFile 0\n\nZEPRA", " is damaged: no valid file kind."},
+      {"Morvane recovery 1\nFileKind 9\nCurrentFile 0\n\nZEPRA",
+       " is damaged: no valid file kind."},
       {header + "CurrentFile 99\nshort\n", " is damaged: no valid file name."},
       {header + "CurrentFile x\n\n", " is damaged: no valid file name."},
       {good.substr(0, good.size() - 3), ""},  // a polygon cut short
