@@ -36,6 +36,8 @@ void EditorHost::Redraw() {
   win_.DrawingSession().ClearGestureLayer();
   win_.Editor().ClearFigures();
   win_.View().DrawingAreaChanged();
+  // Every change to the shape is recomposed here.
+  win_.DocumentTouched();
 }
 
 void EditorHost::SetToolEnabled(std::string_view key, bool enabled) {
