@@ -3,17 +3,13 @@
 #include <algorithm>
 
 namespace morvane {
-namespace {
-
 // A rectangle without width holds no row.
-int32_t RowsEnd(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  return x1 == x2 ? std::min(y1, y2) : std::max(y1, y2);
+RowRange RectangleRows::RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return {std::min(y1, y2), x1 == x2 ? std::min(y1, y2) : std::max(y1, y2)};
 }
 
-}  // namespace
-
 RectangleRows::RectangleRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-    : FigureRows(std::min(y1, y2), RowsEnd(x1, y1, x2, y2)) {
+    : FigureRows(RowsOf(x1, y1, x2, y2)) {
   spans_.push_back({std::min(x1, x2), std::max(x1, x2)});
 }
 

@@ -14,9 +14,15 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
+// Rows top..bottom-1.
+struct RowRange {
+  int32_t top = 0;
+  int32_t bottom = 0;
+};
+
 class FigureRows {
  public:
-  FigureRows(int32_t top, int32_t bottom) : top_(top), bottom_(bottom) {}
+  explicit FigureRows(RowRange rows) : top_(rows.top), bottom_(rows.bottom) {}
   virtual ~FigureRows() = default;
 
   // Rows top..bottom-1 may hold pixels; none outside them do.
@@ -43,6 +49,7 @@ class RectangleRows : public FigureRows {
  public:
   // The pixels x1..x2-1, y1..y2-1, corners in any order.
   RectangleRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  static RowRange RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   int32_t MoveTo(int32_t y) override;
 };
 

@@ -114,22 +114,10 @@ void AdvanceToRow(int32_t y, std::vector<PolygonEdge>& active) {
   SortNearlySorted(active, LeftOf);
 }
 
-// The rows top..bottom-1 the sides cross; none when every side is horizontal.
-RegionRect RowsCrossed(std::span<const RegionPoint> points) {
-  if (points.empty()) return {};
-  int32_t top = points.front().y;
-  int32_t bottom = top;
-  for (const RegionPoint& point : points) {
-    top = std::min(top, point.y);
-    bottom = std::max(bottom, point.y);
-  }
-  return {0, top, 0, bottom};
-}
-
 }  // namespace
 
 PolygonRows::PolygonRows(std::span<const RegionPoint> points, int fillMode)
-    : FigureRows(RowsCrossed(points).top, RowsCrossed(points).bottom),
+    : FigureRows(RowsOf(points, &RegionPoint::y)),
       points_(points.begin(), points.end()),
       fillMode_(fillMode) {}
 

@@ -2,6 +2,7 @@
 // fills them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -43,6 +44,18 @@ class PolygonRows : public FigureRows {
   // The polygon closed from the last point to the first; fillMode 1 is
   // even-odd (alternate), anything else non-zero winding.
   PolygonRows(std::span<const RegionPoint> points, int fillMode);
+  // The rows between the highest and the lowest point; none when every side
+  // is horizontal.
+  template <typename Point, typename Coordinate>
+  static RowRange RowsOf(std::span<const Point> points, Coordinate Point::*y) {
+    if (points.empty()) return {};
+    RowRange rows{points.front().*y, points.front().*y};
+    for (const Point& point : points) {
+      rows.top = std::min<int32_t>(rows.top, point.*y);
+      rows.bottom = std::max<int32_t>(rows.bottom, point.*y);
+    }
+    return rows;
+  }
   int32_t MoveTo(int32_t y) override;
 
  private:

@@ -28,8 +28,9 @@ struct Box {
   // A box of no width or height holds no pixel; reducing it must not turn it
   // inside out into a stray column or row before it.
   bool Empty() const { return right - left <= 0 || bottom - top <= 0; }
-  int32_t FirstRow() const { return static_cast<int32_t>(top); }
-  int32_t RowsEnd() const { return static_cast<int32_t>(Empty() ? top : bottom); }
+  RowRange Rows() const {
+    return {static_cast<int32_t>(top), static_cast<int32_t>(Empty() ? top : bottom)};
+  }
 };
 
 }  // namespace
@@ -70,7 +71,7 @@ CornerRun CornerWalk::Next() {
 
 RoundedRectangleRows::RoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                            int32_t w, int32_t h)
-    : FigureRows(Box(x1, y1, x2, y2).FirstRow(), Box(x1, y1, x2, y2).RowsEnd()) {
+    : FigureRows(RowsOf(x1, y1, x2, y2)) {
   const Box box(x1, y1, x2, y2);
   if (box.Empty()) return;
   left_ = box.left;
@@ -80,6 +81,10 @@ RoundedRectangleRows::RoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2, i
   if (cornerWidth_ >= 2 && cornerHeight_ >= 2) {
     cornerRows_ = cornerHeight_ - 1 - cornerHeight_ / 2;
   }
+}
+
+RowRange RoundedRectangleRows::RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return Box(x1, y1, x2, y2).Rows();
 }
 
 int32_t RoundedRectangleRows::MoveTo(int32_t y) {

@@ -57,6 +57,7 @@ class RoundedRectangleRows : public FigureRows {
   // The box's corners in any order, less its last column and row, with each
   // corner rounded by an ellipse w wide and h high.
   RoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int32_t h);
+  static RowRange RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   int32_t MoveTo(int32_t y) override;
 
  private:

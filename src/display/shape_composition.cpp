@@ -50,6 +50,21 @@ std::vector<RegionPoint> RegionPointsOf(const DrawingObject& polygon) {
   return points;
 }
 
+// The rows an object's figure spans; none for an object that takes no part.
+std::optional<RowRange> ObjectRowRange(const DrawingObject& object) {
+  switch (object.ObjectType) {
+    case ObjectType::Rectangle:
+      return RectangleRows::RowsOf(object.Left, object.Top, object.Right, object.Bottom);
+    case ObjectType::RoundedRectangle:
+    case ObjectType::Ellipse:
+      return RoundedRectangleRows::RowsOf(object.Left, object.Top, object.Right, object.Bottom);
+    case ObjectType::Polygon:
+      if (object.PolyPoints.empty()) break;
+      return PolygonRows::RowsOf(std::span<const PolyPoint>(object.PolyPoints), &PolyPoint::Y);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Region ObjectRegion(const DrawingObject& object, bool& drawable) {
@@ -105,17 +120,24 @@ Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
   return shape;
 }
 
-// The first object that takes part is copied whatever its method.
+// The first object that takes part is copied whatever its method. Objects
+// are made into rows only when the sweep can still see them.
 Region ComposeShapeRegion(const DrawingObjectList& objects) {
   std::vector<SweepFigure> figures;
+  std::vector<const DrawingObject*> figureObjects;
+  figures.reserve(objects.size());
+  figureObjects.reserve(objects.size());
   for (const DrawingObjectRef& object : objects) {
-    std::unique_ptr<FigureRows> rows = ObjectRows(*object);
+    const std::optional<RowRange> rows = ObjectRowRange(*object);
     if (!rows) continue;
     const std::optional<SweepRole> role =
         figures.empty() ? SweepRole::Copy : SweepRoleOf(object->Method);
-    if (role) figures.push_back({std::move(rows), *role});
+    if (!role) continue;
+    figures.push_back({*role, *rows});
+    figureObjects.push_back(object.get());
   }
-  return SweepCompose(std::move(figures));
+  return SweepCompose(figures,
+                      [&figureObjects](size_t index) { return ObjectRows(*figureObjects[index]); });
 }
 
 }  // namespace morvane

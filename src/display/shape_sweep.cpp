@@ -20,11 +20,6 @@ namespace {
 // Measured at 32,767 mixed figures with random methods: see
 // bench/composition_bench.cpp.
 
-struct RowRange {
-  int32_t top = 0;
-  int32_t bottom = 0;
-};
-
 // An AND clears every row it does not cross, so a figure shows only on the
 // rows that every AND after it crosses: with small ANDs scattered over the
 // shape, only the last few figures are ever swept.
@@ -32,19 +27,19 @@ std::vector<RowRange> RowsThatCanShow(const std::vector<SweepFigure>& figures) {
   std::vector<RowRange> rows(figures.size());
   RowRange crossedByLaterAnds{INT32_MIN, INT32_MAX};
   for (size_t index = figures.size(); index-- > 0;) {
-    const FigureRows& figure = *figures[index].rows;
-    rows[index] = {std::max(figure.Top(), crossedByLaterAnds.top),
-                   std::min(figure.Bottom(), crossedByLaterAnds.bottom)};
+    const RowRange figure = figures[index].rows;
+    rows[index] = {std::max(figure.top, crossedByLaterAnds.top),
+                   std::min(figure.bottom, crossedByLaterAnds.bottom)};
     if (figures[index].role != SweepRole::And) continue;
-    crossedByLaterAnds.top = std::max(crossedByLaterAnds.top, figure.Top());
-    crossedByLaterAnds.bottom = std::min(crossedByLaterAnds.bottom, figure.Bottom());
+    crossedByLaterAnds.top = std::max(crossedByLaterAnds.top, figure.top);
+    crossedByLaterAnds.bottom = std::min(crossedByLaterAnds.bottom, figure.bottom);
   }
   return rows;
 }
 
 struct ActiveFigure {
   uint32_t index = 0;
-  FigureRows* rows = nullptr;
+  std::unique_ptr<FigureRows> rows;
   int32_t bottom = 0;      // past the rows where it can show
   int32_t nextChange = 0;  // where its spans may change
 };
@@ -181,7 +176,7 @@ std::vector<SweepRole> RolesOf(const std::vector<SweepFigure>& figures) {
 
 }  // namespace
 
-Region SweepCompose(std::vector<SweepFigure> figures) {
+Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRows& makeRows) {
   const std::vector<RowRange> showing = RowsThatCanShow(figures);
   std::vector<uint32_t> byTop;
   for (uint32_t index = 0; index < figures.size(); ++index) {
@@ -202,8 +197,9 @@ Region SweepCompose(std::vector<SweepFigure> figures) {
     if (active.empty()) y = showing[byTop[nextByTop]].top;
     for (; nextByTop < byTop.size() && showing[byTop[nextByTop]].top <= y; ++nextByTop) {
       const uint32_t index = byTop[nextByTop];
-      FigureRows* rows = figures[index].rows.get();
-      active.push_back({index, rows, showing[index].bottom, rows->MoveTo(y)});
+      std::unique_ptr<FigureRows> rows = makeRows(index);
+      const int32_t nextChange = rows->MoveTo(y);
+      active.push_back({index, std::move(rows), showing[index].bottom, nextChange});
       sameSpans = false;
     }
     int32_t bandEnd = nextByTop < byTop.size() ? showing[byTop[nextByTop]].top : INT32_MAX;
@@ -216,11 +212,7 @@ Region SweepCompose(std::vector<SweepFigure> figures) {
 
     // Figures past their last row give back what they hold.
     const size_t activeBefore = active.size();
-    std::erase_if(active, [&](const ActiveFigure& figure) {
-      if (figure.bottom > y) return false;
-      figures[figure.index].rows.reset();
-      return true;
-    });
+    std::erase_if(active, [y](const ActiveFigure& figure) { return figure.bottom <= y; });
     sameSpans = active.size() == activeBefore;
     for (ActiveFigure& figure : active) {
       if (figure.nextChange > y) continue;

@@ -2,6 +2,8 @@
 // pixels of combining them one at a time in list order.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,13 +16,16 @@ namespace morvane {
 enum class SweepRole { Copy, And, Or, Xor, Diff };
 
 struct SweepFigure {
-  std::unique_ptr<FigureRows> rows;
   SweepRole role = SweepRole::Or;
+  RowRange rows;  // none outside them hold pixels
 };
+
+// Gives the rows of figure `index`, made only when the sweep reaches them.
+using MakeFigureRows = std::function<std::unique_ptr<FigureRows>(size_t index)>;
 
 // The shape the figures leave, combined one by one in list order (a Copy
 // replaces the shape). Holds the shape and the figures crossing one row; a
-// figure's rows are produced only where they can still show.
-Region SweepCompose(std::vector<SweepFigure> figures);
+// figure is made only if it can still show, and given back after its last row.
+Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRows& makeRows);
 
 }  // namespace morvane
