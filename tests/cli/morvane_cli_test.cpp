@@ -423,6 +423,37 @@ TEST(MorvaneCliTest, WhatCannotBeReadOrHeldIsOneLineNeverAnAbort) {
 #endif
 }
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(MORVANE_ADDRESS_SANITIZER)
+// Ellipses over the whole 16-bit range, each a different box, all by one method.
+std::string FullRangeEllipses(int count, int method) {
+  std::string text = "//!Shaped Form Region Definition\r\n";
+  for (int index = 0; index < count; ++index) {
+    const int inset = 37 * index % 2700;
+    text += "//!3," + std::to_string(-32768 + inset) + "," + std::to_string(-32768 + 2 * inset) +
+            "," + std::to_string(32767 - inset) + "," + std::to_string(32767 - 3 * inset % 2700) +
+            ",0,0," + std::to_string(method) + "\r\n";
+  }
+  return text;
+}
+
+TEST(MorvaneCliTest, CompositionHoldsOneRowAtATimeAndAShapeBeyondMemoryIsOneLine) {
+  testing::TempFolder folder;
+  // A 256 MB process: 200 ellipses of 65,535 rows each are never held at once.
+  folder.Write("united.cpp", FullRangeEllipses(200, 1));
+  CommandResult united = RunProgram("ulimit -v 262144; exec " MORVANE_CLI_PATH,
+                                    "rects " + folder.Path("united.cpp"));
+  EXPECT_EQ(united.exitCode, 0) << united.output.substr(0, 200);
+  EXPECT_TRUE(united.output.starts_with("rects ")) << united.output.substr(0, 200);
+  // Their symmetric difference has millions of rectangles: too many to
+  // hold, which is said, never printed as an empty shape.
+  folder.Write("crossed.cpp", FullRangeEllipses(200, 2));
+  CommandResult crossed = RunProgram("ulimit -v 262144; exec " MORVANE_CLI_PATH,
+                                     "rects " + folder.Path("crossed.cpp"));
+  EXPECT_EQ(crossed.exitCode, 1);
+  EXPECT_EQ(crossed.output, "morvane-cli: there is not enough memory to go on.\n");
+}
+#endif
+
 // Edit mode from a script: a side dragged across the other, the numerical
 // editor's boxes with the Delete key typed into them, and a control the
 // user cannot reach.
