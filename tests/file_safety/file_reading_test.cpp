@@ -44,5 +44,13 @@ TEST(FileReadingTest, OnlyRegularFilesWithinTheLimitAreRead) {
   EXPECT_EQ(*form, "VERSION 5.00\r\n");
 }
 
+TEST(FileReadingTest, AFileLongerThanItsStatedSizeIsReadWhole) {
+  // The kernel's files state a size of 0 and hold more.
+  Expected<std::string> status = ReadWholeFile("/proc/self/status");
+  ASSERT_TRUE(status) << status.message();
+  EXPECT_TRUE(status->starts_with("Name:")) << *status;
+  EXPECT_NE(status->find("\nVmRSS:"), std::string::npos) << *status;
+}
+
 }  // namespace
 }  // namespace morvane
