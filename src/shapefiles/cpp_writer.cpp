@@ -6,6 +6,7 @@
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_block_writer.h"
 #include "shapefiles/region_function_objects.h"
+#include "support/file_buffer.h"
 #include "support/text_writer.h"
 
 namespace morvane {
@@ -94,7 +95,7 @@ CppFiles WriteCppFiles(const ShapeDocument& document, std::string_view headerFil
   const RegionObjectWriters code{WriteObjectStatements, WritePointTable};
   CppFiles files;
   const size_t sizeBound = GeneratedTextSizeBound(document.DrawingObjects);
-  files.source.reserve(sizeBound);
+  files.source = ReserveFileBuffer(sizeBound);
   TextWriter source(files.source);
   source.Line("#include \"", headerFileName, '"');
   source.Line("HRGN hWindowRgnHolder;");
@@ -102,7 +103,7 @@ CppFiles WriteCppFiles(const ShapeDocument& document, std::string_view headerFil
   WriteCppRegionFunction(source, document, code, progress);
   WriteCppShapeFunctions(source);
 
-  files.header.reserve(sizeBound);
+  files.header = ReserveFileBuffer(sizeBound);
   TextWriter header(files.header);
   WriteCppHeader(header, document.DrawingObjects, code);
   return files;

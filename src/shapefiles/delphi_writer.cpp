@@ -6,6 +6,7 @@
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_block_writer.h"
 #include "shapefiles/region_function_objects.h"
+#include "support/file_buffer.h"
 #include "support/text_writer.h"
 
 namespace morvane {
@@ -195,8 +196,7 @@ std::string WriteDelphiFormFile(const ShapeDocument& document) {
 
 std::string WriteDelphiUnit(const ShapeDocument& document, std::string_view unitName,
                             const std::function<void(int)>& progress) {
-  std::string text;
-  text.reserve(GeneratedTextSizeBound(document.DrawingObjects));
+  std::string text = ReserveFileBuffer(GeneratedTextSizeBound(document.DrawingObjects));
   TextWriter writer(text);
   writer.Line("unit ", unitName, ";");
   writer.Line();

@@ -1,7 +1,6 @@
 #include "shapefiles/shape_file_reader.h"
 
 #include <utility>
-#include <vector>
 
 #include "shapefiles/data_file.h"
 #include "shapefiles/file_kinds.h"

@@ -9,6 +9,7 @@
 #include "shapefiles/path_helpers.h"
 #include "shapefiles/region_function_objects.h"
 #include "shapefiles/vb_form_writer.h"
+#include "support/file_buffer.h"
 #include "support/number_text.h"
 #include "support/text_writer.h"
 
@@ -48,8 +49,7 @@ Expected<std::vector<OutputFile>> BuildVisualBasicFiles(const ShapeDocument& doc
                                                         FileKind fileKind, const std::string& path,
                                                         const WriterSettings& settings,
                                                         const ObjectProgress& progress) {
-  std::string text;
-  text.reserve(GeneratedTextSizeBound(document.DrawingObjects));
+  std::string text = ReserveFileBuffer(GeneratedTextSizeBound(document.DrawingObjects));
   TextWriter writer(text);
   if (Status status = WriteFormHeader(writer, document, fileKind, settings); !status) {
     return SaveFailure(path, status.message());

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/file_buffer.h"
+
 namespace morvane {
 namespace {
 
@@ -92,7 +94,8 @@ Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
                                                  std::to_string(kLargestReadableFile >> 20) +
                                                  " MB, more than any file read here");
   if (static_cast<std::uintmax_t>(info.st_size) > kLargestReadableFile) return tooLarge;
-  std::string contents(static_cast<size_t>(info.st_size) + 1, '\0');
+  std::string contents = ReserveFileBuffer(static_cast<size_t>(info.st_size) + 1);
+  contents.resize(contents.capacity());
   size_t filled = 0;
   for (;;) {
     if (filled == contents.size()) {

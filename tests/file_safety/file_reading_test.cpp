@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_buffer.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
 
@@ -50,6 +51,14 @@ TEST(FileReadingTest, AFileLongerThanItsStatedSizeIsReadWhole) {
   ASSERT_TRUE(status) << status.message();
   EXPECT_TRUE(status->starts_with("Name:")) << *status;
   EXPECT_NE(status->find("\nVmRSS:"), std::string::npos) << *status;
+}
+
+TEST(FileReadingTest, AFileBufferIsEmptyWithRoomForTheWholeFile) {
+  for (size_t capacity : {size_t{0}, size_t{100}, size_t{48} << 20}) {
+    const std::string buffer = ReserveFileBuffer(capacity);
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_GE(buffer.capacity(), capacity);
+  }
 }
 
 }  // namespace
