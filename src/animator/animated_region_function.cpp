@@ -105,16 +105,18 @@ void WriteAnimatedBlockHead(TextWriter& writer) {
 void WriteAnimatedRegionFunction(TextWriter& writer, const DrawingObjectList& initial,
                                  const DrawingObjectList& deltas, const WriterSettings& settings,
                                  const std::function<void(int)>& progress) {
-  // The object writers are called in list order, each object's statements
-  // before its point functions: position follows them to find its delta.
+  // Each writer is called in list order (the point functions after all the
+  // statements): a position of its own follows it to find the delta.
   size_t position = 0;
   auto objectStatements = [&](TextWriter& function, const DrawingObject& object,
                               int polygonNumber) {
     WriteMovingObject(function, object, *deltas[position++], polygonNumber, settings);
   };
+  size_t polygonPosition = 0;
   auto pointCode = [&](TextWriter& trailing, const DrawingObject& polygon, int polygonNumber,
                        char axis) {
-    WriteMovingPointFunction(trailing, polygon, *deltas[position - 1], polygonNumber, axis);
+    while (initial[polygonPosition].get() != &polygon) ++polygonPosition;
+    WriteMovingPointFunction(trailing, polygon, *deltas[polygonPosition], polygonNumber, axis);
   };
   WriteRegionFunctionAround(writer, kAnimatedRegionFunctionHead, WriteAnimatedBlockHead, initial,
                             {objectStatements, pointCode}, progress);

@@ -6,6 +6,7 @@
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_block_writer.h"
 #include "shapefiles/region_function_objects.h"
+#include "support/file_buffer.h"
 #include "support/text_writer.h"
 
 namespace morvane {
@@ -43,9 +44,8 @@ void WritePointTable(TextWriter& writer, const DrawingObject& polygon, int polyg
   writer.Line("};");
 }
 
-// Writes the region function to the source and gathers the point tables.
-void WriteCppRegionFunction(TextWriter& source, TextWriter& pointTables,
-                            const ShapeDocument& document,
+void WriteCppRegionFunction(TextWriter& source, const ShapeDocument& document,
+                            const RegionObjectWriters& code,
                             const std::function<void(int)>& progress) {
   // An array of no elements does not compile: keep at least one.
   const int32_t pointCapacity = std::max<int32_t>(document.LargestPolygonPointCount(), 1);
@@ -58,17 +58,19 @@ void WriteCppRegionFunction(TextWriter& source, TextWriter& pointTables,
   source.Line("   HolderRegion = CreateRectRgn(0, 0, 0, 0);");
   WriteRegionBlockHead(source, BlockLanguage::Cpp);
 
-  WriteRegionObjects(source, pointTables, BlockLanguage::Cpp, document.DrawingObjects,
-                     kDelphiAndCppCombineLines, {WriteObjectStatements, WritePointTable},
-                     progress);
+  WriteRegionObjects(source, BlockLanguage::Cpp, document.DrawingObjects,
+                     kDelphiAndCppCombineLines, code, progress);
   source.Line("    DeleteObject(HolderRegion);");
   source.Line("    return hWindowRgn;");
   source.Line("}");
 }
 
-void WriteCppHeader(TextWriter& header, std::string_view pointTables) {
+// The header holds the polygons' point tables.
+void WriteCppHeader(TextWriter& header, const DrawingObjectList& objects,
+                    const RegionObjectWriters& code) {
   header.Line("#include \"StdAfx.h\"");
-  header.Line(pointTables);
+  WriteRegionPointCode(header, objects, code);
+  header.Line();
   header.Line("HRGN CreateFormRegion(float ScaleX, float ScaleY, int OffsetX, int OffsetY);");
   header.Line("void ShapeWindow(HWND hWnd);");
   header.Line("void UnShapeWindow();");
@@ -90,19 +92,20 @@ void WriteCppShapeFunctions(TextWriter& source) {
 
 CppFiles WriteCppFiles(const ShapeDocument& document, std::string_view headerFileName,
                        const std::function<void(int)>& progress) {
+  const RegionObjectWriters code{WriteObjectStatements, WritePointTable};
   CppFiles files;
+  const size_t sizeBound = GeneratedTextSizeBound(document.DrawingObjects);
+  files.source = ReserveFileBuffer(sizeBound);
   TextWriter source(files.source);
   source.Line("#include \"", headerFileName, '"');
   source.Line("HRGN hWindowRgnHolder;");
   source.Line();
-
-  std::string pointTables;
-  TextWriter pointTableWriter(pointTables);
-  WriteCppRegionFunction(source, pointTableWriter, document, progress);
-
-  TextWriter header(files.header);
-  WriteCppHeader(header, pointTables);
+  WriteCppRegionFunction(source, document, code, progress);
   WriteCppShapeFunctions(source);
+
+  files.header = ReserveFileBuffer(sizeBound);
+  TextWriter header(files.header);
+  WriteCppHeader(header, document.DrawingObjects, code);
   return files;
 }
 

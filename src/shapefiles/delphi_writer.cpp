@@ -6,6 +6,7 @@
 #include "shapefiles/region_block_format.h"
 #include "shapefiles/region_block_writer.h"
 #include "shapefiles/region_function_objects.h"
+#include "support/file_buffer.h"
 #include "support/text_writer.h"
 
 namespace morvane {
@@ -117,15 +118,14 @@ void WriteDelphiRegionFunction(TextWriter& writer, const ShapeDocument& document
   writer.Line("    HolderRegion := CreateRectRgn(0, 0, 0, 0);");
   WriteRegionBlockHead(writer, BlockLanguage::Delphi);
 
-  std::string pointFunctions;
-  TextWriter trailing(pointFunctions);
-  WriteRegionObjects(writer, trailing, BlockLanguage::Delphi, document.DrawingObjects,
-                     kDelphiAndCppCombineLines, {WriteObjectStatements, WritePointFunction},
-                     progress);
+  const RegionObjectWriters code{WriteObjectStatements, WritePointFunction};
+  WriteRegionObjects(writer, BlockLanguage::Delphi, document.DrawingObjects,
+                     kDelphiAndCppCombineLines, code, progress);
   writer.Line("    DeleteObject(HolderRegion);");
   writer.Line("    CreateFormRegion := hWindowRgn;");
   writer.Line("end;");
-  writer.Line(pointFunctions);
+  WriteRegionPointCode(writer, document.DrawingObjects, code);
+  writer.Line();
 }
 
 void WriteDelphiEvents(TextWriter& writer) {
@@ -196,7 +196,7 @@ std::string WriteDelphiFormFile(const ShapeDocument& document) {
 
 std::string WriteDelphiUnit(const ShapeDocument& document, std::string_view unitName,
                             const std::function<void(int)>& progress) {
-  std::string text;
+  std::string text = ReserveFileBuffer(GeneratedTextSizeBound(document.DrawingObjects));
   TextWriter writer(text);
   writer.Line("unit ", unitName, ";");
   writer.Line();

@@ -169,32 +169,48 @@ class OutlineCollector {
   FormHeader header_;
 };
 
-}  // namespace
-
-bool IsVisualBasicForm(const std::vector<std::string_view>& lines) {
-  if (lines.size() < 2) return false;
-  return BeginsFolded(lines[0], kFormVersion, AsciiUpper) &&
-         BeginsFolded(lines[1], kFormBegin, AsciiLower);
+// True when the first line begins "VERSION" (any case) and the second
+// "begin vb.form" (any case); the lines are a copy, left as they stood.
+template <typename Lines>
+bool BeginsAsForm(Lines lines) {
+  if (lines.AtEnd() || !BeginsFolded(lines.Next(), kFormVersion, AsciiUpper)) return false;
+  return !lines.AtEnd() && BeginsFolded(lines.Next(), kFormBegin, AsciiLower);
 }
 
-FormHeaderReading ReadFormHeader(const std::vector<std::string_view>& lines,
-                                 int16_t twipsPerPixelX, int16_t twipsPerPixelY) {
+// Reads the description up to and including the marker line.
+template <typename Lines>
+FormHeader ReadHeaderLines(Lines& lines, int16_t twipsPerPixelX, int16_t twipsPerPixelY) {
   OutlineCollector collector(twipsPerPixelX, twipsPerPixelY);
   bool inDescription = true;
-  FormHeaderReading reading;
-  reading.nextLine = lines.size();
-  for (size_t index = 0; index < lines.size(); ++index) {
-    std::string_view line = lines[index];
+  while (!lines.AtEnd()) {
+    std::string_view line = lines.Next();
     // Code kept in a form ("If Width = 0 Then") is not the form's description.
     if (line.starts_with(kAttributesStart)) inDescription = false;
     if (inDescription) collector.Handle(line);
-    if (line == kVisualBasicPrefixes.marker) {
-      reading.nextLine = index + 1;
-      break;
-    }
+    if (line == kVisualBasicPrefixes.marker) break;
   }
-  reading.header = collector.TakeHeader();
+  return collector.TakeHeader();
+}
+
+}  // namespace
+
+bool IsVisualBasicForm(const std::vector<std::string_view>& lines) {
+  return BeginsAsForm(LineListReader(lines, 0));
+}
+
+bool IsVisualBasicForm(const LineReader& lines) { return BeginsAsForm(lines); }
+
+FormHeaderReading ReadFormHeader(const std::vector<std::string_view>& lines,
+                                 int16_t twipsPerPixelX, int16_t twipsPerPixelY) {
+  LineListReader listed(lines, 0);
+  FormHeaderReading reading;
+  reading.header = ReadHeaderLines(listed, twipsPerPixelX, twipsPerPixelY);
+  reading.nextLine = listed.LinesRead();
   return reading;
+}
+
+FormHeader ReadFormHeader(LineReader& lines, int16_t twipsPerPixelX, int16_t twipsPerPixelY) {
+  return ReadHeaderLines(lines, twipsPerPixelX, twipsPerPixelY);
 }
 
 }  // namespace morvane

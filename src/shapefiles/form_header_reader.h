@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/text_lines.h"
+
 namespace morvane {
 
 struct FormOutlineStep {
@@ -29,6 +31,8 @@ struct FormHeader {
 // True when the first line begins "VERSION" (any case) and the second
 // "begin vb.form" (any case).
 bool IsVisualBasicForm(const std::vector<std::string_view>& lines);
+// The same for the lines from where lines stand, which stay where they are.
+bool IsVisualBasicForm(const LineReader& lines);
 
 struct FormHeaderReading {
   FormHeader header;
@@ -37,5 +41,9 @@ struct FormHeaderReading {
 
 FormHeaderReading ReadFormHeader(const std::vector<std::string_view>& lines,
                                  int16_t twipsPerPixelX, int16_t twipsPerPixelY);
+
+// The same, reading in place: lines are left after the marker line, or at
+// their end when there is none.
+FormHeader ReadFormHeader(LineReader& lines, int16_t twipsPerPixelX, int16_t twipsPerPixelY);
 
 }  // namespace morvane

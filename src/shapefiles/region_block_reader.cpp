@@ -67,18 +67,19 @@ bool IsBlockEnd(std::string_view line, BlockEnd end) {
   return end == BlockEnd::EndFunctionOrUnitEnd && line == kUnitEndLine;
 }
 
+// Reads from Lines (a LineReader or a LineListReader) where they stand.
+template <typename Lines>
 class BlockReader {
  public:
-  BlockReader(const std::vector<std::string_view>& lines, BlockLanguage language,
-              std::string_view path, BlockEnd end, const ReadAnswers& answers)
+  BlockReader(Lines& lines, BlockLanguage language, std::string_view path, BlockEnd end,
+              const ReadAnswers& answers)
       : lines_(lines), prefixes_(PrefixesFor(language)), path_(path), end_(end),
         answers_(answers) {}
 
-  ReadOutcome<RegionBlockReading> Read(size_t start) {
-    next_ = start;
-    while (next_ < lines_.size()) {
-      size_t index = next_++;
-      std::string_view line = lines_[index];
+  ReadOutcome<RegionBlockReading> Read() {
+    while (!lines_.AtEnd()) {
+      std::string_view line = NextLine();
+      size_t index = LastLineIndex();
       if (IsBlockEnd(line, end_)) break;
       if (!line.starts_with(prefixes_.objectLine)) continue;
       if (reading_.objects.size() >= static_cast<size_t>(kMaxObjects)) {
@@ -99,12 +100,19 @@ class BlockReader {
       }
       reading_.objects.push_back(std::move(reference));
       // The damaged line is not read as an object line, but it may still end the block.
-      if (*polygonEnd == PolygonEnd::KeptAfterDamage && IsBlockEnd(lines_[next_ - 1], end_)) break;
+      if (*polygonEnd == PolygonEnd::KeptAfterDamage && IsBlockEnd(lastLine_, end_)) break;
     }
     return std::move(reading_);
   }
 
  private:
+  std::string_view NextLine() {
+    lastLine_ = lines_.Next();
+    return lastLine_;
+  }
+
+  size_t LastLineIndex() const { return lines_.LinesRead() - 1; }
+
   Failure LineFailure(size_t index, std::string_view cause) const {
     std::string message(path_);
     message.append(": line ");
@@ -159,9 +167,9 @@ class BlockReader {
   // Reads the point lines that follow a polygon's object line.
   ReadOutcome<PolygonEnd> ReadPoints(std::vector<PolyPoint>& points) {
     while (true) {
-      if (next_ >= lines_.size()) return LineFailure(next_ - 1, kFileEndsInPoints);
-      size_t index = next_++;
-      std::string_view line = lines_[index];
+      if (lines_.AtEnd()) return LineFailure(LastLineIndex(), kFileEndsInPoints);
+      std::string_view line = NextLine();
+      size_t index = LastLineIndex();
       if (!line.starts_with(prefixes_.pointLine)) return EndAfterDamage();
       Expected<bool> continues = ReadPointLine(index, line.substr(prefixes_.pointLine.size()), points);
       if (!continues) return continues.failure();
@@ -211,13 +219,13 @@ class BlockReader {
     return NeedsDecision{std::move(request)};
   }
 
-  const std::vector<std::string_view>& lines_;
+  Lines& lines_;
+  std::string_view lastLine_;
   const BlockPrefixes& prefixes_;
   std::string_view path_;
   BlockEnd end_;
   const ReadAnswers& answers_;
   size_t damagedPolygons_ = 0;
-  size_t next_ = 0;
   RegionBlockReading reading_;
 };
 
@@ -231,11 +239,25 @@ size_t FindMarkerLine(const std::vector<std::string_view>& lines, size_t from,
   return lines.size();
 }
 
+bool SkipPastMarkerLine(LineReader& lines, std::string_view marker) {
+  while (!lines.AtEnd()) {
+    if (lines.Next() == marker) return true;
+  }
+  return false;
+}
+
 ReadOutcome<RegionBlockReading> ReadRegionBlock(const std::vector<std::string_view>& lines,
                                                 size_t start, BlockLanguage language,
                                                 std::string_view path, BlockEnd end,
                                                 const ReadAnswers& answers) {
-  return BlockReader(lines, language, path, end, answers).Read(start);
+  LineListReader listed(lines, start);
+  return BlockReader(listed, language, path, end, answers).Read();
+}
+
+ReadOutcome<RegionBlockReading> ReadRegionBlock(LineReader lines, BlockLanguage language,
+                                                std::string_view path, BlockEnd end,
+                                                const ReadAnswers& answers) {
+  return BlockReader(lines, language, path, end, answers).Read();
 }
 
 }  // namespace morvane

@@ -9,6 +9,7 @@
 #include "document/drawing_object.h"
 #include "shapefiles/read_outcome.h"
 #include "shapefiles/region_block_format.h"
+#include "support/text_lines.h"
 
 namespace morvane {
 
@@ -21,6 +22,10 @@ enum class BlockEnd { EndFunctionOrUnitEnd, EndFunctionOnly };
 // whole line, case-sensitive); lines.size() when there is none.
 size_t FindMarkerLine(const std::vector<std::string_view>& lines, size_t from,
                       std::string_view marker);
+
+// Moves lines past the first line that is exactly marker; false, with the
+// lines read to their end, when there is none.
+bool SkipPastMarkerLine(LineReader& lines, std::string_view marker);
 
 struct RegionBlockReading {
   DrawingObjectList objects;
@@ -35,6 +40,12 @@ struct RegionBlockReading {
 // refuses the file with a Failure naming path and the line number.
 ReadOutcome<RegionBlockReading> ReadRegionBlock(const std::vector<std::string_view>& lines,
                                                 size_t start, BlockLanguage language,
+                                                std::string_view path, BlockEnd end,
+                                                const ReadAnswers& answers);
+
+// The same, reading the lines in place from where lines stand (the line
+// after the marker); line numbers count from the start of lines' text.
+ReadOutcome<RegionBlockReading> ReadRegionBlock(LineReader lines, BlockLanguage language,
                                                 std::string_view path, BlockEnd end,
                                                 const ReadAnswers& answers);
 

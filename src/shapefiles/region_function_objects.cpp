@@ -24,7 +24,7 @@ void WriteScaledBoxStatement(TextWriter& writer, const DrawingObject& object,
   writer.Line(");");
 }
 
-void WriteRegionObjects(TextWriter& function, TextWriter& trailing, BlockLanguage language,
+void WriteRegionObjects(TextWriter& function, BlockLanguage language,
                         const DrawingObjectList& objects, const RegionCombineLines& combineLines,
                         const RegionObjectWriters& writers,
                         const std::function<void(int)>& progress) {
@@ -33,11 +33,7 @@ void WriteRegionObjects(TextWriter& function, TextWriter& trailing, BlockLanguag
   for (const DrawingObjectRef& object : objects) {
     WriteObjectDefinition(function, language, *object);
     writers.objectStatements(function, *object, polygonNumber);
-    if (object->IsPolygon()) {
-      writers.pointCode(trailing, *object, polygonNumber, 'X');
-      writers.pointCode(trailing, *object, polygonNumber, 'Y');
-      ++polygonNumber;
-    }
+    if (object->IsPolygon()) ++polygonNumber;
     if (position == 0) {
       function.Line(combineLines.copyFirst);
     } else {
@@ -49,6 +45,32 @@ void WriteRegionObjects(TextWriter& function, TextWriter& trailing, BlockLanguag
     ++position;
     if (progress) progress(position);
   }
+}
+
+void WriteRegionPointCode(TextWriter& writer, const DrawingObjectList& objects,
+                          const RegionObjectWriters& writers) {
+  int polygonNumber = 0;
+  for (const DrawingObjectRef& object : objects) {
+    if (!object->IsPolygon()) continue;
+    writers.pointCode(writer, *object, polygonNumber, 'X');
+    writers.pointCode(writer, *object, polygonNumber, 'Y');
+    ++polygonNumber;
+  }
+}
+
+size_t GeneratedTextSizeBound(const DrawingObjectList& objects) {
+  // The longest object's statements, definition, combine lines and point
+  // function frames stay under 2 KB; a point's definition, its point
+  // function cases or table entries under 128 bytes; the fixed text of any
+  // kind under 16 KB.
+  constexpr size_t kFixedText = 16 * 1024;
+  constexpr size_t kPerObject = 2048;
+  constexpr size_t kPerPoint = 128;
+  size_t bound = kFixedText;
+  for (const DrawingObjectRef& object : objects) {
+    bound += kPerObject + kPerPoint * object->PolyPoints.size();
+  }
+  return bound;
 }
 
 }  // namespace morvane

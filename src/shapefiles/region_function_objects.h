@@ -1,7 +1,7 @@
 // The object-by-object middle of every generated region function: each
 // object's definition lines, the statements that build its region, the
 // statements that combine it with the shape so far, and the point code
-// gathered for after the function.
+// that follows the function.
 #pragma once
 
 #include <functional>
@@ -57,12 +57,22 @@ struct RegionObjectWriters {
   std::function<void(TextWriter&, const DrawingObject&, int polygonNumber, char axis)> pointCode;
 };
 
-// Writes every object into function and each polygon's point code, X then Y,
-// into trailing; calls progress (when set) after each object with its
-// 1-based position.
-void WriteRegionObjects(TextWriter& function, TextWriter& trailing, BlockLanguage language,
+// Writes every object into function; calls progress (when set) after each
+// object with its 1-based position.
+void WriteRegionObjects(TextWriter& function, BlockLanguage language,
                         const DrawingObjectList& objects, const RegionCombineLines& combineLines,
                         const RegionObjectWriters& writers,
                         const std::function<void(int)>& progress);
+
+// Each polygon's point code, X then Y, numbered as WriteRegionObjects
+// numbers them; it follows the function, so it is written after it rather
+// than gathered in a second buffer on the way.
+void WriteRegionPointCode(TextWriter& writer, const DrawingObjectList& objects,
+                          const RegionObjectWriters& writers);
+
+// More bytes than any generated file holds for these objects: reserved up
+// front, the text is written once into one buffer that never moves, and
+// the pages it leaves unused are never touched.
+size_t GeneratedTextSizeBound(const DrawingObjectList& objects);
 
 }  // namespace morvane

@@ -1,7 +1,6 @@
 #include "shapefiles/shape_file_reader.h"
 
 #include <utility>
-#include <vector>
 
 #include "shapefiles/data_file.h"
 #include "shapefiles/file_kinds.h"
@@ -26,24 +25,24 @@ ReadOutcome<ShapeFileContent> ContentOf(ReadOutcome<RegionBlockReading> reading)
 ReadOutcome<ShapeFileContent> ReadSlashCommentedSource(const ShapeFileSource& source,
                                                        BlockLanguage language,
                                                        const ReadAnswers& answers) {
-  std::vector<std::string_view> lines = SplitLines(source.bytes);
-  size_t marker = FindMarkerLine(lines, 0, PrefixesFor(language).marker);
-  if (marker == lines.size()) return ShapeFileContent{};
-  return ContentOf(ReadRegionBlock(lines, marker + 1, language, source.path,
-                                   BlockEnd::EndFunctionOrUnitEnd, answers));
+  LineReader lines(source.bytes);
+  if (!SkipPastMarkerLine(lines, PrefixesFor(language).marker)) return ShapeFileContent{};
+  return ContentOf(ReadRegionBlock(lines, language, source.path, BlockEnd::EndFunctionOrUnitEnd,
+                                   answers));
 }
 
 }  // namespace
 
 ReadOutcome<ShapeFileContent> ReadVisualBasicForm(const ShapeFileSource& source,
                                                   const ReadAnswers& answers) {
-  std::vector<std::string_view> lines = SplitLines(source.bytes);
+  // The lines are read in place, never gathered: the form may be tens of megabytes.
+  LineReader lines(source.bytes);
   if (!IsVisualBasicForm(lines)) return Failure{source.path + std::string(kNotFormFile)};
-  FormHeaderReading header = ReadFormHeader(lines, source.twipsPerPixelX, source.twipsPerPixelY);
+  FormHeader header = ReadFormHeader(lines, source.twipsPerPixelX, source.twipsPerPixelY);
   ReadOutcome<ShapeFileContent> content =
-      ContentOf(ReadRegionBlock(lines, header.nextLine, BlockLanguage::VisualBasic, source.path,
+      ContentOf(ReadRegionBlock(lines, BlockLanguage::VisualBasic, source.path,
                                 BlockEnd::EndFunctionOrUnitEnd, answers));
-  if (content) content->formHeader = std::move(header.header);
+  if (content) content->formHeader = std::move(header);
   return content;
 }
 

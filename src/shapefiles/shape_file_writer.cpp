@@ -7,7 +7,9 @@
 #include "shapefiles/delphi_writer.h"
 #include "shapefiles/file_kinds.h"
 #include "shapefiles/path_helpers.h"
+#include "shapefiles/region_function_objects.h"
 #include "shapefiles/vb_form_writer.h"
+#include "support/file_buffer.h"
 #include "support/number_text.h"
 #include "support/text_writer.h"
 
@@ -34,13 +36,20 @@ std::string CompanionPath(const std::string& path, FileKind fileKind) {
   return companion;
 }
 
+// A braced list would copy the bytes: its elements cannot be moved from.
+std::vector<OutputFile> OneFile(const std::string& path, std::string bytes) {
+  std::vector<OutputFile> files;
+  files.push_back({path, std::move(bytes)});
+  return files;
+}
+
 }  // namespace
 
 Expected<std::vector<OutputFile>> BuildVisualBasicFiles(const ShapeDocument& document,
                                                         FileKind fileKind, const std::string& path,
                                                         const WriterSettings& settings,
                                                         const ObjectProgress& progress) {
-  std::string text;
+  std::string text = ReserveFileBuffer(GeneratedTextSizeBound(document.DrawingObjects));
   TextWriter writer(text);
   if (Status status = WriteFormHeader(writer, document, fileKind, settings); !status) {
     return SaveFailure(path, status.message());
@@ -48,14 +57,14 @@ Expected<std::vector<OutputFile>> BuildVisualBasicFiles(const ShapeDocument& doc
   WriteFormDeclarations(writer);
   WriteVisualBasicRegionFunction(writer, document.DrawingObjects, settings, progress);
   WriteFormEvents(writer);
-  return std::vector<OutputFile>{{path, std::move(text)}};
+  return OneFile(path, std::move(text));
 }
 
 Expected<std::vector<OutputFile>> BuildDataFileFiles(const ShapeDocument& document, FileKind,
                                                      const std::string& path,
                                                      const WriterSettings&,
                                                      const ObjectProgress& progress) {
-  return std::vector<OutputFile>{{path, WriteDataFile(document, progress)}};
+  return OneFile(path, WriteDataFile(document, progress));
 }
 
 Expected<std::vector<OutputFile>> BuildDelphiFiles(const ShapeDocument& document,

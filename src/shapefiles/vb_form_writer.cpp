@@ -190,16 +190,13 @@ void WriteRegionFunctionAround(TextWriter& writer, std::string_view head,
   writer.Line("    ResultRegion = CreateRectRgn(0, 0, 0, 0)");
   writer.Line("    HolderRegion = CreateRectRgn(0, 0, 0, 0)");
   writeBlockHead(writer);
-
-  // The point functions follow the region function; they are gathered on the way.
-  std::string pointFunctions;
-  TextWriter trailing(pointFunctions);
-  WriteRegionObjects(writer, trailing, BlockLanguage::VisualBasic, objects,
-                     kVisualBasicCombineLines, code, progress);
+  WriteRegionObjects(writer, BlockLanguage::VisualBasic, objects, kVisualBasicCombineLines, code,
+                     progress);
   writer.Line("    DeleteObject HolderRegion");
   writer.Line("    CreateFormRegion = ResultRegion");
   writer.Line("End Function");
-  writer.Line(pointFunctions);
+  WriteRegionPointCode(writer, objects, code);
+  writer.Line();
 }
 
 void WriteVisualBasicRegionFunction(TextWriter& writer, const DrawingObjectList& objects,

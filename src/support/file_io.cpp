@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "support/file_buffer.h"
 
 namespace morvane {
 namespace {
@@ -78,7 +81,10 @@ Status WriteAndClose(int descriptor, const std::string& target, const std::strin
 }
 
 // The whole of the open file, refused when it is not a regular file (a
-// device or a pipe may never end) or grows past kLargestReadableFile.
+// device or a pipe may never end) or grows past kLargestReadableFile. One
+// read fills a buffer of the file's size plus a spare byte, so the read
+// that finds the end needs no second buffer; a file that grows while it is
+// read makes the buffer grow with it.
 Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
   struct stat info {};
   if (::fstat(descriptor, &info) != 0) return ReadFailure(path, SystemReason(errno));
@@ -88,19 +94,25 @@ Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
                                                  std::to_string(kLargestReadableFile >> 20) +
                                                  " MB, more than any file read here");
   if (static_cast<std::uintmax_t>(info.st_size) > kLargestReadableFile) return tooLarge;
-  std::string contents;
-  contents.reserve(static_cast<size_t>(info.st_size));
-  char buffer[65536];
+  std::string contents = ReserveFileBuffer(static_cast<size_t>(info.st_size) + 1);
+  contents.resize(contents.capacity());
+  size_t filled = 0;
   for (;;) {
-    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-    if (count == 0) return contents;
+    if (filled == contents.size()) {
+      if (filled > kLargestReadableFile) return tooLarge;
+      contents.resize(filled + std::max<size_t>(filled / 2, 65536));
+    }
+    const ssize_t count = ::read(descriptor, contents.data() + filled, contents.size() - filled);
+    if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
       return ReadFailure(path, SystemReason(errno));
     }
-    contents.append(buffer, static_cast<size_t>(count));
-    if (contents.size() > kLargestReadableFile) return tooLarge;
+    filled += static_cast<size_t>(count);
   }
+  if (filled > kLargestReadableFile) return tooLarge;
+  contents.resize(filled);
+  return contents;
 }
 
 // A temporary file for a target, removed unless it was renamed into place.
@@ -230,15 +242,16 @@ std::string FileBehindLinks(const std::string& path) {
 
 }  // namespace
 
-Status WriteFilesAtomically(const std::vector<OutputFile>& written) {
-  std::vector<OutputFile> files;
-  files.reserve(written.size());
-  for (const OutputFile& file : written) files.push_back({FileBehindLinks(file.path), file.bytes});
+Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
+  // Only the names are resolved; the bytes are written from the caller's buffers.
+  std::vector<std::string> targets;
+  targets.reserve(files.size());
+  for (const OutputFile& file : files) targets.push_back(FileBehindLinks(file.path));
   std::vector<TemporaryFile> temporaries;
   temporaries.reserve(files.size());
-  for (const OutputFile& file : files) {
-    temporaries.emplace_back(file.path);
-    Status status = temporaries.back().Write(file.bytes);
+  for (size_t index = 0; index < files.size(); ++index) {
+    temporaries.emplace_back(targets[index]);
+    Status status = temporaries.back().Write(files[index].bytes);
     if (!status) return status;
   }
   std::vector<ReplacedFile> companions;
@@ -246,13 +259,13 @@ Status WriteFilesAtomically(const std::vector<OutputFile>& written) {
   for (size_t index = 0; index < files.size(); ++index) {
     const bool isMainFile = index + 1 == files.size();
     Expected<std::optional<TemporaryFile>> previous =
-        isMainFile ? std::optional<TemporaryFile>() : HoldPreviousFile(files[index].path);
+        isMainFile ? std::optional<TemporaryFile>() : HoldPreviousFile(targets[index]);
     Status status = previous ? temporaries[index].RenameIntoPlace() : Status(previous.failure());
     if (!status) {
       PutBack(companions);
       return status;
     }
-    if (!isMainFile) companions.push_back({files[index].path, std::move(*previous)});
+    if (!isMainFile) companions.push_back({targets[index], std::move(*previous)});
   }
   return Status::Ok();
 }

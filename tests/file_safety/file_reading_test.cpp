@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_buffer.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
 
@@ -42,6 +43,22 @@ TEST(FileReadingTest, OnlyRegularFilesWithinTheLimitAreRead) {
   Expected<std::string> form = ReadWholeFile(folder.Path("form.frm"));
   ASSERT_TRUE(form) << form.message();
   EXPECT_EQ(*form, "VERSION 5.00\r\n");
+}
+
+TEST(FileReadingTest, AFileLongerThanItsStatedSizeIsReadWhole) {
+  // The kernel's files state a size of 0 and hold more.
+  Expected<std::string> status = ReadWholeFile("/proc/self/status");
+  ASSERT_TRUE(status) << status.message();
+  EXPECT_TRUE(status->starts_with("Name:")) << *status;
+  EXPECT_NE(status->find("\nVmRSS:"), std::string::npos) << *status;
+}
+
+TEST(FileReadingTest, AFileBufferIsEmptyWithRoomForTheWholeFile) {
+  for (size_t capacity : {size_t{0}, size_t{100}, size_t{48} << 20}) {
+    const std::string buffer = ReserveFileBuffer(capacity);
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_GE(buffer.capacity(), capacity);
+  }
 }
 
 }  // namespace

@@ -21,20 +21,36 @@ using testing::MakeRectangle;
 
 constexpr std::string_view kPath = "shape.frm";
 
-// Reads as a command does, putting the reader's questions to dialogs.
+std::vector<DrawingObject> Values(const DrawingObjectList& objects) {
+  std::vector<DrawingObject> values;
+  for (const DrawingObjectRef& object : objects) values.push_back(*object);
+  return values;
+}
+
+void ExpectSameOutcome(const ReadOutcome<RegionBlockReading>& listed,
+                       const ReadOutcome<RegionBlockReading>& inPlace) {
+  ASSERT_EQ(bool(listed), bool(inPlace));
+  EXPECT_EQ(listed.decision() != nullptr, inPlace.decision() != nullptr);
+  if (!listed) {
+    EXPECT_EQ(listed.message(), inPlace.message());
+    return;
+  }
+  EXPECT_EQ(Values(listed->objects), Values(inPlace->objects));
+  EXPECT_EQ(listed->stoppedByUser, inPlace->stoppedByUser);
+}
+
+// Reads as a command does, putting the reader's questions to dialogs. Lines
+// split beforehand and lines read in place must give the same outcome.
 ReadOutcome<RegionBlockReading> Read(std::string_view text, UserDialogs& dialogs,
                                      BlockLanguage language = BlockLanguage::VisualBasic,
                                      BlockEnd end = BlockEnd::EndFunctionOrUnitEnd) {
   std::vector<std::string_view> lines = SplitLines(text);
   return ReadAskingUser(dialogs, [&](const ReadAnswers& answers) {
-    return ReadRegionBlock(lines, 0, language, kPath, end, answers);
+    auto listed = ReadRegionBlock(lines, 0, language, kPath, end, answers);
+    auto inPlace = ReadRegionBlock(LineReader(text), language, kPath, end, answers);
+    ExpectSameOutcome(listed, inPlace);
+    return inPlace;
   });
-}
-
-std::vector<DrawingObject> Values(const DrawingObjectList& objects) {
-  std::vector<DrawingObject> values;
-  for (const DrawingObjectRef& object : objects) values.push_back(*object);
-  return values;
 }
 
 // Point lines as the writer lays them out: 125 points a line, "EndL" after
