@@ -1,9 +1,10 @@
-// Composing a traced document: the batched composition against the plain
-// one-CombineRgn-per-object chain, measured in the same run. Goal: at least
-// 50x faster.
+// Composing documents of mixed objects with methods mixed at random: the
+// sweep against a plain pixman chain (one CombineRgn per object) of the same
+// objects, measured in the same run on CPU time. Goals at 32,767 objects: at
+// least 20x faster than the chain; time(32,767) / time(4,096) at most 10
+// (linear is 8); scaling exponent from 1,024 to 32,767 objects at most 1.1.
+// Also the case the batched runs lost on: OR and NOT alternating.
 #include <benchmark/benchmark.h>
-
-#include "ratio_reporter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,89 +13,79 @@
 #include <string>
 
 #include "display/shape_composition.h"
+#include "mixed_documents.h"
+#include "ratio_reporter.h"
 
 namespace morvane {
 namespace {
 
-// 20,000 small OR rectangles as the tracer's rectangle fill leaves them (row
-// runs of a blobby picture), then 500 ellipses in runs of 50 whose methods go
-// NOT, XOR, OR in turn, then one 5,000-point XOR polygon.
-DrawingObjectList TracedDocument() {
-  DrawingObjectList objects;
-  std::mt19937 random(7);
-  auto number = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
-  int x = 0;
-  int y = 0;
-  for (int index = 0; index < 20000; ++index) {
-    auto rectangle = std::make_shared<DrawingObject>();
-    const int width = number(1, 12);
-    rectangle->Left = static_cast<int16_t>(x);
-    rectangle->Top = static_cast<int16_t>(y);
-    rectangle->Right = static_cast<int16_t>(x + width);
-    rectangle->Bottom = static_cast<int16_t>(y + 1);
-    rectangle->Method = CombineMethod::Or;
-    objects.push_back(rectangle);
-    x += width + number(0, 6);
-    if (x > 1800) {
-      x = number(0, 20);
-      ++y;
-    }
-  }
-  const CombineMethod runMethods[] = {CombineMethod::Not, CombineMethod::Xor, CombineMethod::Or};
-  for (int index = 0; index < 500; ++index) {
-    auto ellipse = std::make_shared<DrawingObject>();
-    ellipse->ObjectType = ObjectType::Ellipse;
-    ellipse->Left = static_cast<int16_t>(number(0, 1700));
-    ellipse->Top = static_cast<int16_t>(number(0, 900));
-    ellipse->Right = static_cast<int16_t>(ellipse->Left + number(20, 200));
-    ellipse->Bottom = static_cast<int16_t>(ellipse->Top + number(20, 200));
-    ellipse->Method = runMethods[(index / 50) % 3];
-    objects.push_back(ellipse);
-  }
-  auto polygon = std::make_shared<DrawingObject>();
-  polygon->ObjectType = ObjectType::Polygon;
-  polygon->Top = CodeOf(FillMode::Alternate);
-  polygon->Method = CombineMethod::Xor;
-  for (int index = 0; index < 5000; ++index) {
-    const double angle = 2 * M_PI * index / 5000;
-    const double radius = 300 + 150 * std::sin(angle * 37);
-    polygon->PolyPoints.push_back({static_cast<int16_t>(900 + radius * std::cos(angle)),
-                                   static_cast<int16_t>(500 + radius * std::sin(angle))});
-  }
-  objects.push_back(polygon);
-  return objects;
+constexpr int kLargest = 32767;
+
+const DrawingObjectList& Document(int count, Methods methods) {
+  static std::map<std::pair<int, Methods>, DrawingObjectList> documents;
+  auto [entry, added] = documents.try_emplace({count, methods});
+  if (added) entry->second = MixedDocument(count, methods);
+  return entry->second;
 }
 
-const DrawingObjectList& Document() {
-  static const DrawingObjectList objects = TracedDocument();
-  return objects;
+void BM_ChainRandom(benchmark::State& state) {
+  const DrawingObjectList& objects = Document(static_cast<int>(state.range(0)), Methods::Random);
+  for (auto _ : state) benchmark::DoNotOptimize(ComposeShapeRegionSequentially(objects));
 }
 
-void BM_ComposeSequentially(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ComposeShapeRegionSequentially(Document()));
+void BM_SweepRandom(benchmark::State& state) {
+  const DrawingObjectList& objects = Document(static_cast<int>(state.range(0)), Methods::Random);
+  for (auto _ : state) benchmark::DoNotOptimize(ComposeShapeRegion(objects));
 }
 
-void BM_ComposeBatched(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ComposeShapeRegion(Document()));
+void BM_ChainOrNot(benchmark::State& state) {
+  const DrawingObjectList& objects =
+      Document(static_cast<int>(state.range(0)), Methods::OrNotAlternating);
+  for (auto _ : state) benchmark::DoNotOptimize(ComposeShapeRegionSequentially(objects));
 }
 
+void BM_SweepOrNot(benchmark::State& state) {
+  const DrawingObjectList& objects =
+      Document(static_cast<int>(state.range(0)), Methods::OrNotAlternating);
+  for (auto _ : state) benchmark::DoNotOptimize(ComposeShapeRegion(objects));
+}
+
+const char* Meets(bool met) { return met ? "met" : "NOT met"; }
 
 }  // namespace
 }  // namespace morvane
 
-BENCHMARK(morvane::BM_ComposeSequentially)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(morvane::BM_ComposeBatched)->Unit(benchmark::kMillisecond);
+BENCHMARK(morvane::BM_ChainRandom)->Arg(morvane::kLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(morvane::BM_SweepRandom)->Arg(1024)->Arg(4096)->Arg(morvane::kLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(morvane::BM_ChainOrNot)->Arg(morvane::kLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(morvane::BM_SweepOrNot)->Arg(1024)->Arg(morvane::kLargest)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   morvane::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ratio = reporter.timePerIteration["morvane::BM_ComposeSequentially/iterations:1"] /
-                       reporter.timePerIteration["morvane::BM_ComposeBatched"];
-  std::printf("\nbatched composition: %.0fx faster than the sequential chain (goal: at least 50x)\n",
-              ratio);
+  auto time = [&](const std::string& name) { return reporter.timePerIteration[name]; };
+  const double chain = time("morvane::BM_ChainRandom/32767/iterations:1");
+  const double small = time("morvane::BM_SweepRandom/1024");
+  const double middle = time("morvane::BM_SweepRandom/4096");
+  const double large = time("morvane::BM_SweepRandom/32767");
+  const double speedUp = chain / large;
+  const double growth = large / middle;
+  const double exponent = std::log(large / small) / std::log(32767.0 / 1024.0);
+  std::printf("\nrandom methods, 32,767 objects: sweep %.0fx faster than the chain (goal: at least 20x, %s)\n",
+              speedUp, morvane::Meets(speedUp >= 20));
+  std::printf("time(32,767) / time(4,096): %.2f (goal: at most 10, %s)\n", growth,
+              morvane::Meets(growth <= 10));
+  std::printf("scaling exponent, 1,024 to 32,767 objects: %.2f (goal: at most 1.1, %s)\n",
+              exponent, morvane::Meets(exponent <= 1.1));
+  const double orNotSpeedUp = time("morvane::BM_ChainOrNot/32767/iterations:1") /
+                              time("morvane::BM_SweepOrNot/32767");
+  const double orNotExponent =
+      std::log(time("morvane::BM_SweepOrNot/32767") / time("morvane::BM_SweepOrNot/1024")) /
+      std::log(32767.0 / 1024.0);
+  std::printf("OR and NOT alternating, 32,767 objects: sweep %.0fx faster than the chain, "
+              "scaling exponent %.2f (goal: at most 1.1, %s)\n",
+              orNotSpeedUp, orNotExponent, morvane::Meets(orNotExponent <= 1.1));
   benchmark::Shutdown();
   return 0;
 }

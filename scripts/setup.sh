@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs, once, every Debian 12 package that building, testing, benchmarking
-# and running Morvane and Ostrane need. Safe to run again: it only installs
+# Installs, once, every Debian 12 package that building, testing, benchmarking,
+# packaging and running Morvane and Ostrane need. Safe to run again: it only installs
 # what is missing.
 set -euo pipefail
 
@@ -12,6 +12,7 @@ packages=(
   libcli11-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils shared-mime-info groff-base dpkg-dev librsvg2-bin
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli_command.h"
+#include "shell/command_line.h"
 #include "support/program_errors.h"
 
 namespace morvane::cli {
@@ -35,6 +36,14 @@ int RunCli(int argc, char** argv) {
   using namespace morvane::cli;
   CLI::App app{"morvane-cli: Morvane's shape files from the command line"};
   app.require_subcommand(1);
+  // Answered before the sub-command is asked for.
+  app.add_flag_callback(
+      "--version",
+      [] {
+        std::cout << morvane::VersionLine("morvane-cli");
+        throw CLI::Success();
+      },
+      "Show the version and exit");
   CommandAction chosen;
   for (const CliCommand& command : Commands()) {
     CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.help));

@@ -43,7 +43,7 @@ int RenderOutline(const RenderOptions& options) {
 
 int Render(RenderOptions& options) {
   if (options.svg) return RenderOutline(options);
-  const Expected<PictureModule> pictures = PictureModule::OpenBesideExecutable();
+  const Expected<PictureModule> pictures = PictureModule::Open();
   if (!pictures) return ReportError(pictures.message());
   Expected<DrawingObjectList> objects = LoadShapeObjects(options.input);
   if (!objects) return ReportError(objects.message());

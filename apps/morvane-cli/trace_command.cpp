@@ -152,7 +152,7 @@ int Trace(TraceOptions& options) {
   if (!options.area.empty() && !ParseArea(options.area, area)) {
     return ReportError("--area: expected L,T,R,B, four whole numbers, e.g. 0,0,99,49");
   }
-  const Expected<PictureModule> pictures = PictureModule::OpenBesideExecutable();
+  const Expected<PictureModule> pictures = PictureModule::Open();
   if (!pictures) return ReportError(pictures.message());
   Expected<Raster> picture = pictures->Load(options.image);
   if (!picture) return ReportError(picture.message());

@@ -1,6 +1,7 @@
 #include "ostrane_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "animator/qt/frm_animator_view.h"
 #include "platform/qt/event_pump_qt.h"
@@ -11,6 +12,9 @@ namespace morvane {
 int RunOstraneWindow(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ostrane"));
+  // The desktop shows the window under its menu entry, with its icon.
+  QApplication::setDesktopFileName(QStringLiteral("ostrane"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ostrane")));
   QtUserDialogs dialogs;
   QtEventPump events;
   frmAnimatorView window(dialogs, events);

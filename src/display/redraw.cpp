@@ -27,10 +27,14 @@ void PaintShape(const Region& shape, const DisplayPreferences& preferences, Draw
 
 void Redraw(const DrawingObjectList& objects, const DisplayPreferences& preferences,
             DrawingArea& area, bool& ResizeLock) {
-  const bool lockBefore = ResizeLock;
+  // Restored however the call ends: a shape too large to hold throws.
+  struct LockHeld {
+    bool& lock;
+    const bool before;
+    ~LockHeld() { lock = before; }
+  } held{ResizeLock, ResizeLock};
   ResizeLock = true;
   PaintShape(ComposeShapeRegion(objects), preferences, area);
-  ResizeLock = lockBefore;
 }
 
 }  // namespace morvane

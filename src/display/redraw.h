@@ -9,7 +9,8 @@
 namespace morvane {
 
 // Paints from scratch. ResizeLock is held while it runs and restored to the
-// value it had, so a resize during start-up stays locked.
+// value it had, so a resize during start-up stays locked. Throws
+// std::bad_alloc, the image untouched, when the shape cannot be held.
 void Redraw(const DrawingObjectList& objects, const DisplayPreferences& preferences,
             DrawingArea& area, bool& ResizeLock);
 

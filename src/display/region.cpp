@@ -1,9 +1,19 @@
 #include "display/region.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace morvane {
+namespace {
+
+// Pixman answers false when it could not allocate a region and leaves it
+// empty; an empty shape would pass for the answer, so it is an error.
+void ExpectAllocated(pixman_bool_t allocated) {
+  if (!allocated) throw std::bad_alloc();
+}
+
+}  // namespace
 
 Region::Region() { pixman_region32_init(&region_); }
 
@@ -11,11 +21,11 @@ Region::~Region() { pixman_region32_fini(&region_); }
 
 Region::Region(const Region& other) {
   pixman_region32_init(&region_);
-  pixman_region32_copy(&region_, &other.region_);
+  ExpectAllocated(pixman_region32_copy(&region_, &other.region_));
 }
 
 Region& Region::operator=(const Region& other) {
-  if (this != &other) pixman_region32_copy(&region_, &other.region_);
+  if (this != &other) ExpectAllocated(pixman_region32_copy(&region_, &other.region_));
   return *this;
 }
 
@@ -54,7 +64,8 @@ Region Region::FromRectangles(std::span<const RegionRect> rectangles) {
   }
   Region region;
   pixman_region32_fini(&region.region_);
-  pixman_region32_init_rects(&region.region_, boxes.data(), static_cast<int>(boxes.size()));
+  ExpectAllocated(pixman_region32_init_rects(&region.region_, boxes.data(),
+                                             static_cast<int>(boxes.size())));
   return region;
 }
 
@@ -64,20 +75,20 @@ Region Region::Combine(const Region& a, const Region& b, CombineMode mode) {
   Region result;
   switch (mode) {
     case CombineMode::And:
-      pixman_region32_intersect(&result.region_, first, second);
+      ExpectAllocated(pixman_region32_intersect(&result.region_, first, second));
       break;
     case CombineMode::Or:
-      pixman_region32_union(&result.region_, first, second);
+      ExpectAllocated(pixman_region32_union(&result.region_, first, second));
       break;
     case CombineMode::Xor: {
       Region both;
-      pixman_region32_intersect(&both.region_, first, second);
-      pixman_region32_union(&result.region_, first, second);
-      pixman_region32_subtract(&result.region_, &result.region_, &both.region_);
+      ExpectAllocated(pixman_region32_intersect(&both.region_, first, second));
+      ExpectAllocated(pixman_region32_union(&result.region_, first, second));
+      ExpectAllocated(pixman_region32_subtract(&result.region_, &result.region_, &both.region_));
       break;
     }
     case CombineMode::Diff:
-      pixman_region32_subtract(&result.region_, first, second);
+      ExpectAllocated(pixman_region32_subtract(&result.region_, first, second));
       break;
     case CombineMode::Copy:
     default:  // an unknown mode fails and leaves the shape as it was

@@ -1,63 +1,15 @@
 #include "display/shape_composition.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "display/polygon_rows.h"
+#include "display/rounded_rectangle_rows.h"
+#include "display/shape_sweep.h"
+
 namespace morvane {
 namespace {
-
-// A run of consecutive drawable objects combined by the same method.
-struct MethodRun {
-  CombineMethod method = CombineMethod::And;
-  std::vector<Region> regions;
-};
-
-// The union of many regions in one step: pixman sorts all their rectangles
-// once instead of merging the growing shape again for every object.
-Region UniteAll(const std::vector<Region>& regions) {
-  std::vector<RegionRect> rectangles;
-  for (const Region& region : regions) {
-    std::vector<RegionRect> own = region.Rectangles();
-    rectangles.insert(rectangles.end(), own.begin(), own.end());
-  }
-  return Region::FromRectangles(rectangles);
-}
-
-// Symmetric difference is associative: combine pairwise, halving the list
-// each round, so every pixel row is merged O(log n) times, not n times.
-Region XorAll(std::vector<Region> regions) {
-  while (regions.size() > 1) {
-    std::vector<Region> halved;
-    halved.reserve((regions.size() + 1) / 2);
-    for (size_t index = 0; index + 1 < regions.size(); index += 2) {
-      halved.push_back(Region::Combine(regions[index], regions[index + 1], CombineMode::Xor));
-    }
-    if (regions.size() % 2 == 1) halved.push_back(std::move(regions.back()));
-    regions = std::move(halved);
-  }
-  return regions.empty() ? Region() : std::move(regions.front());
-}
-
-Region ApplyRun(const Region& shape, MethodRun& run) {
-  switch (run.method) {
-    case CombineMethod::And: {
-      Region result = shape;
-      for (const Region& region : run.regions) {
-        result = Region::Combine(result, region, CombineMode::And);
-      }
-      return result;
-    }
-    case CombineMethod::Or:
-      return Region::Combine(shape, UniteAll(run.regions), CombineMode::Or);
-    case CombineMethod::Xor:
-      return Region::Combine(shape, XorAll(std::move(run.regions)), CombineMode::Xor);
-    case CombineMethod::Not:
-      return Region::Combine(shape, UniteAll(run.regions), CombineMode::Diff);
-  }
-  // A method the window system does not know leaves the shape as it was,
-  // one object at a time.
-  return shape;
-}
 
 // The window system's mode for a method; one it does not know fails there
 // and leaves the shape as it was, as copying it does.
@@ -75,6 +27,44 @@ CombineMode CombineModeOf(CombineMethod method) {
   return CombineMode::Copy;
 }
 
+// What a later object's method does in the sweep; nothing for a method the
+// window system does not know.
+std::optional<SweepRole> SweepRoleOf(CombineMethod method) {
+  switch (method) {
+    case CombineMethod::And:
+      return SweepRole::And;
+    case CombineMethod::Or:
+      return SweepRole::Or;
+    case CombineMethod::Xor:
+      return SweepRole::Xor;
+    case CombineMethod::Not:
+      return SweepRole::Diff;
+  }
+  return std::nullopt;
+}
+
+std::vector<RegionPoint> RegionPointsOf(const DrawingObject& polygon) {
+  std::vector<RegionPoint> points;
+  points.reserve(polygon.PolyPoints.size());
+  for (const PolyPoint& point : polygon.PolyPoints) points.push_back({point.X, point.Y});
+  return points;
+}
+
+// The rows an object's figure spans; none for an object that takes no part.
+std::optional<RowRange> ObjectRowRange(const DrawingObject& object) {
+  switch (object.ObjectType) {
+    case ObjectType::Rectangle:
+      return RectangleRows::RowsOf(object.Left, object.Top, object.Right, object.Bottom);
+    case ObjectType::RoundedRectangle:
+    case ObjectType::Ellipse:
+      return RoundedRectangleRows::RowsOf(object.Left, object.Top, object.Right, object.Bottom);
+    case ObjectType::Polygon:
+      if (object.PolyPoints.empty()) break;
+      return PolygonRows::RowsOf(std::span<const PolyPoint>(object.PolyPoints), &PolyPoint::Y);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Region ObjectRegion(const DrawingObject& object, bool& drawable) {
@@ -88,62 +78,66 @@ Region ObjectRegion(const DrawingObject& object, bool& drawable) {
                                       2 * int32_t{object.RoundedRectY});
     case ObjectType::Ellipse:
       return Region::Ellipse(object.Left, object.Top, object.Right, object.Bottom);
-    case ObjectType::Polygon: {
+    case ObjectType::Polygon:
       if (object.PolyPoints.empty()) break;
-      std::vector<RegionPoint> points;
-      points.reserve(object.PolyPoints.size());
-      for (const PolyPoint& point : object.PolyPoints) points.push_back({point.X, point.Y});
-      return Region::Polygon(points, object.Top);
-    }
+      return Region::Polygon(RegionPointsOf(object), object.Top);
   }
   drawable = false;
   return Region();
 }
 
-namespace {
+std::unique_ptr<FigureRows> ObjectRows(const DrawingObject& object) {
+  switch (object.ObjectType) {
+    case ObjectType::Rectangle:
+      return std::make_unique<RectangleRows>(object.Left, object.Top, object.Right,
+                                             object.Bottom);
+    case ObjectType::RoundedRectangle:
+      return std::make_unique<RoundedRectangleRows>(
+          object.Left, object.Top, object.Right, object.Bottom, 2 * int32_t{object.RoundedRectX},
+          2 * int32_t{object.RoundedRectY});
+    case ObjectType::Ellipse:
+      return std::make_unique<RoundedRectangleRows>(object.Left, object.Top, object.Right,
+                                                    object.Bottom, object.Right - object.Left,
+                                                    object.Bottom - object.Top);
+    case ObjectType::Polygon:
+      if (object.PolyPoints.empty()) break;
+      return std::make_unique<PolygonRows>(RegionPointsOf(object), object.Top);
+  }
+  return nullptr;
+}
 
-// Calls combine(region, method) for every drawable object after the first,
-// in list order, and returns the shape it leaves: the first drawable object
-// is copied whatever its method.
-template <typename Combine>
-Region ComposeDrawableObjects(const DrawingObjectList& objects, Combine&& combine) {
+Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
   Region shape;
   bool first = true;
   for (const DrawingObjectRef& object : objects) {
     bool drawable = false;
     Region region = ObjectRegion(*object, drawable);
     if (!drawable) continue;
-    if (first) {
-      shape = std::move(region);
-      first = false;
-      continue;
-    }
-    combine(shape, std::move(region), object->Method);
+    shape = first ? std::move(region)
+                  : Region::Combine(shape, region, CombineModeOf(object->Method));
+    first = false;
   }
   return shape;
 }
 
-}  // namespace
-
-Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
-  return ComposeDrawableObjects(objects, [](Region& shape, Region region, CombineMethod method) {
-    shape = Region::Combine(shape, region, CombineModeOf(method));
-  });
-}
-
+// The first object that takes part is copied whatever its method. Objects
+// are made into rows only when the sweep can still see them.
 Region ComposeShapeRegion(const DrawingObjectList& objects) {
-  MethodRun run;
-  Region shape =
-      ComposeDrawableObjects(objects, [&run](Region& shape, Region region, CombineMethod method) {
-        if (!run.regions.empty() && run.method != method) {
-          shape = ApplyRun(shape, run);
-          run.regions.clear();
-        }
-        run.method = method;
-        run.regions.push_back(std::move(region));
-      });
-  if (!run.regions.empty()) shape = ApplyRun(shape, run);
-  return shape;
+  std::vector<SweepFigure> figures;
+  std::vector<const DrawingObject*> figureObjects;
+  figures.reserve(objects.size());
+  figureObjects.reserve(objects.size());
+  for (const DrawingObjectRef& object : objects) {
+    const std::optional<RowRange> rows = ObjectRowRange(*object);
+    if (!rows) continue;
+    const std::optional<SweepRole> role =
+        figures.empty() ? SweepRole::Copy : SweepRoleOf(object->Method);
+    if (!role) continue;
+    figures.push_back({*role, *rows});
+    figureObjects.push_back(object.get());
+  }
+  return SweepCompose(figures,
+                      [&figureObjects](size_t index) { return ObjectRows(*figureObjects[index]); });
 }
 
 }  // namespace morvane

@@ -2,6 +2,9 @@
 // copied, every later one combined by its method, in list order.
 #pragma once
 
+#include <memory>
+
+#include "display/figure_rows.h"
 #include "display/region.h"
 #include "document/drawing_object.h"
 
@@ -12,9 +15,13 @@ namespace morvane {
 // without points, an unknown type).
 Region ObjectRegion(const DrawingObject& object, bool& drawable);
 
-// The composed shape. Runs of consecutive objects with one method are
-// combined in one step: the result has exactly the pixels of combining
-// them one by one.
+// The rows of one object; none for an object that takes no part.
+std::unique_ptr<FigureRows> ObjectRows(const DrawingObject& object);
+
+// The composed shape, swept over all objects' rows at once: exactly the
+// pixels of combining them one by one, in about linear time for any mix of
+// methods and in memory of the order of the result. Throws std::bad_alloc
+// when the shape cannot be held.
 Region ComposeShapeRegion(const DrawingObjectList& objects);
 
 // The same shape, one CombineRgn at a time, as generated code builds it.

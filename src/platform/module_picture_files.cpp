@@ -3,7 +3,7 @@
 namespace morvane {
 
 Expected<PictureModule>& ModulePictureFiles::Module() {
-  if (!module_) module_.emplace(PictureModule::OpenBesideExecutable());
+  if (!module_) module_.emplace(PictureModule::Open());
   return *module_;
 }
 

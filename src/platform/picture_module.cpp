@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
-#include <system_error>
 
 #include "platform/picture_module_abi.h"
 #include "platform/picture_pixels.h"
+#include "platform/shipped_files.h"
 
 namespace morvane {
 namespace {
@@ -36,11 +36,16 @@ std::string LoaderReason(const std::string& path) {
 
 }  // namespace
 
-Expected<PictureModule> PictureModule::OpenBesideExecutable() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return ModuleFailure(kPictureModuleFileName, "the program's folder is unknown");
-  return OpenIn(executable.parent_path().string());
+Expected<PictureModule> PictureModule::Open() {
+  const std::string programFolder = ExecutableFolder();
+  if (programFolder.empty()) {
+    return ModuleFailure(kPictureModuleFileName, "the program's folder is unknown");
+  }
+  const std::string shipped =
+      FindShippedFile(programFolder, ShippedFolder::Modules, kPictureModuleFileName);
+  // With no module anywhere, the failure names the one a build tree expects.
+  if (shipped.empty()) return OpenIn(programFolder);
+  return OpenIn(std::filesystem::path(shipped).parent_path().string());
 }
 
 Expected<PictureModule> PictureModule::OpenIn(const std::string& folder) {

@@ -1,5 +1,5 @@
 // PictureModule: pictures read and written through the picture module, a
-// shared library beside the executable that holds Qt's image codecs, opened
+// shared library shipped with the program that holds Qt's image codecs, opened
 // only when a command needs it so the program itself starts without Qt.
 #pragma once
 
@@ -16,9 +16,10 @@ inline constexpr const char* kPictureModuleFileName = "morvane-cli-pictures.so";
 
 class PictureModule {
  public:
-  // The module in the running executable's own folder; never one found
-  // through the current folder or the environment.
-  static Expected<PictureModule> OpenBesideExecutable();
+  // The module beside the running executable (a build tree), else in the
+  // installed library folder relative to it; never one found through the
+  // current folder or the environment.
+  static Expected<PictureModule> Open();
   // The module in the given folder. The failure names the file and the cause.
   static Expected<PictureModule> OpenIn(const std::string& folder);
 

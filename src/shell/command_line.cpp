@@ -61,8 +61,8 @@ std::string CommandLineUsage() {
   return usage;
 }
 
-std::string VersionLine() {
-  return "morvane " + std::to_string(kProgramMajorVersion) + "." +
+std::string VersionLine(std::string_view program) {
+  return std::string(program) + " " + std::to_string(kProgramMajorVersion) + "." +
          std::to_string(kProgramMinorVersion) + "\n";
 }
 

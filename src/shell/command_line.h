@@ -22,9 +22,10 @@ struct CommandLine {
   std::string FileName;  // empty when none was named
 };
 
-// What "--help" prints, and what "--version" prints (each ends its lines).
+// What "--help" prints, and what "--version" prints (each ends its lines);
+// the other programs name themselves in their version line.
 std::string CommandLineUsage();
-std::string VersionLine();
+std::string VersionLine(std::string_view program = "morvane");
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

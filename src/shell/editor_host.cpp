@@ -1,5 +1,8 @@
 #include "shell/editor_host.h"
 
+#include <new>
+#include <string>
+
 #include "display/form_outline.h"
 #include "display/redraw.h"
 #include "shell/commands/command_table.h"
@@ -32,10 +35,18 @@ void EditorHost::ClearBackground() {
 }
 
 void EditorHost::Redraw() {
-  morvane::Redraw(win_.Document().DrawingObjects, win_.Display(), win_.Area(), resizeLock_);
+  try {
+    morvane::Redraw(win_.Document().DrawingObjects, win_.Display(), win_.Area(), resizeLock_);
+  } catch (const std::bad_alloc&) {
+    // The old picture would pass for this shape; the user can still undo.
+    win_.Area().ClearImage();
+    win_.ShowWarning(std::string(kShapeTooLargeToDraw));
+  }
   win_.DrawingSession().ClearGestureLayer();
   win_.Editor().ClearFigures();
   win_.View().DrawingAreaChanged();
+  // Every change to the shape is recomposed here.
+  win_.DocumentTouched();
 }
 
 void EditorHost::SetToolEnabled(std::string_view key, bool enabled) {

@@ -15,6 +15,9 @@ namespace morvane {
 
 class MainWin;
 
+inline constexpr std::string_view kShapeTooLargeToDraw =
+    "There is not enough memory to draw this shape. Undo the last change or remove objects.";
+
 class EditorHost : public ShapeFileHost,
                    public DrawingToolsHost,
                    public EditModeHost,

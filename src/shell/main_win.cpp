@@ -54,6 +54,8 @@ void MainWin::RunCommand(std::string_view key) {
     return;
   }
   row->run(*this, row->id);
+  // Saving, opening or a new shape may end the need for a recovery copy.
+  DocumentTouched();
 }
 
 void MainWin::RunCommand(CommandId id) { RunCommand(KeyOf(id)); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,14 @@
 #include "editing/edit_frame.h"
 #include "editing/edit_session.h"
 #include "editing/graphical_editor.h"
+#include "ports/delay_timer.h"
 #include "ports/event_pump.h"
 #include "ports/settings_store.h"
 #include "ports/user_dialogs.h"
 #include "shapefiles/file_commands.h"
 #include "shell/commands/command_id.h"
 #include "shell/context_help.h"
+#include "shell/crash_recovery.h"
 #include "shell/editor_host.h"
 #include "shell/editor_settings.h"
 #include "shell/main_win_view.h"
@@ -45,6 +48,11 @@ class MainWin {
   // The close request: asks to save unsaved changes, writes the settings
   // back and takes the activation hook off. False when the user chose to stay.
   bool QueryClose();
+  // Keeps copies of the unsaved shape in folder, timed by timer, and offers
+  // at Load the copy an editor left when it stopped. Call before Load.
+  void EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string folder);
+  // The shape may have changed or been saved (crash recovery watches this).
+  void DocumentTouched();
 
   // Runs a command as a click on its tool; a key the command table lacks is
   // reported as an unknown command.
@@ -167,6 +175,8 @@ class MainWin {
   EditFrame frame_;
   ZoomControls zoom_;
   ContextHelp help_;
+  std::unique_ptr<DelayTimer> recoveryTimer_;
+  std::unique_ptr<CrashRecovery> recovery_;
 };
 
 }  // namespace morvane

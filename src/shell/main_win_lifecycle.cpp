@@ -58,6 +58,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   if (!commandLine.NoSubclassing) view_.InstallActivationHook();
   view_.ShowWindow();
   events_.ProcessPendingEvents();
+  if (recovery_) recovery_->OfferRestore();
   if (!commandLine.NoTipWindow && settings_.ShowTips) view_.ShowTipOfTheDay(store, false);
   RunCommand(CommandId::Rectangle);
   RunCommand(CommandId::Or);
@@ -88,7 +89,18 @@ bool MainWin::QueryClose() {
     layout_.Save();
   }
   view_.RemoveActivationHook();
+  if (recovery_) recovery_->Finish();
   return true;
+}
+
+void MainWin::EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string folder) {
+  recoveryTimer_ = std::move(timer);
+  recovery_ = std::make_unique<CrashRecovery>(document_, host_, dialogs_, *recoveryTimer_,
+                                              std::move(folder));
+}
+
+void MainWin::DocumentTouched() {
+  if (recovery_) recovery_->DocumentTouched();
 }
 
 }  // namespace morvane

@@ -13,6 +13,7 @@
 #include "display/shape_composition.h"
 #include "document/shape_document.h"
 #include "platform/picture_module.h"
+#include "platform/shipped_files.h"
 #include "shapefiles/shape_file_reader.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
@@ -276,6 +277,33 @@ TEST(MorvaneCliTest, PictureCommandsNeedTheirModuleBesideTheProgramAndOthersDoNo
   }
 }
 
+TEST(MorvaneCliTest, AnInstalledProgramFindsItsModuleInTheLibraryFolder) {
+  testing::TempFolder prefix;
+  const std::filesystem::path programs = prefix.Path("bin");
+  const std::filesystem::path modules = programs / InstalledFolderFromPrograms(ShippedFolder::Modules);
+  std::filesystem::create_directories(programs);
+  std::filesystem::create_directories(modules);
+  std::filesystem::copy_file(MORVANE_CLI_PATH, programs / "morvane-cli");
+  std::filesystem::copy_file(
+      std::filesystem::path(MORVANE_CLI_PATH).parent_path() / kPictureModuleFileName,
+      modules / kPictureModuleFileName);
+  prefix.Write("box.cpp", "//!Shaped Form Region Definition\r\n//!0,10,10,50,30,0,0,1\r\n");
+
+  const CommandResult result = RunProgram((programs / "morvane-cli").string(),
+                                          "render " + prefix.Path("box.cpp") + " " +
+                                              prefix.Path("box.png"));
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  Expected<Raster> picture = CliPictures().Load(prefix.Path("box.png"));
+  ASSERT_TRUE(picture.ok()) << picture.message();
+  EXPECT_EQ(picture->Width(), 50);
+}
+
+TEST(MorvaneCliTest, VersionNamesTheProgramWithoutACommand) {
+  const CommandResult result = RunCli("--version");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "morvane-cli 6.1\n");
+}
+
 TEST(MorvaneCliTest, PlayReplaysGesturesAndPrintsWhatItIsAskedTo) {
   testing::TempFolder folder;
   folder.Write("draw.txt",
@@ -394,6 +422,37 @@ TEST(MorvaneCliTest, WhatCannotBeReadOrHeldIsOneLineNeverAnAbort) {
   EXPECT_EQ(starved.output, "morvane-cli: there is not enough memory to go on.\n");
 #endif
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(MORVANE_ADDRESS_SANITIZER)
+// Ellipses over the whole 16-bit range, each a different box, all by one method.
+std::string FullRangeEllipses(int count, int method) {
+  std::string text = "//!Shaped Form Region Definition\r\n";
+  for (int index = 0; index < count; ++index) {
+    const int inset = 37 * index % 2700;
+    text += "//!3," + std::to_string(-32768 + inset) + "," + std::to_string(-32768 + 2 * inset) +
+            "," + std::to_string(32767 - inset) + "," + std::to_string(32767 - 3 * inset % 2700) +
+            ",0,0," + std::to_string(method) + "\r\n";
+  }
+  return text;
+}
+
+TEST(MorvaneCliTest, CompositionHoldsOneRowAtATimeAndAShapeBeyondMemoryIsOneLine) {
+  testing::TempFolder folder;
+  // A 256 MB process: 200 ellipses of 65,535 rows each are never held at once.
+  folder.Write("united.cpp", FullRangeEllipses(200, 1));
+  CommandResult united = RunProgram("ulimit -v 262144; exec " MORVANE_CLI_PATH,
+                                    "rects " + folder.Path("united.cpp"));
+  EXPECT_EQ(united.exitCode, 0) << united.output.substr(0, 200);
+  EXPECT_TRUE(united.output.starts_with("rects ")) << united.output.substr(0, 200);
+  // Their symmetric difference has millions of rectangles: too many to
+  // hold, which is said, never printed as an empty shape.
+  folder.Write("crossed.cpp", FullRangeEllipses(200, 2));
+  CommandResult crossed = RunProgram("ulimit -v 262144; exec " MORVANE_CLI_PATH,
+                                     "rects " + folder.Path("crossed.cpp"));
+  EXPECT_EQ(crossed.exitCode, 1);
+  EXPECT_EQ(crossed.output, "morvane-cli: there is not enough memory to go on.\n");
+}
+#endif
 
 // Edit mode from a script: a side dragged across the other, the numerical
 // editor's boxes with the Delete key typed into them, and a control the

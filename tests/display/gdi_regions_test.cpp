@@ -21,11 +21,14 @@ int ExpectCasesMatch(std::initializer_list<std::string_view> prefixes) {
     for (std::string_view prefix : prefixes) wanted = wanted || gdiCase.name.starts_with(prefix);
     if (!wanted) continue;
     ++checked;
-    Region composed = ComposeShapeRegion(gdiCase.objects);
     Region expected = Region::FromRectangles(gdiCase.expected);
-    EXPECT_TRUE(composed == expected)
-        << gdiCase.name << "\n  expected " << DescribeRectangles(gdiCase.expected)
-        << "\n  composed " << DescribeRectangles(composed.Rectangles());
+    // The sweep and the one-by-one chain, each against the reference.
+    for (const Region& composed :
+         {ComposeShapeRegion(gdiCase.objects), ComposeShapeRegionSequentially(gdiCase.objects)}) {
+      EXPECT_TRUE(composed == expected)
+          << gdiCase.name << "\n  expected " << DescribeRectangles(gdiCase.expected)
+          << "\n  composed " << DescribeRectangles(composed.Rectangles());
+    }
   }
   return checked;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <random>
 #include <utility>
 #include <vector>
@@ -192,7 +193,7 @@ TEST(PolygonRegionTest, LargestPolygonsStayCompact) {
   EXPECT_EQ(teeth.back(), (RegionRect{16380, 0, 16381, 1000}));
 }
 
-TEST(PolygonRegionTest, APolygonTooComplexToHoldGivesNothingInsteadOfExhaustingMemory) {
+TEST(PolygonRegionTest, APolygonTooComplexToHoldIsRefusedInsteadOfExhaustingMemory) {
   // 32,766 slanted teeth over the full 16-bit height: every row holds
   // thousands of spans, about a billion rectangles in all.
   std::vector<RegionPoint> zigzag;
@@ -201,7 +202,8 @@ TEST(PolygonRegionTest, APolygonTooComplexToHoldGivesNothingInsteadOfExhaustingM
     zigzag.push_back({2 * tooth + 1, tooth % 2 == 0 ? 32767 : -32768});
   }
   zigzag.push_back({32767, 32767});
-  EXPECT_TRUE(Region::Polygon(zigzag, kAlternate).IsEmpty());
+  // Refused as an allocation that failed, never passed off as an empty shape.
+  EXPECT_THROW(Region::Polygon(zigzag, kAlternate), std::bad_alloc);
 }
 
 }  // namespace

@@ -46,43 +46,81 @@ TEST(ShapeCompositionTest, AnEmptyDocumentAndUnknownObjectsGiveNothing) {
   EXPECT_TRUE(ComposeShapeRegion(unknown).IsEmpty());
 }
 
-// Random documents whose methods come in runs: the batched composition must
-// give exactly the pixels of combining the objects one by one.
+// Random objects of every type, within `extent` pixels of the origin; the
+// type may be a code the window system does not know, a polygon may have no
+// points.
+class RandomObjects {
+ public:
+  explicit RandomObjects(uint32_t seed) : random_(seed) {}
+
+  int Number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  DrawingObjectRef Make(ObjectType type, CombineMethod method, int extent) {
+    if (type == ObjectType::Polygon) {
+      auto polygon =
+          MakePolygon({}, method, Number(1, 2) == 1 ? FillMode::Alternate : FillMode::Winding);
+      const int points = Number(0, 7);
+      for (int point = 0; point < points; ++point) {
+        polygon->PolyPoints.push_back({Coordinate(-extent / 3, extent * 4 / 3),
+                                       Coordinate(-extent / 3, extent * 4 / 3)});
+      }
+      return polygon;
+    }
+    const int16_t left = Coordinate(-extent / 3, extent);
+    const int16_t top = Coordinate(-extent / 3, extent);
+    const int16_t right = static_cast<int16_t>(left + Number(-extent / 6, extent * 2 / 3));
+    const int16_t bottom = static_cast<int16_t>(top + Number(-extent / 6, extent * 2 / 3));
+    return MakeBox(type, left, top, right, bottom, method, Coordinate(0, extent / 4),
+                   Coordinate(0, extent / 4));
+  }
+
+ private:
+  int16_t Coordinate(int low, int high) { return static_cast<int16_t>(Number(low, high)); }
+
+  std::mt19937 random_;
+};
+
+void ExpectSweepMatchesTheChain(const DrawingObjectList& objects, int trial) {
+  Region swept = ComposeShapeRegion(objects);
+  Region sequential = ComposeShapeRegionSequentially(objects);
+  ASSERT_TRUE(swept == sequential) << "trial " << trial << ": " << objects.size() << " objects";
+}
+
+// Random documents whose methods come in runs.
 TEST(ShapeCompositionTest, BatchedRunsGiveTheSamePixelsAsTheSequentialChain) {
-  std::mt19937 random(20261212);
-  auto number = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
+  RandomObjects random(20261212);
   for (int trial = 0; trial < 300; ++trial) {
     DrawingObjectList objects;
-    auto randomMethod = [&] { return CombineMethodFromCode(static_cast<int16_t>(number(0, 3))); };
+    auto randomMethod = [&] { return CombineMethodFromCode(static_cast<int16_t>(random.Number(0, 3))); };
     CombineMethod method = randomMethod();
-    const int count = number(1, 40);
+    const int count = random.Number(1, 40);
     for (int index = 0; index < count; ++index) {
-      if (number(0, 3) == 0) method = randomMethod();
-      int16_t left = static_cast<int16_t>(number(-20, 60));
-      int16_t top = static_cast<int16_t>(number(-20, 60));
-      int16_t right = static_cast<int16_t>(left + number(-10, 40));
-      int16_t bottom = static_cast<int16_t>(top + number(-10, 40));
-      const ObjectType type = ObjectTypeFromCode(static_cast<int16_t>(number(0, 4)));
-      if (type == ObjectType::Polygon) {
-        auto polygon =
-            MakePolygon({}, method, number(1, 2) == 1 ? FillMode::Alternate : FillMode::Winding);
-        const int points = number(0, 7);
-        for (int point = 0; point < points; ++point) {
-          polygon->PolyPoints.push_back(
-              {static_cast<int16_t>(number(-20, 80)), static_cast<int16_t>(number(-20, 80))});
-        }
-        objects.push_back(polygon);
-        continue;
-      }
-      objects.push_back(MakeBox(type, left, top, right, bottom, method,
-                                static_cast<int16_t>(number(0, 15)),
-                                static_cast<int16_t>(number(0, 15))));
+      if (random.Number(0, 3) == 0) method = randomMethod();
+      const ObjectType type = ObjectTypeFromCode(static_cast<int16_t>(random.Number(0, 4)));
+      objects.push_back(random.Make(type, method, 60));
     }
-    Region batched = ComposeShapeRegion(objects);
-    Region sequential = ComposeShapeRegionSequentially(objects);
-    ASSERT_TRUE(batched == sequential) << "trial " << trial;
+    ExpectSweepMatchesTheChain(objects, trial);
+  }
+}
+
+// Any sequence: every object draws its own method, unknown codes included,
+// with ANDs from rare to most; sizes from a few pixels to shapes whose
+// corners the sweep walks again in several stretches.
+TEST(ShapeCompositionTest, AnySequenceOfMethodsGivesTheSamePixelsAsTheSequentialChain) {
+  RandomObjects random(7041);
+  for (int trial = 0; trial < 600; ++trial) {
+    const int count = random.Number(0, 50);
+    const int andChance = random.Number(0, 8);
+    const int extent = trial % 50 == 0 ? 1500 : random.Number(8, 120);
+    DrawingObjectList objects;
+    for (int index = 0; index < count; ++index) {
+      const int16_t methodCode =
+          random.Number(0, 9) < andChance ? 0 : static_cast<int16_t>(random.Number(-1, 5));
+      const int16_t typeCode = static_cast<int16_t>(random.Number(-1, 5));
+      objects.push_back(
+          random.Make(ObjectTypeFromCode(typeCode), CombineMethodFromCode(methodCode), extent));
+    }
+    ExpectSweepMatchesTheChain(objects, trial);
   }
 }
 

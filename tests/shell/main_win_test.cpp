@@ -94,6 +94,30 @@ TEST_F(MainWinTest, CtrlZAndCtrlYUndoAndRedo) {
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
 }
 
+TEST_F(MainWinTest, AShapeTooLargeToHoldIsToldAndUndoDrawsAgain) {
+  DrawRectangle(10, 10, 40, 30);
+  // Slanted teeth over the full 16-bit height: about a billion rectangles.
+  auto zigzag = std::make_shared<DrawingObject>();
+  zigzag->ObjectType = ObjectType::Polygon;
+  zigzag->Top = CodeOf(FillMode::Alternate);
+  zigzag->Method = CombineMethod::Or;
+  for (int16_t tooth = 0; tooth < 16383; ++tooth) {
+    const int16_t high = tooth % 2 == 0 ? -32768 : 32767;
+    zigzag->PolyPoints.push_back({static_cast<int16_t>(2 * tooth), high});
+    zigzag->PolyPoints.push_back({static_cast<int16_t>(2 * tooth + 1), static_cast<int16_t>(-1 - high)});
+  }
+  win.Document().DrawingObjects.push_back(zigzag);
+  win.Redraw();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kShapeTooLargeToDraw);
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(10, 10), kButtonFaceColour);
+  EXPECT_FALSE(win.Host().ResizeLocked());
+
+  win.KeyDown('Z', kCtrl);
+  EXPECT_EQ(win.Area().PersistentImage.Pixel(10, 10), 255u);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
 TEST_F(MainWinTest, EscapeCancelsTheGestureUnderWay) {
   Click(10, 10);
   EXPECT_TRUE(win.Tools().DrawingInProgress);

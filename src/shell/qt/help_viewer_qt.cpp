@@ -1,16 +1,14 @@
 #include "shell/qt/help_viewer_qt.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QToolTip>
 
 #include "platform/qt/qt_text.h"
+#include "platform/shipped_files.h"
 #include "support/file_io.h"
 
 namespace morvane {
@@ -47,13 +45,7 @@ QString HelpContentsHtml(const HelpFile& file) {
 }
 
 QString HelpViewerQt::FindHelpFile() {
-  const QDir programFolder(QCoreApplication::applicationDirPath());
-  const QString name = ToQString(kHelpFileName);
-  for (const QString& candidate :
-       {programFolder.filePath(name), programFolder.filePath(QStringLiteral("../share/morvane/") + name)}) {
-    if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate);
-  }
-  return {};
+  return ToQString(FindShippedFile(ExecutableFolder(), ShippedFolder::Data, kHelpFileName));
 }
 
 const HelpFile* HelpViewerQt::Load() {

@@ -1,0 +1,41 @@
+// Sets of small indices answering in a few word operations what a row sweep
+// asks of them: the largest member, and whether the members above an index
+// are odd in number.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace morvane {
+
+// Indices below a fixed size; a tree of 64-bit words, each bit of a level
+// marking a non-empty word of the level below.
+class LargestIndexSet {
+ public:
+  explicit LargestIndexSet(size_t size);
+  void Insert(size_t index);
+  void Erase(size_t index);
+  // The largest member, -1 when there is none.
+  int64_t Largest() const;
+
+ private:
+  std::vector<std::vector<uint64_t>> levels_;  // the members first, one word last
+};
+
+// Indices below a fixed size, each in or out; a Fenwick tree of parities.
+class ParityIndexSet {
+ public:
+  explicit ParityIndexSet(size_t size);
+  void Toggle(size_t index);
+  // Whether an odd number of members lie above index (-1: all of them).
+  bool OddAbove(int64_t index) const;
+
+ private:
+  std::vector<uint8_t> tree_;     // parity of each node's stretch of indices
+  std::vector<uint8_t> members_;  // one flag per index
+  size_t memberCount_ = 0;
+  bool allOdd_ = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,175 @@
+// Rounded rectangle and ellipse rows, pixel for pixel as GDI builds them.
+#include "display/rounded_rectangle_rows.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "display/band_builder.h"
+
+namespace morvane {
+namespace {
+
+// Runs of the walk between two kept states.
+constexpr size_t kRunsPerStretch = 256;
+
+// GDI leaves out the last column and row of the box.
+struct Box {
+  int64_t left = 0;
+  int64_t top = 0;
+  int64_t right = 0;
+  int64_t bottom = 0;
+
+  Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+      : left(std::min(x1, x2)),
+        top(std::min(y1, y2)),
+        right(int64_t{std::max(x1, x2)} - 1),
+        bottom(int64_t{std::max(y1, y2)} - 1) {}
+
+  // A box of no width or height holds no pixel; reducing it must not turn it
+  // inside out into a stray column or row before it.
+  bool Empty() const { return right - left <= 0 || bottom - top <= 0; }
+  RowRange Rows() const {
+    return {static_cast<int32_t>(top), static_cast<int32_t>(Empty() ? top : bottom)};
+  }
+};
+
+}  // namespace
+
+CornerWalk::CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t cornerRows,
+                       int64_t boxWidth)
+    : cornerRows_(cornerRows), tipInset_(cornerWidth / 2), widestInset_((boxWidth - 1) / 2) {
+  const WideInteger a = cornerWidth - 1;
+  const WideInteger b = cornerHeight - 1;
+  xStepGrowth_ = 8 * b * b;
+  yStepGrowth_ = 8 * a * a;
+  xStepError_ = 4 * b * b * (1 - a);
+  yStepError_ = 4 * a * a * (1 + b % 2);
+  error_ = xStepError_ + yStepError_ + a * a * (b % 2);
+}
+
+CornerRun CornerWalk::Next() {
+  while (x_ <= tipInset_ && row_ < cornerRows_) {
+    const WideInteger doubledError = 2 * error_;
+    if (doubledError >= xStepError_) {
+      ++x_;
+      xStepError_ += xStepGrowth_;
+      error_ += xStepError_;
+    }
+    if (doubledError <= yStepError_) {
+      ++row_;
+      yStepError_ += yStepGrowth_;
+      error_ += yStepError_;
+      return {std::min(x_, widestInset_), 1};
+    }
+  }
+  // A tall, narrow corner can pass its last column before its last row: the
+  // rows left over continue straight down from that column to the tip.
+  const int64_t rowsLeft = cornerRows_ - row_;
+  row_ = cornerRows_;
+  return {std::min(tipInset_, widestInset_), rowsLeft};
+}
+
+RoundedRectangleRows::RoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                           int32_t w, int32_t h)
+    : FigureRows(RowsOf(x1, y1, x2, y2)) {
+  const Box box(x1, y1, x2, y2);
+  if (box.Empty()) return;
+  left_ = box.left;
+  right_ = box.right;
+  cornerWidth_ = std::min(box.right - box.left, std::abs(int64_t{w}));
+  cornerHeight_ = std::min(box.bottom - box.top, std::abs(int64_t{h}));
+  if (cornerWidth_ >= 2 && cornerHeight_ >= 2) {
+    cornerRows_ = cornerHeight_ - 1 - cornerHeight_ / 2;
+  }
+}
+
+RowRange RoundedRectangleRows::RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return Box(x1, y1, x2, y2).Rows();
+}
+
+int32_t RoundedRectangleRows::MoveTo(int32_t y) {
+  if (!started_) Start();
+  while (runEnd_ <= y) NextRun();
+  return runEnd_;
+}
+
+// Walks the corner once, keeping its state at the start of every stretch.
+void RoundedRectangleRows::Start() {
+  started_ = true;
+  runEnd_ = Top();
+  if (cornerRows_ == 0) return;
+  CornerWalk walk(cornerWidth_, cornerHeight_, cornerRows_, right_ - left_);
+  for (size_t runs = 0; !walk.Done(); ++runs) {
+    if (runs % kRunsPerStretch == 0) stretches_.push_back(walk);
+    walk.Next();
+  }
+  stretchesLeft_ = stretches_.size();
+  lowerWalk_ = stretches_.front();
+}
+
+void RoundedRectangleRows::NextRun() {
+  const int32_t top = runEnd_;
+  if (part_ == Part::Upper) {
+    if (upperRuns_.empty() && stretchesLeft_ > 0) LoadUpperStretch(--stretchesLeft_);
+    if (!upperRuns_.empty()) {
+      SetRun(top, upperRuns_.back());
+      upperRuns_.pop_back();
+      return;
+    }
+    part_ = Part::Middle;
+  }
+  if (part_ == Part::Middle) {
+    part_ = Part::Lower;
+    // The band between the rounded parts is the full width of the box.
+    const int64_t middleRows = Bottom() - cornerRows_ - top;
+    if (middleRows > 0) {
+      SetRun(top, {0, middleRows});
+      return;
+    }
+  }
+  SetRun(top, NextLowerRun());
+}
+
+// One stretch of the walk again, its equal rows joined.
+void RoundedRectangleRows::LoadUpperStretch(size_t stretch) {
+  upperRuns_.clear();
+  CornerWalk walk = stretches_[stretch];
+  for (size_t runs = 0; runs < kRunsPerStretch && !walk.Done(); ++runs) {
+    const CornerRun run = walk.Next();
+    if (!upperRuns_.empty() && upperRuns_.back().inset == run.inset) {
+      upperRuns_.back().rows += run.rows;
+    } else {
+      upperRuns_.push_back(run);
+    }
+  }
+}
+
+// The next rows of the bottom part, equal rows joined.
+CornerRun RoundedRectangleRows::NextLowerRun() {
+  CornerRun run = lowerWalk_.Next();
+  while (!lowerWalk_.Done()) {
+    const CornerWalk before = lowerWalk_;
+    const CornerRun next = lowerWalk_.Next();
+    if (next.inset != run.inset) {
+      lowerWalk_ = before;
+      break;
+    }
+    run.rows += next.rows;
+  }
+  return run;
+}
+
+// Every coordinate lies within the 32-bit box it was cut from.
+void RoundedRectangleRows::SetRun(int32_t top, CornerRun run) {
+  spans_.assign(1, Span{static_cast<int32_t>(left_ + run.inset),
+                        static_cast<int32_t>(right_ - run.inset)});
+  runEnd_ = static_cast<int32_t>(top + run.rows);
+}
+
+Region Region::RoundedRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w,
+                                int32_t h) {
+  RoundedRectangleRows rows(x1, y1, x2, y2, w, h);
+  return RegionOfFigure(rows);
+}
+
+}  // namespace morvane

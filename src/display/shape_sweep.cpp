@@ -1,0 +1,227 @@
+#include "display/shape_sweep.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
+#include "display/band_builder.h"
+#include "display/index_sets.h"
+#include "display/nearly_sorted.h"
+
+namespace morvane {
+namespace {
+
+// A pixel's value is set by the last figure that decides it alone: the
+// first figure (its own value), an OR containing it (in), a DIFF containing
+// it (out), an AND not containing it (out). The XOR figures after that one
+// which contain it then flip it. Along a row the sweep keeps the decisive
+// figures in one set and the XOR figures in another, so each span end costs
+// O(log n), and a band of rows where no figure changes is composed once.
+// Measured at 32,767 mixed figures with random methods: see
+// bench/composition_bench.cpp.
+
+// An AND clears every row it does not cross, so a figure shows only on the
+// rows that every AND after it crosses: with small ANDs scattered over the
+// shape, only the last few figures are ever swept.
+std::vector<RowRange> RowsThatCanShow(const std::vector<SweepFigure>& figures) {
+  std::vector<RowRange> rows(figures.size());
+  RowRange crossedByLaterAnds{INT32_MIN, INT32_MAX};
+  for (size_t index = figures.size(); index-- > 0;) {
+    const RowRange figure = figures[index].rows;
+    rows[index] = {std::max(figure.top, crossedByLaterAnds.top),
+                   std::min(figure.bottom, crossedByLaterAnds.bottom)};
+    if (figures[index].role != SweepRole::And) continue;
+    crossedByLaterAnds.top = std::max(crossedByLaterAnds.top, figure.top);
+    crossedByLaterAnds.bottom = std::min(crossedByLaterAnds.bottom, figure.bottom);
+  }
+  return rows;
+}
+
+struct ActiveFigure {
+  uint32_t index = 0;
+  std::unique_ptr<FigureRows> rows;
+  int32_t bottom = 0;      // past the rows where it can show
+  int32_t nextChange = 0;  // where its spans may change
+};
+
+// One row of the shape from the spans of the figures crossing it.
+class RowComposer {
+ public:
+  explicit RowComposer(std::vector<SweepRole> roles)
+      : roles_(std::move(roles)), deciding_(roles_.size()), flipping_(roles_.size()) {}
+
+  // sameSpans: the figures and their span counts are those of the last row.
+  void Compose(const std::vector<ActiveFigure>& active, bool sameSpans, std::vector<Span>& row);
+
+ private:
+  struct SpanEnd {
+    int32_t x = 0;
+    uint32_t figure = 0;
+    uint32_t slot = 0;  // in the active list
+    uint32_t span = 0;
+    bool enters = false;
+  };
+
+  // Leaving first, so a figure's touching spans never count twice.
+  static bool Before(const SpanEnd& a, const SpanEnd& b) {
+    return a.x < b.x || (a.x == b.x && !a.enters && b.enters);
+  }
+
+  void CollectSpanEnds(const std::vector<ActiveFigure>& active);
+  void RefreshSpanEnds(const std::vector<ActiveFigure>& active);
+  // The figures deciding a pixel that is outside all of them.
+  void DecideOutside(const std::vector<ActiveFigure>& active, bool deciding);
+  void Cross(const SpanEnd& end);
+  bool Inside() const;
+
+  std::vector<SweepRole> roles_;
+  LargestIndexSet deciding_;
+  ParityIndexSet flipping_;
+  bool insideFirst_ = false;
+  std::vector<SpanEnd> spanEnds_;
+};
+
+void RowComposer::Compose(const std::vector<ActiveFigure>& active, bool sameSpans,
+                          std::vector<Span>& row) {
+  row.clear();
+  if (sameSpans) {
+    RefreshSpanEnds(active);
+  } else {
+    CollectSpanEnds(active);
+  }
+  DecideOutside(active, true);
+  for (size_t next = 0; next < spanEnds_.size();) {
+    const int32_t x = spanEnds_[next].x;
+    for (; next < spanEnds_.size() && spanEnds_[next].x == x; ++next) Cross(spanEnds_[next]);
+    if (next < spanEnds_.size() && Inside()) AppendSpan(row, x, spanEnds_[next].x);
+  }
+  DecideOutside(active, false);
+}
+
+void RowComposer::CollectSpanEnds(const std::vector<ActiveFigure>& active) {
+  spanEnds_.clear();
+  for (uint32_t slot = 0; slot < active.size(); ++slot) {
+    const std::vector<Span>& spans = active[slot].rows->Spans();
+    for (uint32_t span = 0; span < spans.size(); ++span) {
+      spanEnds_.push_back({spans[span].left, active[slot].index, slot, span, true});
+      spanEnds_.push_back({spans[span].right, active[slot].index, slot, span, false});
+    }
+  }
+  std::sort(spanEnds_.begin(), spanEnds_.end(), Before);
+}
+
+// Spans move little from one row to the next: the last order is kept.
+void RowComposer::RefreshSpanEnds(const std::vector<ActiveFigure>& active) {
+  for (SpanEnd& end : spanEnds_) {
+    const Span& span = active[end.slot].rows->Spans()[end.span];
+    end.x = end.enters ? span.left : span.right;
+  }
+  SortNearlySorted(spanEnds_, Before);
+}
+
+void RowComposer::DecideOutside(const std::vector<ActiveFigure>& active, bool deciding) {
+  for (const ActiveFigure& figure : active) {
+    const SweepRole role = roles_[figure.index];
+    if (role != SweepRole::And && role != SweepRole::Copy) continue;
+    if (deciding) {
+      deciding_.Insert(figure.index);
+    } else {
+      deciding_.Erase(figure.index);
+    }
+  }
+}
+
+void RowComposer::Cross(const SpanEnd& end) {
+  switch (roles_[end.figure]) {
+    case SweepRole::Copy:
+      insideFirst_ = end.enters;
+      return;
+    case SweepRole::And:
+      if (end.enters) {
+        deciding_.Erase(end.figure);
+      } else {
+        deciding_.Insert(end.figure);
+      }
+      return;
+    case SweepRole::Or:
+    case SweepRole::Diff:
+      if (end.enters) {
+        deciding_.Insert(end.figure);
+      } else {
+        deciding_.Erase(end.figure);
+      }
+      return;
+    case SweepRole::Xor:
+      flipping_.Toggle(end.figure);
+      return;
+  }
+}
+
+bool RowComposer::Inside() const {
+  const int64_t decider = deciding_.Largest();
+  bool inside = false;
+  if (decider >= 0) {
+    const SweepRole role = roles_[static_cast<size_t>(decider)];
+    inside = role == SweepRole::Or || (role == SweepRole::Copy && insideFirst_);
+  }
+  return inside != flipping_.OddAbove(decider);
+}
+
+std::vector<SweepRole> RolesOf(const std::vector<SweepFigure>& figures) {
+  std::vector<SweepRole> roles;
+  roles.reserve(figures.size());
+  for (const SweepFigure& figure : figures) roles.push_back(figure.role);
+  return roles;
+}
+
+}  // namespace
+
+Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRows& makeRows) {
+  const std::vector<RowRange> showing = RowsThatCanShow(figures);
+  std::vector<uint32_t> byTop;
+  for (uint32_t index = 0; index < figures.size(); ++index) {
+    if (showing[index].top < showing[index].bottom) byTop.push_back(index);
+  }
+  std::stable_sort(byTop.begin(), byTop.end(), [&](uint32_t a, uint32_t b) {
+    return showing[a].top < showing[b].top;
+  });
+
+  RowComposer composer(RolesOf(figures));
+  BandBuilder shape;
+  std::vector<ActiveFigure> active;
+  std::vector<Span> row;
+  size_t nextByTop = 0;
+  int32_t y = 0;
+  bool sameSpans = false;
+  while (nextByTop < byTop.size() || !active.empty()) {
+    if (active.empty()) y = showing[byTop[nextByTop]].top;
+    for (; nextByTop < byTop.size() && showing[byTop[nextByTop]].top <= y; ++nextByTop) {
+      const uint32_t index = byTop[nextByTop];
+      std::unique_ptr<FigureRows> rows = makeRows(index);
+      const int32_t nextChange = rows->MoveTo(y);
+      active.push_back({index, std::move(rows), showing[index].bottom, nextChange});
+      sameSpans = false;
+    }
+    int32_t bandEnd = nextByTop < byTop.size() ? showing[byTop[nextByTop]].top : INT32_MAX;
+    for (const ActiveFigure& figure : active) {
+      bandEnd = std::min({bandEnd, figure.bottom, figure.nextChange});
+    }
+    composer.Compose(active, sameSpans, row);
+    shape.AddRows(y, bandEnd, row);
+    y = bandEnd;
+
+    // Figures past their last row give back what they hold.
+    const size_t activeBefore = active.size();
+    std::erase_if(active, [y](const ActiveFigure& figure) { return figure.bottom <= y; });
+    sameSpans = active.size() == activeBefore;
+    for (ActiveFigure& figure : active) {
+      if (figure.nextChange > y) continue;
+      const size_t spansBefore = figure.rows->Spans().size();
+      figure.nextChange = figure.rows->MoveTo(y);
+      sameSpans = sameSpans && figure.rows->Spans().size() == spansBefore;
+    }
+  }
+  return shape.Build();
+}
+
+}  // namespace morvane

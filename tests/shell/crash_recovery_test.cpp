@@ -1,0 +1,232 @@
+// Crash recovery: copies of the unsaved shape written after a quiet spell,
+// removed once saved or closed, and offered again after a crash.
+#include "shell/crash_recovery.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/drawing_objects.h"
+#include "support/fake_delay_timer.h"
+#include "support/fake_document_host.h"
+#include "support/fake_user_dialogs.h"
+#include "support/recovery_files.h"
+#include "support/temp_folder.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::RecoveryFilesIn;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+void OverwriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+ShapeDocument UnsavedShape() {
+  ShapeDocument document;
+  document.DrawingObjects = {testing::MakeRectangle(10, 20, 30, 40),
+                             testing::MakePolygon({{1, 2}, {30, 4}, {5, 60}})};
+  document.CurrentFile = "/home/ann/forms/round\nwindow.frm";
+  document.FileKind = FileKind::Delphi;
+  document.Saved = false;
+  return document;
+}
+
+void ExpectSameObjects(const DrawingObjectList& actual, const DrawingObjectList& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t index = 0; index < actual.size(); ++index) {
+    EXPECT_EQ(*actual[index], *expected[index]);
+  }
+}
+
+// An editor with its own document, host, dialogs and timer over a folder.
+struct Editor {
+  ShapeDocument document;
+  testing::FakeDocumentHost host;
+  testing::FakeUserDialogs dialogs;
+  testing::FakeDelayTimer timer;
+  CrashRecovery recovery;
+
+  Editor(const std::string& folder, ShapeDocument shape)
+      : document(std::move(shape)), recovery(document, host, dialogs, timer, folder) {}
+
+  // A change, then the quiet spell that writes the copy.
+  void ChangeAndWait() {
+    recovery.DocumentTouched();
+    timer.Expire();
+  }
+};
+
+class CrashRecoveryTest : public ::testing::Test {
+ protected:
+  testing::TempFolder temp;
+  const std::string folder = temp.Path("state/morvane");
+
+  // What an editor that crashed with shape unsaved leaves behind: its copy,
+  // with its lock free.
+  std::string LeaveCopyOfCrashedEditor(ShapeDocument shape) {
+    Editor crashed(folder, std::move(shape));
+    crashed.ChangeAndWait();
+    return crashed.recovery.OwnFile();
+  }
+};
+
+TEST_F(CrashRecoveryTest, AChangeWritesTheShapeWithItsNameAndKindAfterTheDelay) {
+  Editor editor(folder, UnsavedShape());
+  editor.recovery.DocumentTouched();
+  editor.recovery.DocumentTouched();
+  EXPECT_TRUE(editor.timer.running);
+  EXPECT_EQ(editor.timer.delay, kRecoveryDelay);
+  EXPECT_TRUE(RecoveryFilesIn(folder).empty());
+
+  editor.timer.Expire();
+  ASSERT_EQ(RecoveryFilesIn(folder), std::vector<std::string>{editor.recovery.OwnFile()});
+  const std::string bytes = ReadFile(editor.recovery.OwnFile());
+  Expected<RecoveredShape> copy = ReadRecoveryFile(bytes, editor.recovery.OwnFile());
+  ASSERT_TRUE(copy) << copy.message();
+  EXPECT_EQ(copy->currentFile, editor.document.CurrentFile);
+  EXPECT_EQ(copy->fileKind, FileKind::Delphi);
+  ExpectSameObjects(copy->objects, editor.document.DrawingObjects);
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(CrashRecoveryTest, SavingAndClosingRemoveTheCopy) {
+  Editor editor(folder, UnsavedShape());
+  editor.ChangeAndWait();
+  editor.document.Saved = true;
+  editor.recovery.DocumentTouched();
+  EXPECT_TRUE(RecoveryFilesIn(folder).empty());
+  EXPECT_FALSE(editor.timer.running);
+
+  // A shape saved while the delay ran needs no copy when it ends either.
+  editor.document.Saved = false;
+  editor.recovery.DocumentTouched();
+  editor.document.Saved = true;
+  editor.timer.Expire();
+  EXPECT_TRUE(RecoveryFilesIn(folder).empty());
+
+  editor.document.Saved = false;
+  editor.ChangeAndWait();
+  editor.recovery.Finish();
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(CrashRecoveryTest, RestoringTheCopyOfACrashedEditorGivesItsUnsavedShape) {
+  const ShapeDocument lost = UnsavedShape();
+  const std::string copy = LeaveCopyOfCrashedEditor(lost);
+
+  Editor next(folder, ShapeDocument{});
+  next.dialogs.answers = {MessageAnswer::Yes};
+  next.recovery.OfferRestore();
+  ASSERT_EQ(next.dialogs.messages.size(), 1u);
+  EXPECT_EQ(next.dialogs.messages[0].text,
+            "Restore the shape you were editing when Morvane stopped?");
+  EXPECT_EQ(next.dialogs.messages[0].buttons, MessageButtons::YesNo);
+  ExpectSameObjects(next.document.DrawingObjects, lost.DrawingObjects);
+  EXPECT_FALSE(next.document.Saved);
+  EXPECT_EQ(next.document.CurrentFile, lost.CurrentFile);
+  EXPECT_EQ(next.document.FileKind, FileKind::Delphi);
+  EXPECT_EQ(next.host.caption, "*round\nwindow.frm - Morvane");
+  EXPECT_TRUE(next.host.toolEnabled["Undo"]);
+  // The restored shape is kept in the new editor's copy; the old one is gone.
+  EXPECT_EQ(RecoveryFilesIn(folder), std::vector<std::string>{next.recovery.OwnFile()});
+  EXPECT_FALSE(fs::exists(copy));
+}
+
+TEST_F(CrashRecoveryTest, DecliningRemovesTheCopyAndLeavesTheShape) {
+  LeaveCopyOfCrashedEditor(UnsavedShape());
+  Editor next(folder, ShapeDocument{});
+  next.dialogs.answers = {MessageAnswer::No};
+  next.recovery.OfferRestore();
+  EXPECT_EQ(next.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(next.document.DrawingObjects.empty());
+  EXPECT_TRUE(next.document.Saved);
+  EXPECT_TRUE(fs::is_empty(folder));
+
+  Editor third(folder, ShapeDocument{});
+  third.recovery.OfferRestore();
+  EXPECT_TRUE(third.dialogs.messages.empty());
+}
+
+TEST_F(CrashRecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
+  Editor running(folder, UnsavedShape());
+  running.ChangeAndWait();
+  Editor next(folder, ShapeDocument{});
+  next.recovery.OfferRestore();
+  EXPECT_TRUE(next.dialogs.messages.empty());
+  EXPECT_TRUE(fs::exists(running.recovery.OwnFile()));
+}
+
+TEST_F(CrashRecoveryTest, ADamagedCopyIsReportedInOneLineAndRemoved) {
+  const std::string good = WriteRecoveryFile(UnsavedShape());
+  const std::string header = "Morvane recovery 1\nFileKind 4\n";
+  const struct {
+    std::string bytes;
+    std::string cause;
+  } cases[] = {
+      {"", " is not a recovery file."},
+      {"\x89PNG\r\n", " is not a recovery file."},
+      {"Morvane recovery 1\nFileKind 9\nCurrentFile 0\n\nZEPRA",
+       " is damaged: no valid file kind."},
+      {header + "CurrentFile 99\nshort\n", " is damaged: no valid file name."},
+      {header + "CurrentFile x\n\n", " is damaged: no valid file name."},
+      {good.substr(0, good.size() - 3), ""},  // a polygon cut short
+  };
+  for (const auto& damaged : cases) {
+    SCOPED_TRACE(damaged.bytes);
+    const std::string copy = LeaveCopyOfCrashedEditor(UnsavedShape());
+    OverwriteFile(copy, damaged.bytes);
+
+    Editor next(folder, ShapeDocument{});
+    next.recovery.OfferRestore();
+    ASSERT_EQ(next.dialogs.messages.size(), 1u);
+    const std::string& text = next.dialogs.messages[0].text;
+    EXPECT_TRUE(text.starts_with("The shape kept for recovery was removed: " + copy)) << text;
+    EXPECT_TRUE(text.ends_with(damaged.cause)) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(next.dialogs.messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(next.document.DrawingObjects.empty());
+    EXPECT_TRUE(fs::is_empty(folder));
+  }
+}
+
+TEST_F(CrashRecoveryTest, AFolderThatCannotBeMadeIsReportedOnce) {
+  temp.Write("state", "a file where the folder should be");
+  Editor editor(folder, UnsavedShape());
+  editor.ChangeAndWait();
+  editor.document.DrawingObjects.pop_back();
+  editor.ChangeAndWait();
+  ASSERT_EQ(editor.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(editor.dialogs.messages[0].text.starts_with(
+      "Morvane cannot keep a copy of the shape for recovery: Cannot create the folder " + folder))
+      << editor.dialogs.messages[0].text;
+}
+
+TEST(RecoveryFolderTest, TheStateFolderFollowsTheXdgVariables) {
+  EXPECT_EQ(RecoveryFolderFrom("/state", "/home/ann"), "/state/morvane");
+  EXPECT_EQ(RecoveryFolderFrom(nullptr, "/home/ann"), "/home/ann/.local/state/morvane");
+  // A relative XDG folder is ignored, as the base directory rules say.
+  EXPECT_EQ(RecoveryFolderFrom("state", "/home/ann"), "/home/ann/.local/state/morvane");
+  EXPECT_EQ(RecoveryFolderFrom("", nullptr), "");
+}
+
+TEST(RecoveryFolderTest, EditorsStartedTogetherKeepFilesOfTheirOwn) {
+  const RecoveryFolder first("/state/morvane");
+  const RecoveryFolder second("/state/morvane");
+  EXPECT_NE(first.OwnFile(), second.OwnFile());
+  EXPECT_TRUE(first.OwnFile().starts_with("/state/morvane/morvane-")) << first.OwnFile();
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,107 @@
+// The editor keeps crash-recovery copies as the user works: drawing starts
+// the delay, saving and closing remove the copy, and the next start after a
+// crash offers it back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "shell/main_win.h"
+#include "shell/memory_settings_store.h"
+#include "support/fake_delay_timer.h"
+#include "support/fake_event_pump.h"
+#include "support/fake_user_dialogs.h"
+#include "support/recording_main_win_view.h"
+#include "support/recovery_files.h"
+#include "support/temp_folder.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An editor window with crash recovery over folder, loaded as at start-up.
+struct RecoveringEditor {
+  testing::RecordingMainWinView view;
+  testing::FakeUserDialogs dialogs;
+  testing::FakeEventPump events;
+  MemorySettingsStore store;
+  MainWin win{view, dialogs, events};
+  testing::FakeDelayTimer* timer = nullptr;
+
+  RecoveringEditor(const std::string& folder, std::deque<MessageAnswer> answers = {}) {
+    auto ownedTimer = std::make_unique<testing::FakeDelayTimer>();
+    timer = ownedTimer.get();
+    win.EnableCrashRecovery(std::move(ownedTimer), folder);
+    win.ResizeDrawingArea(200, 100);
+    dialogs.answers = std::move(answers);
+    win.Load(store, {"/NoTipWindow"});
+  }
+
+  // Two clicks with a move between them, from (10, 10) to (40, 40).
+  void DrawRectangle() {
+    Click(10);
+    win.MouseMove({MouseButton::None, KeyModifiers::None, 40, 40});
+    Click(40);
+  }
+  void Click(double at) {
+    win.MouseDown({MouseButton::Left, KeyModifiers::None, at, at});
+    win.MouseUp({MouseButton::Left, KeyModifiers::None, at, at});
+  }
+};
+
+using testing::RecoveryFilesIn;
+
+class MainWinRecoveryTest : public ::testing::Test {
+ protected:
+  testing::TempFolder temp;
+  const std::string folder = temp.Path("recovery");
+};
+
+TEST_F(MainWinRecoveryTest, DrawingStartsTheDelayAndSavingRemovesTheCopy) {
+  RecoveringEditor editor(folder);
+  EXPECT_FALSE(editor.timer->running);
+  editor.DrawRectangle();
+  ASSERT_TRUE(editor.timer->running);
+  editor.timer->Expire();
+  EXPECT_EQ(RecoveryFilesIn(folder).size(), 1u);
+
+  editor.dialogs.saveDialogResults.push_back(FileDialogResult{temp.Path("shape.dat"), 3});
+  editor.win.RunCommand("Save");
+  ASSERT_TRUE(editor.win.Document().Saved);
+  EXPECT_TRUE(RecoveryFilesIn(folder).empty());
+}
+
+TEST_F(MainWinRecoveryTest, AClosedEditorLeavesNothingAndACrashedOneItsShape) {
+  {
+    RecoveringEditor closed(folder);
+    closed.DrawRectangle();
+    closed.timer->Expire();
+    closed.dialogs.answers = {MessageAnswer::No};  // do not save before exiting
+    ASSERT_TRUE(closed.win.QueryClose());
+    EXPECT_TRUE(fs::is_empty(folder));
+  }
+  {
+    RecoveringEditor crashed(folder);
+    crashed.DrawRectangle();
+    crashed.win.Document().CurrentFile = "/forms/main.frm";
+    crashed.win.Document().FileKind = FileKind::VisualBasic4;
+    crashed.timer->Expire();
+  }  // gone without closing, as a crash leaves it
+
+  RecoveringEditor next(folder, {MessageAnswer::Yes});
+  ASSERT_EQ(next.dialogs.messages.size(), 1u);
+  EXPECT_EQ(next.dialogs.messages[0].text, kRestoreQuestion);
+  const ShapeDocument& document = next.win.Document();
+  ASSERT_EQ(document.DrawingObjects.size(), 1u);
+  EXPECT_EQ(document.DrawingObjects[0]->Right, 40);
+  EXPECT_FALSE(document.Saved);
+  EXPECT_EQ(document.CurrentFile, "/forms/main.frm");
+  EXPECT_EQ(document.FileKind, FileKind::VisualBasic4);
+  EXPECT_EQ(next.view.caption, "*main.frm - Morvane");
+  EXPECT_EQ(next.win.Area().PersistentImage.Pixel(20, 20), 255u);
+  EXPECT_TRUE(next.win.Bar().Enabled("Undo"));
+}
+
+}  // namespace
+}  // namespace morvane
