@@ -1,12 +1,16 @@
 // morvane-cli render FILE OUT: paints the shape as the editor's Redraw does
-// and saves the picture as PNG or BMP.
+// and saves the picture as PNG or BMP, or with --svg writes the shape's
+// outline as an SVG path.
 #include <string>
 
 #include "cli_command.h"
 #include "cli_options.h"
 #include "display/redraw.h"
+#include "display/region_outline.h"
+#include "display/shape_composition.h"
 #include "platform/picture_module.h"
 #include "shape_loading.h"
+#include "support/file_io.h"
 
 namespace morvane::cli {
 namespace {
@@ -18,12 +22,27 @@ struct RenderOptions {
   std::string input;
   std::string output;
   bool outline = false;
+  bool svg = false;
   int gridSpacing = 0;
   DisplayPreferences preferences;
   PixelSize size;  // 0 x 0: the shape's extent
 };
 
+int RenderOutline(const RenderOptions& options) {
+  Expected<DrawingObjectList> objects = LoadShapeObjects(options.input);
+  if (!objects) return ReportError(objects.message());
+  const Region shape = ComposeShapeRegion(*objects);
+  if (shape.IsEmpty()) {
+    return ReportError(options.input + ": the shape has no pixels; there is no outline to write.");
+  }
+  Status written =
+      WriteFilesAtomically({{options.output, OutlineSvg(shape, options.preferences.ShapeColour)}});
+  if (!written) return ReportError(written.message());
+  return 0;
+}
+
 int Render(RenderOptions& options) {
+  if (options.svg) return RenderOutline(options);
   const Expected<PictureModule> pictures = PictureModule::Open();
   if (!pictures) return ReportError(pictures.message());
   Expected<DrawingObjectList> objects = LoadShapeObjects(options.input);
@@ -61,14 +80,21 @@ int Render(RenderOptions& options) {
 CommandAction DefineRender(CLI::App& command) {
   auto options = std::make_shared<RenderOptions>();
   command.add_option("FILE", options->input, "The shape file to read")->required();
-  command.add_option("OUT", options->output, "The picture to write, .png or .bmp")->required();
-  command.add_flag("--outline", options->outline, "Paint the shape's one-pixel outline");
-  command.add_option("--grid", options->gridSpacing, "Grid dots every N pixels")
-      ->check(CLI::Range(1, 32767));
+  command.add_option("OUT", options->output, "The picture to write, .png or .bmp (.svg with --svg)")->required();
+  CLI::Option* outline =
+      command.add_flag("--outline", options->outline, "Paint the shape's one-pixel outline");
+  CLI::Option* grid = command.add_option("--grid", options->gridSpacing, "Grid dots every N pixels")
+                          ->check(CLI::Range(1, 32767));
   AddColourOption(command, "--colour", options->preferences.ShapeColour,
                   "The shape's colour as 0xBBGGRR (default 0x0000FF, red)");
-  AddSizeOption(command, "--size", options->size,
-                "The picture's size as WxH (default: the shape's extent)");
+  CLI::Option* size = AddSizeOption(command, "--size", options->size,
+                                    "The picture's size as WxH (default: the shape's extent)");
+  command
+      .add_flag("--svg", options->svg,
+                "Write the composed shape's outline as an SVG path (even-odd) instead of a picture")
+      ->excludes(outline)
+      ->excludes(grid)
+      ->excludes(size);
   return [options] { return Render(*options); };
 }
 

@@ -22,6 +22,7 @@ struct RegionRect {
 struct RegionPoint {
   int32_t x = 0;
   int32_t y = 0;
+  bool operator==(const RegionPoint&) const = default;
 };
 
 // The combine modes, numbered as the window system numbers them.

@@ -620,5 +620,84 @@ TEST(MorvaneCliTest, TraceWritesNothingWhenNothingIsTracedOrThePictureIsTooLarge
       << large.output;
 }
 
+// A frame with an elliptic hole and a disc inside it.
+const char kFrameWithDisc[] =
+    "//!Shaped Form Region Definition\r\n//!0,3,2,60,41,0,0,1\r\n//!3,8,6,55,37,0,0,3\r\n"
+    "//!3,22,15,40,28,0,0,1\r\n";
+
+TEST(MorvaneCliTest, RectsAsJsonAndCArrayGiveTheSameRegion) {
+  testing::TempFolder folder;
+  folder.Write("shape.cpp", kFrameWithDisc);
+  const Region shape = ComposeShapeRegion(ReadBack(folder.Path("shape.cpp"), FileKind::Cpp));
+
+  const CommandResult json = RunCli("rects " + folder.Path("shape.cpp") + " --format json");
+  ASSERT_EQ(json.exitCode, 0) << json.output;
+  std::vector<RegionRect> parsed;
+  int count = -1;
+  ASSERT_EQ(std::sscanf(json.output.c_str(), "{\"count\": %d, \"rects\": [", &count), 1);
+  for (size_t at = json.output.find("{\"x\""); at != std::string::npos;
+       at = json.output.find("{\"x\"", at + 1)) {
+    int x, y, width, height;
+    ASSERT_EQ(std::sscanf(json.output.c_str() + at,
+                          "{\"x\": %d, \"y\": %d, \"width\": %d, \"height\": %d}", &x, &y, &width,
+                          &height),
+              4);
+    parsed.push_back({x, y, x + width, y + height});
+  }
+  EXPECT_EQ(static_cast<size_t>(count), parsed.size());
+  EXPECT_EQ(parsed, shape.Rectangles());
+
+  const CommandResult array = RunCli("rects " + folder.Path("shape.cpp") + " --format c-array");
+  ASSERT_EQ(array.exitCode, 0) << array.output;
+  EXPECT_NE(array.output.find("static const int kShapeRectCount = " + std::to_string(count) + ";"),
+            std::string::npos);
+  const RegionRect first = parsed.front();
+  EXPECT_NE(array.output.find("  {" + std::to_string(first.left) + ", " + std::to_string(first.top) +
+                              ", " + std::to_string(first.right - first.left) + ", " +
+                              std::to_string(first.bottom - first.top) + "},\n"),
+            std::string::npos);
+
+  folder.Write("empty.cpp", "//!Shaped Form Region Definition\r\n");
+  EXPECT_EQ(RunCli("rects " + folder.Path("empty.cpp") + " --format json").output,
+            "{\"count\": 0, \"rects\": []}\n");
+  EXPECT_EQ(RunCli("rects " + folder.Path("empty.cpp") + " --format c-array").output,
+            "/* The shape as 0 rectangles, top to bottom: x, y, width, height. */\n"
+            "static const int kShapeRectCount = 0;\n"
+            "static const int kShapeRects[1][4] = {\n  {0, 0, 0, 0},\n};\n");
+  EXPECT_EQ(RunCli("rects " + folder.Path("shape.cpp") + " --format xml").exitCode, 1);
+}
+
+TEST(MorvaneCliTest, RenderSvgDrawsTheEditorsPixelsInAnSvgRenderer) {
+  testing::TempFolder folder;
+  folder.Write("shape.cpp", kFrameWithDisc);
+  const Region shape = ComposeShapeRegion(ReadBack(folder.Path("shape.cpp"), FileKind::Cpp));
+  CommandResult result = RunCli("render " + folder.Path("shape.cpp") + " " +
+                                folder.Path("shape.svg") + " --svg --colour 0x00FF00");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  result = RunProgram("rsvg-convert", "--background-color=white -o " + folder.Path("shape.png") +
+                                          " " + folder.Path("shape.svg"));
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  Expected<Raster> picture = CliPictures().Load(folder.Path("shape.png"));
+  ASSERT_TRUE(picture.ok()) << picture.message();
+  const RegionRect box = shape.BoundingBox();
+  ASSERT_EQ(picture->Width(), box.right - box.left);
+  ASSERT_EQ(picture->Height(), box.bottom - box.top);
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      const Colour expected = shape.Contains(x, y) ? 0x00FF00u : 0xFFFFFFu;
+      ASSERT_EQ(picture->Pixel(x - box.left, y - box.top) & 0xFFFFFF, expected) << x << "," << y;
+    }
+  }
+
+  folder.Write("empty.cpp", "//!Shaped Form Region Definition\r\n");
+  result = RunCli("render " + folder.Path("empty.cpp") + " " + folder.Path("empty.svg") + " --svg");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(RunCli("render " + folder.Path("shape.cpp") + " " + folder.Path("x.svg") +
+                   " --svg --outline")
+                .exitCode,
+            1);
+  EXPECT_EQ(folder.Listing(), "empty.cpp shape.cpp shape.png shape.svg");
+}
+
 }  // namespace
 }  // namespace morvane
