@@ -50,8 +50,8 @@ void InkDisc(Raster& picture, int centreX, int centreY, int radiusX, int radiusY
 }
 
 // Elliptic blobs on a jittered lattice; every third has an off-centre hole.
-const Raster& BlobPicture() {
-  static const Raster pictureBox = [] {
+const PictureBoxImage& BlobPicture() {
+  static const PictureBoxImage pictureBox = [] {
     Raster picture(kSide - 2, kSide - 2, kPaper);
     std::mt19937 random(7);
     const int perRow = 45;
@@ -64,13 +64,13 @@ const Raster& BlobPicture() {
       InkDisc(picture, centreX, centreY, radiusX, radiusY, kInk);
       if (blob % 3 == 0) InkDisc(picture, centreX + 2, centreY - 1, radiusX / 3, radiusY / 3, kPaper);
     }
-    return PictureBoxImage(picture, kPaper);
+    return PictureBoxImage(std::move(picture), kPaper);
   }();
   return pictureBox;
 }
 
 void BM_CountSolidPixels(benchmark::State& state) {
-  const Raster& pictureBox = BlobPicture();
+  const Raster pictureBox = BlobPicture().ToRaster();
   for (auto _ : state) {
     size_t solid = 0;
     for (Colour pixel : pictureBox.Pixels()) solid += (pixel & 0xFFFFFF) != kPaper ? 1 : 0;
@@ -79,7 +79,7 @@ void BM_CountSolidPixels(benchmark::State& state) {
 }
 
 void BM_TraceAddAll(benchmark::State& state, TraceMethod method) {
-  const Raster& pictureBox = BlobPicture();
+  const PictureBoxImage& pictureBox = BlobPicture();
   SilentTracerHost host;
   double shapes = 0;
   double points = 0;

@@ -12,6 +12,7 @@
 #include "ports/event_pump.h"
 #include "shape_saving.h"
 #include "shapefiles/file_kinds.h"
+#include "tracer/bitmap_file_reader.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
 #include "tracer/traced_shape_handover.h"
@@ -119,6 +120,17 @@ class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPu
   ProgressLine& progress_;
 };
 
+// A plain bitmap is read straight into the tracer's picture; any other
+// picture through the picture module, which loads Qt's codecs.
+Expected<TracedPicture> LoadTracedPicture(const std::string& path) {
+  if (std::optional<TracedPicture> bitmap = ReadPlainBitmapFile(path)) return std::move(*bitmap);
+  const Expected<PictureModule> pictures = PictureModule::OpenBesideExecutable();
+  if (!pictures) return pictures.failure();
+  Expected<Raster> picture = pictures->Load(path);
+  if (!picture) return picture.failure();
+  return TracedPicture(std::move(*picture));
+}
+
 bool ParseArea(const std::string& text, TraceArea& area) {
   const std::optional<std::vector<int>> values = ParseIntegers(text, ',', 4, -32768, 32767);
   if (!values) return false;
@@ -152,9 +164,7 @@ int Trace(TraceOptions& options) {
   if (!options.area.empty() && !ParseArea(options.area, area)) {
     return ReportError("--area: expected L,T,R,B, four whole numbers, e.g. 0,0,99,49");
   }
-  const Expected<PictureModule> pictures = PictureModule::OpenBesideExecutable();
-  if (!pictures) return ReportError(pictures.message());
-  Expected<Raster> picture = pictures->Load(options.image);
+  Expected<TracedPicture> picture = LoadTracedPicture(options.image);
   if (!picture) return ReportError(picture.message());
   if (picture->Width() == 0 || picture->Height() == 0) {
     return ReportError(options.image + ": the picture is empty.");
@@ -175,7 +185,7 @@ int Trace(TraceOptions& options) {
   Colour chosen = topLeft;
   if (solid) chosen = options.solid;
   if (options.transparentOption->count() > 0) chosen = options.transparent;
-  const Raster pictureBox = PictureBoxImage(*picture, solid ? topLeft : chosen);
+  const PictureBoxImage pictureBox(std::move(*picture), solid ? topLeft : chosen);
 
   const long long pixels = static_cast<long long>(pictureBox.Width()) * pictureBox.Height();
   ProgressLine progress(pixels >= kLargePicturePixels ? ProgressShown::OnStderr

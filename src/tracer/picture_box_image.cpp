@@ -1,11 +1,63 @@
 #include "tracer/picture_box_image.h"
 
-namespace morvane {
+#include <algorithm>
+#include <cstring>
 
-Raster PictureBoxImage(const Raster& picture, Colour background) {
-  Raster image(picture.Width() + 2, picture.Height() + 2, background);
-  image.DrawPicture(picture);
-  return image;
+namespace morvane {
+namespace {
+
+constexpr Colour kRgbMask = 0xFFFFFF;
+
+}  // namespace
+
+PictureBoxImage::PictureBoxImage(TracedPicture picture, Colour background)
+    : picture_(std::move(picture)), background_(background) {}
+
+Colour PictureBoxImage::Pixel(int x, int y) const {
+  if (!painted_.empty()) {
+    const auto found = painted_.find(IndexOf(x, y));
+    if (found != painted_.end()) return found->second;
+  }
+  if (x < picture_.Width() && y < picture_.Height()) return picture_.Pixel(x, y);
+  return background_;
+}
+
+void PictureBoxImage::Paint(int x, int y, Colour colour) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  painted_[IndexOf(x, y)] = colour;
+}
+
+Raster PictureBoxImage::ToRaster() const {
+  Raster raster(Width(), Height(), background_);
+  for (int y = 0; y < picture_.Height(); ++y) {
+    for (int x = 0; x < picture_.Width(); ++x) raster.SetPixel(x, y, picture_.Pixel(x, y));
+  }
+  for (const auto& [index, colour] : painted_) {
+    raster.SetPixel(static_cast<int>(index % static_cast<uint64_t>(Width())),
+                    static_cast<int>(index / static_cast<uint64_t>(Width())), colour);
+  }
+  return raster;
+}
+
+PictureBoxImage::Matcher::Matcher(const PictureBoxImage& image, Colour colour)
+    : image_(image),
+      pictureMatcher_(image.picture_.MatcherFor(colour)),
+      backgroundMatches_((image.background_ & kRgbMask) == (colour & kRgbMask) ? 1 : 0),
+      colour_(colour & kRgbMask) {}
+
+void PictureBoxImage::Matcher::MatchRow(int y, int from, int to, uint8_t* matches) const {
+  const TracedPicture& picture = image_.picture_;
+  const int pictureTo = y < picture.Height() ? std::max(from, std::min(to, picture.Width())) : from;
+  if (pictureTo > from) pictureMatcher_.MatchRow(y, from, pictureTo, matches);
+  const int backgroundFrom = std::max(from, pictureTo);
+  if (to > backgroundFrom) {
+    std::memset(matches + (backgroundFrom - from), backgroundMatches_, static_cast<size_t>(to - backgroundFrom));
+  }
+  const auto rowEnd = image_.painted_.lower_bound(image_.IndexOf(to, y));
+  for (auto painted = image_.painted_.lower_bound(image_.IndexOf(from, y)); painted != rowEnd; ++painted) {
+    const int x = static_cast<int>(painted->first % static_cast<uint64_t>(image_.Width()));
+    matches[x - from] = (painted->second & kRgbMask) == colour_ ? 1 : 0;
+  }
 }
 
 }  // namespace morvane

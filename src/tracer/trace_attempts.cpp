@@ -15,7 +15,7 @@ void EdgeTracer::ResetAttempts() {
   SetTryAgainEnabled(false);
 }
 
-void EdgeTracer::StartTracing(const Raster& pictureBox, Colour chosenColour, ColourSwitch colourSwitch) {
+void EdgeTracer::StartTracing(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch) {
   ReadBitmapIntoGrid(pictureBox, chosenColour, colourSwitch);
   SaveGrid();
   if (Method == TraceMethod::RectFill) {

@@ -131,7 +131,7 @@ void TraceEdgeForm::LoadBitmap(PictureSource source) {
   SetStatusText(kLoadedStatusText);
   box_.HidePreview();
   box_.SetVisible(true);
-  const Raster& picture = box_.Picture();
+  const TracedPicture& picture = box_.Picture();
   if (picture.Width() > 0 && picture.Height() > 0) chosenColour_ = picture.Pixel(0, 0);
   box_.SetBackgroundColour(chosenColour_);
   engine_.SetWholeArea(box_.InnerWidth(), box_.InnerHeight());

@@ -36,7 +36,7 @@ TEST(RectangleFillTest, CoversTheInkWithRectanglesGrownRightThenDown) {
     testing::FakeEventPump events;
     EdgeTracer tracer(host, host, events);
     tracer.Method = TraceMethod::RectFill;
-    const Raster pictureBox = PictureBoxImage(PictureOf(c.rows), kPaper);
+    const PictureBoxImage pictureBox(PictureOf(c.rows), kPaper);
     tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
     tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
     EXPECT_EQ(host.rectangles, c.expected) << c.name;
@@ -51,7 +51,7 @@ TEST(RectangleFillTest, StripsStopAtTheAreaAndACornerCellIsNeverFound) {
   testing::FakeEventPump events;
   EdgeTracer tracer(host, host, events);
   tracer.Method = TraceMethod::RectFill;
-  const Raster pictureBox = PictureBoxImage(PictureOf({"....", "..##", "..##", "...#"}), kPaper);
+  const PictureBoxImage pictureBox(PictureOf({"....", "..##", "..##", "...#"}), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.SetAreaFromPreview(0, 0, 4, 4);
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);

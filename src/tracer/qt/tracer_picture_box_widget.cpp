@@ -43,7 +43,7 @@ void TracerPictureBoxWidget::BoxChanged() {
 void TracerPictureBoxWidget::paintEvent(QPaintEvent*) {
   // The image converts once per change, however often the widget repaints.
   if (imageStale_) {
-    image_ = ToQImage(form_.PictureBox().Image());
+    image_ = ToQImage(form_.PictureBox().Image().ToRaster());
     imageStale_ = false;
   }
   QPainter painter(this);
