@@ -15,6 +15,7 @@ constexpr size_t kFileHeaderBytes = 14;
 constexpr uint32_t kInfoHeaderBytes = 40;
 constexpr uint32_t kLargestInfoHeaderBytes = 124;
 constexpr uint32_t kUncompressed = 0;
+constexpr Colour kWhite = 0xFFFFFF;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -89,6 +90,9 @@ std::optional<TracedPicture> ReadIndexedRows(std::FILE* file, const BitmapLayout
   if (!ReadExactly(file, entries.data(), entries.size())) return std::nullopt;
   std::vector<Colour> palette;
   for (size_t entry = 0; entry < layout.paletteEntries; ++entry) palette.push_back(ColourOf(&entries[4 * entry]));
+  // Two-colour pictures are black and white where the file names fewer, as
+  // the codecs read them; deeper ones are black past their palette.
+  if (layout.bitsPerPixel == 1 && palette.size() < 2) palette.push_back(kWhite);
   TracedPicture picture = TracedPicture::Indexed(layout.width, layout.height, layout.bitsPerPixel,
                                                  std::move(palette), layout.order);
   // The rows go from the file into the picture in one read, as they lie.
@@ -120,6 +124,13 @@ std::optional<TracedPicture> ReadPlainBitmapFile(const std::string& path) {
   if (!layout) return std::nullopt;
   if (layout->bitsPerPixel <= 8) return ReadIndexedRows(file.get(), *layout);
   return ReadColourRows(file.get(), *layout);
+}
+
+Expected<TracedPicture> LoadTracedPicture(const std::string& path, PictureFiles& codecs) {
+  if (std::optional<TracedPicture> bitmap = ReadPlainBitmapFile(path)) return std::move(*bitmap);
+  Expected<Raster> picture = codecs.Load(path);
+  if (!picture) return picture.failure();
+  return TracedPicture(std::move(*picture));
 }
 
 }  // namespace morvane

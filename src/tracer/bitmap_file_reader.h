@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "ports/picture_files.h"
+#include "support/expected.h"
 #include "tracer/traced_picture.h"
 
 namespace morvane {
@@ -14,5 +16,9 @@ namespace morvane {
 // file cut short or unreadable, gives nothing: the codecs then read it and
 // name the fault as they always have.
 std::optional<TracedPicture> ReadPlainBitmapFile(const std::string& path);
+
+// The picture to trace: a plain bitmap read as above, any other through the
+// codecs (which then load only for it); the failure is the codecs'.
+Expected<TracedPicture> LoadTracedPicture(const std::string& path, PictureFiles& codecs);
 
 }  // namespace morvane
