@@ -31,7 +31,7 @@ class SilentTracerHost : public TracerHost, public TraceCanvas, public EventPump
   void SetToolEnabled(std::string_view, bool) override {}
   void HighlightTool(std::string_view) override {}
   Colour LineColour() override { return 0; }
-  void AddRectFillRectangle(int16_t, int16_t, int16_t, int16_t) override {}
+  FillNext AddRectFillRectangle(int16_t, int16_t, int16_t, int16_t) override { return FillNext::Continue; }
   void RectangleFillFinished() override {}
   void DrawEdge(GridPoint, GridPoint, Colour) override {}
   void DrawBoxOutline(GridPoint, GridPoint, Colour) override {}

@@ -107,7 +107,7 @@ void EdgeTracer::RectangleFill() {
   const Colour lineColour = host_.LineColour();
   for (GridPoint p = grid_.FindFirstSolid(); p != NoCell(); p = grid_.FindFirstSolid()) {
     const GridPoint corner = GrowRectangle(grid_, p);
-    host_.AddRectFillRectangle(p.X, p.Y, corner.X, corner.Y);
+    if (host_.AddRectFillRectangle(p.X, p.Y, corner.X, corner.Y) == FillNext::Stop) break;
     canvas_.DrawBoxOutline(p, corner - GridPoint{1, 1}, lineColour);
     const uint64_t generation = gridGeneration_;
     events_.ProcessPendingEvents();

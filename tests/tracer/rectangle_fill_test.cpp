@@ -62,5 +62,21 @@ TEST(RectangleFillTest, StripsStopAtTheAreaAndACornerCellIsNeverFound) {
   EXPECT_EQ(host.rectangles, (std::vector<TracedRectangle>{{2, 1, 4, 3}}));
 }
 
+TEST(RectangleFillTest, AStopFromTheHostEndsTheFillAtThatRectangle) {
+  FakeTracerHost host;
+  host.rectanglesTaken = 2;
+  testing::FakeEventPump events;
+  EdgeTracer tracer(host, host, events);
+  tracer.Method = TraceMethod::RectFill;
+  const PictureBoxImage pictureBox(PictureOf({"#.#.#.#", ".......", "#.#.#.#"}), kPaper);
+  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+  tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
+  EXPECT_EQ(host.rectangles, (std::vector<TracedRectangle>{{0, 0, 1, 1}, {2, 0, 3, 1}}));
+  // The refused rectangle is neither drawn nor waited on.
+  EXPECT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(events.pumps, 1);
+  EXPECT_EQ(host.rectangleFillsFinished, 1);
+}
+
 }  // namespace
 }  // namespace morvane
