@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace morvane {
 namespace {
@@ -27,14 +28,22 @@ void PictureBoxImage::Paint(int x, int y, Colour colour) {
   painted_[IndexOf(x, y)] = colour;
 }
 
+void PictureBoxImage::ColourRow(int y, Colour* colours) const {
+  const int pictureWidth = y < picture_.Height() ? picture_.Width() : 0;
+  for (int x = 0; x < pictureWidth; ++x) colours[x] = picture_.Pixel(x, y);
+  std::fill(colours + pictureWidth, colours + Width(), background_);
+  const auto rowEnd = painted_.lower_bound(IndexOf(0, y + 1));
+  for (auto painted = painted_.lower_bound(IndexOf(0, y)); painted != rowEnd; ++painted) {
+    colours[painted->first % static_cast<uint64_t>(Width())] = painted->second;
+  }
+}
+
 Raster PictureBoxImage::ToRaster() const {
   Raster raster(Width(), Height(), background_);
-  for (int y = 0; y < picture_.Height(); ++y) {
-    for (int x = 0; x < picture_.Width(); ++x) raster.SetPixel(x, y, picture_.Pixel(x, y));
-  }
-  for (const auto& [index, colour] : painted_) {
-    raster.SetPixel(static_cast<int>(index % static_cast<uint64_t>(Width())),
-                    static_cast<int>(index / static_cast<uint64_t>(Width())), colour);
+  std::vector<Colour> row(static_cast<size_t>(Width()));
+  for (int y = 0; y < Height(); ++y) {
+    ColourRow(y, row.data());
+    for (int x = 0; x < Width(); ++x) raster.SetPixel(x, y, row[static_cast<size_t>(x)]);
   }
   return raster;
 }

@@ -33,7 +33,9 @@ class PictureBoxImage {
   void Paint(int x, int y, Colour colour);
   void ClearPaint() { painted_.clear(); }
 
-  // The picture as the box shows it, as colours.
+  // Row y as the box shows it, Width() colours. Precondition: 0 <= y < Height().
+  void ColourRow(int y, Colour* colours) const;
+  // The whole image as the box shows it.
   Raster ToRaster() const;
 
   // Writes 1 into matches[x - from] for each pixel of row y from `from` up to
