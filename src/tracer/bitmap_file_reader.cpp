@@ -1,5 +1,7 @@
 #include "tracer/bitmap_file_reader.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -44,6 +46,11 @@ struct BitmapLayout {
   uint32_t paletteEntries = 0;
   uint32_t pixelOffset = 0;
   uint32_t headerBytes = 0;
+
+  // Each row is padded to a multiple of four bytes.
+  size_t RowBytes() const {
+    return (static_cast<size_t>(width) * static_cast<size_t>(bitsPerPixel) + 31) / 32 * 4;
+  }
 };
 
 // The layout the headers give, when this reader takes the file.
@@ -85,6 +92,15 @@ std::optional<BitmapLayout> ReadLayout(std::FILE* file) {
   return layout;
 }
 
+// Whether the file holds every row the headers promise, asked before the
+// picture's memory is taken: a short file must not cost a full picture.
+bool HoldsEveryRow(std::FILE* file, const BitmapLayout& layout) {
+  struct stat status {};
+  if (::fstat(::fileno(file), &status) != 0) return false;
+  return uint64_t{layout.pixelOffset} + uint64_t{layout.RowBytes()} * static_cast<uint32_t>(layout.height) <=
+         static_cast<uint64_t>(status.st_size);
+}
+
 std::optional<TracedPicture> ReadIndexedRows(std::FILE* file, const BitmapLayout& layout) {
   std::vector<uint8_t> entries(4 * size_t{layout.paletteEntries});
   if (!ReadExactly(file, entries.data(), entries.size())) return std::nullopt;
@@ -103,7 +119,7 @@ std::optional<TracedPicture> ReadIndexedRows(std::FILE* file, const BitmapLayout
 
 std::optional<TracedPicture> ReadColourRows(std::FILE* file, const BitmapLayout& layout) {
   const size_t bytesPerPixel = static_cast<size_t>(layout.bitsPerPixel) / 8;
-  const size_t rowBytes = (bytesPerPixel * static_cast<size_t>(layout.width) + 3) / 4 * 4;
+  const size_t rowBytes = layout.RowBytes();
   std::vector<uint8_t> row(rowBytes);
   Raster colours(layout.width, layout.height, 0);
   if (std::fseek(file, static_cast<long>(layout.pixelOffset), SEEK_SET) != 0) return std::nullopt;
@@ -121,7 +137,7 @@ std::optional<TracedPicture> ReadPlainBitmapFile(const std::string& path) {
   const File file(std::fopen(path.c_str(), "rb"));
   if (!file) return std::nullopt;
   const std::optional<BitmapLayout> layout = ReadLayout(file.get());
-  if (!layout) return std::nullopt;
+  if (!layout || !HoldsEveryRow(file.get(), *layout)) return std::nullopt;
   if (layout->bitsPerPixel <= 8) return ReadIndexedRows(file.get(), *layout);
   return ReadColourRows(file.get(), *layout);
 }
