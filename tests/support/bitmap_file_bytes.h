@@ -18,10 +18,10 @@ struct BitmapFileSpec {
   uint32_t coloursUsed = 0;  // the field as written; 0 means all 2^bits
   // 0x00BBGGRR entries, written as the palette (coloursUsed of them, or
   // 2^bits when that is 0, missing ones black).
-  std::vector<uint32_t> palette;
+  std::vector<uint32_t> palette = {};
   // Row by row from the top: palette indices, or colours 0x00BBGGRR for 24
   // and 32 bits.
-  std::vector<uint32_t> pixels;
+  std::vector<uint32_t> pixels = {};
   // Bytes cut off the end of the file.
   size_t cutShortBy = 0;
 };
