@@ -16,15 +16,16 @@
 #include "shapefiles/file_kinds.h"
 #include "tracer/bitmap_file_reader.h"
 #include "tracer/edge_tracer.h"
-#include "tracer/status_line.h"
 #include "tracer/picture_box_image.h"
+#include "tracer/status_line.h"
 #include "tracer/traced_shape_handover.h"
 #include "tracer/tracer_texts.h"
 
 namespace morvane::cli {
 namespace {
 
-// Pictures from this many pixels up show their progress on stderr.
+// Pictures from this many pixels up show their progress on stderr, when it is
+// a terminal.
 constexpr long long kLargePicturePixels = 1'000'000;
 constexpr int kShapesPerProgressLine = 100;
 

@@ -53,9 +53,6 @@ class TracedPicture {
   };
   Matcher MatcherFor(Colour colour) const { return Matcher(*this, colour); }
 
-  // Bytes held for the pixels.
-  size_t MemoryUsed() const { return indices_.capacity() + colours_.Pixels().capacity() * sizeof(Colour); }
-
  private:
   bool IsIndexed() const { return bitsPerPixel_ != 0; }
   const uint8_t* IndexRow(int y) const;
