@@ -12,30 +12,28 @@ constexpr Colour kRgbMask = 0xFFFFFF;
 }  // namespace
 
 PictureBoxImage::PictureBoxImage(TracedPicture picture, Colour background)
-    : picture_(std::move(picture)), background_(background) {}
+    : picture_(std::move(picture)), background_(background) {
+  painted_.Reset(PixelCount());
+}
 
 Colour PictureBoxImage::Pixel(int x, int y) const {
-  if (!painted_.empty()) {
-    const auto found = painted_.find(IndexOf(x, y));
-    if (found != painted_.end()) return found->second;
-  }
+  if (const std::optional<Colour> painted = painted_.At(IndexOf(x, y))) return *painted;
   if (x < picture_.Width() && y < picture_.Height()) return picture_.Pixel(x, y);
   return background_;
 }
 
 void PictureBoxImage::Paint(int x, int y, Colour colour) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-  painted_[IndexOf(x, y)] = colour;
+  painted_.Paint(IndexOf(x, y), colour);
 }
 
 void PictureBoxImage::ColourRow(int y, Colour* colours) const {
   const int pictureWidth = y < picture_.Height() ? picture_.Width() : 0;
   for (int x = 0; x < pictureWidth; ++x) colours[x] = picture_.Pixel(x, y);
   std::fill(colours + pictureWidth, colours + Width(), background_);
-  const auto rowEnd = painted_.lower_bound(IndexOf(0, y + 1));
-  for (auto painted = painted_.lower_bound(IndexOf(0, y)); painted != rowEnd; ++painted) {
-    colours[painted->first % static_cast<uint64_t>(Width())] = painted->second;
-  }
+  const size_t rowStart = IndexOf(0, y);
+  painted_.ForEachIn(rowStart, IndexOf(0, y + 1),
+                     [&](size_t index, Colour colour) { colours[index - rowStart] = colour; });
 }
 
 Raster PictureBoxImage::ToRaster() const {
@@ -62,11 +60,10 @@ void PictureBoxImage::Matcher::MatchRow(int y, int from, int to, uint8_t* matche
   if (to > backgroundFrom) {
     std::memset(matches + (backgroundFrom - from), backgroundMatches_, static_cast<size_t>(to - backgroundFrom));
   }
-  const auto rowEnd = image_.painted_.lower_bound(image_.IndexOf(to, y));
-  for (auto painted = image_.painted_.lower_bound(image_.IndexOf(from, y)); painted != rowEnd; ++painted) {
-    const int x = static_cast<int>(painted->first % static_cast<uint64_t>(image_.Width()));
-    matches[x - from] = (painted->second & kRgbMask) == colour_ ? 1 : 0;
-  }
+  const size_t first = image_.IndexOf(from, y);
+  image_.painted_.ForEachIn(first, image_.IndexOf(to, y), [&](size_t index, Colour colour) {
+    matches[index - first] = (colour & kRgbMask) == colour_ ? 1 : 0;
+  });
 }
 
 }  // namespace morvane

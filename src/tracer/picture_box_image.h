@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
+#include "tracer/paint_layer.h"
 #include "tracer/traced_picture.h"
 
 namespace morvane {
@@ -16,7 +16,7 @@ inline constexpr int kLargestTracedPictureSide = 32766;
 
 class PictureBoxImage {
  public:
-  PictureBoxImage() = default;  // an empty picture: only the extra columns and rows
+  PictureBoxImage() : PictureBoxImage(TracedPicture(), 0) {}  // only the extra columns and rows
   // The picture at the top-left, two columns on the right and two rows at
   // the bottom in the background colour.
   PictureBoxImage(TracedPicture picture, Colour background);
@@ -31,7 +31,7 @@ class PictureBoxImage {
   Colour Pixel(int x, int y) const;
   // Paints over the picture and background; ignored outside the image.
   void Paint(int x, int y, Colour colour);
-  void ClearPaint() { painted_.clear(); }
+  void ClearPaint() { painted_.Reset(PixelCount()); }
 
   // Row y as the box shows it, Width() colours. Precondition: 0 <= y < Height().
   void ColourRow(int y, Colour* colours) const;
@@ -56,15 +56,15 @@ class PictureBoxImage {
   Matcher MatcherFor(Colour colour) const { return Matcher(*this, colour); }
 
  private:
-  uint64_t IndexOf(int x, int y) const {
-    return static_cast<uint64_t>(y) * static_cast<uint64_t>(Width()) + static_cast<uint64_t>(x);
+  size_t IndexOf(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(Width()) + static_cast<size_t>(x);
   }
+  size_t PixelCount() const { return static_cast<size_t>(Width()) * static_cast<size_t>(Height()); }
 
   TracedPicture picture_;
   Colour background_ = 0;
-  // The painted pixels by IndexOf, the last paint of each: edges cover a
-  // small share of the image, so a copy of the whole image is not kept.
-  std::map<uint64_t, Colour> painted_;
+  // The painted pixels by IndexOf, the last paint of each.
+  PaintLayer painted_;
 };
 
 }  // namespace morvane

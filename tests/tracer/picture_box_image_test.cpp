@@ -39,19 +39,32 @@ TEST(PictureBoxImageTest, TheExtraColumnsAndRowsAndThePaintAreAnsweredLikePixels
   EXPECT_EQ(box.Pixel(12, 7), kEdge);
   EXPECT_EQ(box.Pixel(0, 1), kPaper);
 
-  // Matching a row, from any column to any other, agrees with the pixels.
-  for (Colour colour : {kInk, kPaper, kEdge, kBackground}) {
-    const PictureBoxImage::Matcher matcher = box.MatcherFor(colour);
+  // Matching a row from any column, and the row's colours, agree with the
+  // pixels, with a few pixels painted and with many.
+  auto rowsAgree = [&box] {
+    std::vector<Colour> colours(static_cast<size_t>(box.Width()));
     for (int y = 0; y < box.Height(); ++y) {
-      for (int from = 0; from <= box.Width(); ++from) {
-        std::vector<uint8_t> matches(static_cast<size_t>(box.Width() - from), 9);
-        matcher.MatchRow(y, from, box.Width(), matches.data());
-        for (int x = from; x < box.Width(); ++x) {
-          ASSERT_EQ(matches[x - from], box.Pixel(x, y) == colour ? 1 : 0) << colour << " " << x << "," << y;
+      box.ColourRow(y, colours.data());
+      for (int x = 0; x < box.Width(); ++x) ASSERT_EQ(colours[x], box.Pixel(x, y)) << x << "," << y;
+    }
+    for (Colour colour : {kInk, kPaper, kEdge, kBackground}) {
+      const PictureBoxImage::Matcher matcher = box.MatcherFor(colour);
+      for (int y = 0; y < box.Height(); ++y) {
+        for (int from = 0; from <= box.Width(); ++from) {
+          std::vector<uint8_t> matches(static_cast<size_t>(box.Width() - from), 9);
+          matcher.MatchRow(y, from, box.Width(), matches.data());
+          for (int x = from; x < box.Width(); ++x) {
+            ASSERT_EQ(matches[x - from], box.Pixel(x, y) == colour ? 1 : 0) << colour << " " << x << "," << y;
+          }
         }
       }
     }
-  }
+  };
+  rowsAgree();
+  for (int x = 0; x < box.Width(); x += 2) box.Paint(x, 4, kEdge);
+  EXPECT_EQ(box.Pixel(3, 0), kEdge);
+  EXPECT_EQ(box.Pixel(2, 4), kEdge);
+  rowsAgree();
   box.ClearPaint();
   EXPECT_EQ(box.Pixel(3, 0), kPaper);
 }
