@@ -209,13 +209,21 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  const double baseline = reporter.timePerIteration["CountSolidPixels"];
+  const double baseline = reporter.timePerIteration.contains("CountSolidPixels")
+                              ? reporter.timePerIteration["CountSolidPixels"]
+                              : 0;
   const double pixelRatio = static_cast<double>(kSide) * kSide / (double(kSmallSide) * kSmallSide);
   bool met = true;
   std::printf("\n%-52s %8s %8s\n", "goal", "figure", "goal");
   for (const std::string name : {"TraceAddAll/New", "TraceAddAll/Original"}) {
     const std::string large = name + "/" + std::to_string(kSide);
     const std::string small = name + "/" + std::to_string(kSmallSide);
+    if (!reporter.timePerIteration.contains(large) || !reporter.timePerIteration.contains(small) ||
+        baseline <= 0) {
+      std::printf("%-52s not measured in this run\n", name.c_str());
+      met = false;
+      continue;
+    }
     const double ratio = reporter.timePerIteration[large] / baseline;
     const double bytes = reporter.counters[large]["bytesPerCell"];
     const double exponent = std::log(reporter.timePerIteration[large] / reporter.timePerIteration[small]) /
