@@ -1,16 +1,29 @@
-// Tracing a 4096 x 4096 picture of 2,000 blobs, some with holes, as "Add All"
-// with Auto Try Again does it, against one plain pass over the same pixels
-// that counts the solid ones, measured in the same run. Prints the goals:
-//   read + resolve + trace every shape / counting pass   at most 12x
-//   grid memory                                          at most 8 bytes a cell
+// Tracing pictures of blobs, some with holes, as "Add All" with Auto Try
+// Again does it, measured in the same run against:
+//   one plain pass over the same pixels that counts the solid ones
+//     read + resolve + trace every shape / counting pass   at most 12x
+//     grid memory                                          at most 8 bytes a cell
+//   itself on a picture 64 times smaller (512 x 512 against 4096 x 4096)
+//     scaling exponent, log(time ratio) / log(pixel ratio)  at most 1.1
+//   potrace, when it is on PATH, both whole processes on the same 1-bit BMP
+//     morvane-cli trace / potrace, CPU time                at most 1.0x
+//     morvane-cli trace / potrace, peak resident memory    at most 1.0x
 #include <benchmark/benchmark.h>
 
+#include "child_process.h"
 #include "ratio_reporter.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <random>
+#include <string>
 #include <string_view>
 
+#include "support/bitmap_file_bytes.h"
+#include "support/temp_folder.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
 
@@ -18,11 +31,15 @@ namespace morvane {
 namespace {
 
 constexpr int kSide = 4096;
+constexpr int kSmallSide = 512;
 constexpr int kBlobs = 2000;
+constexpr int kBlobsPerRow = 45;
 constexpr Colour kPaper = 0xFFFFFF;
 constexpr Colour kInk = 0x203040;
 constexpr double kTimeGoal = 12.0;
 constexpr double kMemoryGoal = 8.0;
+constexpr double kScalingGoal = 1.1;
+constexpr double kProcessGoal = 1.0;
 
 class SilentTracerHost : public TracerHost, public TraceCanvas, public EventPump {
  public:
@@ -31,7 +48,7 @@ class SilentTracerHost : public TracerHost, public TraceCanvas, public EventPump
   void SetToolEnabled(std::string_view, bool) override {}
   void HighlightTool(std::string_view) override {}
   Colour LineColour() override { return 0; }
-  void AddRectFillRectangle(int16_t, int16_t, int16_t, int16_t) override {}
+  FillNext AddRectFillRectangle(int16_t, int16_t, int16_t, int16_t) override { return FillNext::Continue; }
   void RectangleFillFinished() override {}
   void DrawEdge(GridPoint, GridPoint, Colour) override {}
   void DrawBoxOutline(GridPoint, GridPoint, Colour) override {}
@@ -49,28 +66,39 @@ void InkDisc(Raster& picture, int centreX, int centreY, int radiusX, int radiusY
   }
 }
 
-// Elliptic blobs on a jittered lattice; every third has an off-centre hole.
-const Raster& BlobPicture() {
-  static const Raster pictureBox = [] {
-    Raster picture(kSide - 2, kSide - 2, kPaper);
-    std::mt19937 random(7);
-    const int perRow = 45;
-    const int pitch = (kSide - 2) / perRow;
-    for (int blob = 0; blob < kBlobs; ++blob) {
-      const int radiusX = std::uniform_int_distribution<int>(12, pitch / 2 - 4)(random);
-      const int radiusY = std::uniform_int_distribution<int>(12, pitch / 2 - 4)(random);
-      const int centreX = (blob % perRow) * pitch + pitch / 2 + std::uniform_int_distribution<int>(-3, 3)(random);
-      const int centreY = (blob / perRow) * pitch + pitch / 2 + std::uniform_int_distribution<int>(-3, 3)(random);
-      InkDisc(picture, centreX, centreY, radiusX, radiusY, kInk);
-      if (blob % 3 == 0) InkDisc(picture, centreX + 2, centreY - 1, radiusX / 3, radiusY / 3, kPaper);
-    }
-    return PictureBoxImage(picture, kPaper);
-  }();
-  return pictureBox;
+// Elliptic blobs on a jittered square lattice that fills the picture, of
+// about the same pitch at every size, so that a larger picture holds more
+// blobs rather than larger ones at the same density; every third has an
+// off-centre hole.
+Raster BlobPicture(int side) {
+  Raster picture(side, side, kPaper);
+  std::mt19937 random(7);
+  const int perRow = static_cast<int>(std::lround(kBlobsPerRow * side / (kSide - 2.0)));
+  const int pitch = side / perRow;
+  const int blobs = perRow * perRow * kBlobs / (kBlobsPerRow * kBlobsPerRow);
+  for (int blob = 0; blob < blobs; ++blob) {
+    const int radiusX = std::uniform_int_distribution<int>(12, pitch / 2 - 4)(random);
+    const int radiusY = std::uniform_int_distribution<int>(12, pitch / 2 - 4)(random);
+    const int centreX = (blob % perRow) * pitch + pitch / 2 + std::uniform_int_distribution<int>(-3, 3)(random);
+    const int centreY = (blob / perRow) * pitch + pitch / 2 + std::uniform_int_distribution<int>(-3, 3)(random);
+    InkDisc(picture, centreX, centreY, radiusX, radiusY, kInk);
+    if (blob % 3 == 0) InkDisc(picture, centreX + 2, centreY - 1, radiusX / 3, radiusY / 3, kPaper);
+  }
+  return picture;
+}
+
+// The picture box of the given side: the picture two pixels smaller.
+const PictureBoxImage& BlobPictureBox(int side) {
+  static std::map<int, PictureBoxImage> boxes;
+  auto found = boxes.find(side);
+  if (found == boxes.end()) {
+    found = boxes.emplace(side, PictureBoxImage(BlobPicture(side - 2), kPaper)).first;
+  }
+  return found->second;
 }
 
 void BM_CountSolidPixels(benchmark::State& state) {
-  const Raster& pictureBox = BlobPicture();
+  const Raster pictureBox = BlobPictureBox(kSide).ToRaster();
   for (auto _ : state) {
     size_t solid = 0;
     for (Colour pixel : pictureBox.Pixels()) solid += (pixel & 0xFFFFFF) != kPaper ? 1 : 0;
@@ -79,7 +107,7 @@ void BM_CountSolidPixels(benchmark::State& state) {
 }
 
 void BM_TraceAddAll(benchmark::State& state, TraceMethod method) {
-  const Raster& pictureBox = BlobPicture();
+  const PictureBoxImage& pictureBox = BlobPictureBox(static_cast<int>(state.range(0)));
   SilentTracerHost host;
   double shapes = 0;
   double points = 0;
@@ -97,11 +125,62 @@ void BM_TraceAddAll(benchmark::State& state, TraceMethod method) {
       shapes += 1;
       points += static_cast<double>(tracer.TakePolyPoints().size());
     });
-    bytesPerCell = static_cast<double>(tracer.Grid().MemoryUsed()) / (double(kSide) * kSide);
+    bytesPerCell = static_cast<double>(tracer.Grid().MemoryUsed()) /
+                   (static_cast<double>(pictureBox.Width()) * pictureBox.Height());
   }
   state.counters["shapes"] = shapes;
   state.counters["points"] = points;
   state.counters["bytesPerCell"] = bytesPerCell;
+}
+
+// The 4096 x 4096 blob picture as a 1-bit BMP, ink at index 0.
+std::string BlobBitmapFile(const testing::TempFolder& folder) {
+  const Raster picture = BlobPicture(kSide);
+  testing::BitmapFileSpec spec{.width = kSide, .height = kSide, .palette = {kInk, kPaper}};
+  spec.pixels.reserve(picture.Pixels().size());
+  for (Colour pixel : picture.Pixels()) spec.pixels.push_back(pixel == kInk ? 0 : 1);
+  folder.Write("blobs.bmp", testing::BitmapFileBytes(spec));
+  return folder.Path("blobs.bmp");
+}
+
+bool PotraceOnPath() { return std::system("command -v potrace >/dev/null 2>&1") == 0; }
+
+// Both programs on the same file, each run counted by the CPU time and peak
+// memory the kernel gives for it alone; the iteration time is morvane-cli's.
+void BM_WholeProcessAgainstPotrace(benchmark::State& state) {
+  const testing::TempFolder folder;
+  const std::string bitmap = BlobBitmapFile(folder);
+  double cliSeconds = 0;
+  double potraceSeconds = 0;
+  double cliPeak = 0;
+  double potracePeak = 0;
+  for (auto _ : state) {
+    const ChildCost cli = RunChild(MORVANE_CLI_PATH, {"trace", bitmap, folder.Path("blobs.dat")});
+    const ChildCost potrace = RunChild("potrace", {bitmap, "-o", folder.Path("blobs.eps")});
+    if (!cli.succeeded || !potrace.succeeded) {
+      state.SkipWithError("a traced program failed");
+      return;
+    }
+    state.SetIterationTime(cli.cpuSeconds);
+    cliSeconds += cli.cpuSeconds;
+    potraceSeconds += potrace.cpuSeconds;
+    cliPeak = std::max(cliPeak, cli.peakResidentBytes);
+    potracePeak = std::max(potracePeak, potrace.peakResidentBytes);
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["cliCpuMs"] = 1000 * cliSeconds / iterations;
+  state.counters["potraceCpuMs"] = 1000 * potraceSeconds / iterations;
+  state.counters["cliPeakMB"] = cliPeak / 1e6;
+  state.counters["potracePeakMB"] = potracePeak / 1e6;
+  state.counters["timeRatio"] = potraceSeconds > 0 ? cliSeconds / potraceSeconds : 0;
+  state.counters["memoryRatio"] = potracePeak > 0 ? cliPeak / potracePeak : 0;
+}
+
+// One goal's line: the figure, the goal and whether it is met.
+bool PrintGoal(const std::string& name, double figure, double goal, const char* unit) {
+  const bool met = figure <= goal;
+  std::printf("%-52s %7.2f%s %7.2f%s  %s\n", name.c_str(), figure, unit, goal, unit, met ? "met" : "MISSED");
+  return met;
 }
 
 }  // namespace
@@ -109,23 +188,62 @@ void BM_TraceAddAll(benchmark::State& state, TraceMethod method) {
 
 int main(int argc, char** argv) {
   using namespace morvane;
+  const bool potrace = PotraceOnPath();
+  // First, while this process is small: a child's peak memory counts the
+  // memory it shared with this process when forked.
+  if (potrace) {
+    benchmark::RegisterBenchmark("WholeProcessAgainstPotrace", BM_WholeProcessAgainstPotrace)
+        ->UseManualTime()
+        ->MinTime(2.0)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::RegisterBenchmark("CountSolidPixels", BM_CountSolidPixels)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("TraceAddAll/New", BM_TraceAddAll, TraceMethod::New)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("TraceAddAll/Original", BM_TraceAddAll, TraceMethod::Original)
-      ->Unit(benchmark::kMillisecond);
+  for (const auto& [name, method] : {std::pair{"TraceAddAll/New", TraceMethod::New},
+                                     std::pair{"TraceAddAll/Original", TraceMethod::Original}}) {
+    benchmark::RegisterBenchmark(name, BM_TraceAddAll, method)
+        ->Arg(kSmallSide)
+        ->Arg(kSide)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  const double baseline = reporter.timePerIteration["CountSolidPixels"];
+  const double baseline = reporter.timePerIteration.contains("CountSolidPixels")
+                              ? reporter.timePerIteration["CountSolidPixels"]
+                              : 0;
+  const double pixelRatio = static_cast<double>(kSide) * kSide / (double(kSmallSide) * kSmallSide);
   bool met = true;
-  std::printf("\n%-40s %8s %8s\n", "4096x4096, 2000 blobs", "ratio", "goal");
-  for (const char* name : {"TraceAddAll/New", "TraceAddAll/Original"}) {
-    const double ratio = reporter.timePerIteration[name] / baseline;
-    const double bytes = reporter.counters[name]["bytesPerCell"];
-    met = met && ratio <= kTimeGoal && bytes <= kMemoryGoal;
-    std::printf("%-40s %7.2fx %7.1fx\n", (std::string(name) + " / count").c_str(), ratio, kTimeGoal);
-    std::printf("%-40s %8.2f %8.1f\n", (std::string(name) + " grid bytes a cell").c_str(), bytes, kMemoryGoal);
+  std::printf("\n%-52s %8s %8s\n", "goal", "figure", "goal");
+  for (const std::string name : {"TraceAddAll/New", "TraceAddAll/Original"}) {
+    const std::string large = name + "/" + std::to_string(kSide);
+    const std::string small = name + "/" + std::to_string(kSmallSide);
+    if (!reporter.timePerIteration.contains(large) || !reporter.timePerIteration.contains(small) ||
+        baseline <= 0) {
+      std::printf("%-52s not measured in this run\n", name.c_str());
+      met = false;
+      continue;
+    }
+    const double ratio = reporter.timePerIteration[large] / baseline;
+    const double bytes = reporter.counters[large]["bytesPerCell"];
+    const double exponent = std::log(reporter.timePerIteration[large] / reporter.timePerIteration[small]) /
+                            std::log(pixelRatio);
+    met = PrintGoal(name + " / count, 4096x4096", ratio, kTimeGoal, "x") && met;
+    met = PrintGoal(name + " grid bytes a cell", bytes, kMemoryGoal, " ") && met;
+    met = PrintGoal(name + " scaling exponent, 512 to 4096", exponent, kScalingGoal, " ") && met;
+  }
+  if (potrace) {
+    std::map<std::string, double> process;
+    for (const auto& [name, counters] : reporter.counters) {
+      if (name.starts_with("WholeProcessAgainstPotrace")) process = counters;
+    }
+    std::printf("morvane-cli trace %.0f ms CPU, %.1f MB peak; potrace %.0f ms CPU, %.1f MB peak\n",
+                process["cliCpuMs"], process["cliPeakMB"], process["potraceCpuMs"],
+                process["potracePeakMB"]);
+    met = PrintGoal("morvane-cli trace / potrace, CPU time", process["timeRatio"], kProcessGoal, "x") && met;
+    met = PrintGoal("morvane-cli trace / potrace, peak memory", process["memoryRatio"], kProcessGoal, "x") && met;
+  } else {
+    std::printf("potrace is not on PATH: the whole-process comparison was not run\n");
   }
   std::printf("\n%s\n", met ? "all goals met" : "SOME GOALS MISSED");
   benchmark::Shutdown();

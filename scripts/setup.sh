@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  potrace
   libcli11-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core

@@ -1,6 +1,8 @@
 // morvane-cli trace IMAGE OUT: traces a picture into polygons (or covers it
 // with rectangles) as the edge tracer's "Start Tracing" and "Add All" would,
 // and writes the shape file.
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -8,19 +10,22 @@
 
 #include "cli_command.h"
 #include "cli_options.h"
-#include "platform/picture_module.h"
+#include "platform/module_picture_files.h"
 #include "ports/event_pump.h"
 #include "shape_saving.h"
 #include "shapefiles/file_kinds.h"
+#include "tracer/bitmap_file_reader.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
+#include "tracer/status_line.h"
 #include "tracer/traced_shape_handover.h"
 #include "tracer/tracer_texts.h"
 
 namespace morvane::cli {
 namespace {
 
-// Pictures from this many pixels up show their progress on stderr.
+// Pictures from this many pixels up show their progress on stderr, when it is
+// a terminal.
 constexpr long long kLargePicturePixels = 1'000'000;
 constexpr int kShapesPerProgressLine = 100;
 
@@ -56,56 +61,26 @@ std::string ReadingBar(int percent) {
          std::string(static_cast<size_t>(kBarWidth - filled), ' ') + "] ";
 }
 
-enum class ProgressShown { Never, OnStderr };
-
-// One line on stderr that each new text overwrites.
-class ProgressLine {
- public:
-  explicit ProgressLine(ProgressShown shown) : shown_(shown == ProgressShown::OnStderr) {}
-  ~ProgressLine() { End(); }
-  // Ends the line shown, so what is said next starts a line of its own.
-  void End() {
-    if (shown_ && width_ > 0) std::cerr << "\n";
-    width_ = 0;
-  }
-  void Show(std::string_view text) { ShowLine(std::string(text)); }
-  // The reading's text after a bar of its percentage.
-  void ShowReading(const ReadingProgress& progress) {
-    ShowLine(ReadingBar(progress.Percent()) + ReadingProgressText(progress));
-  }
-
- private:
-  void ShowLine(std::string line) {
-    if (!shown_) return;
-    const size_t width = line.size();
-    if (line.size() < width_) line.append(width_ - line.size(), ' ');
-    width_ = width;
-    std::cerr << "\r" << line << std::flush;
-  }
-
-  bool shown_;
-  size_t width_ = 0;
-};
-
 // The tracer window without a window: the status goes to the progress line
 // and the rectangle fill's rectangles into the shape.
 class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPump {
  public:
-  HeadlessTracerHost(ShapeDocument& document, CombineMethod method, ProgressLine& progress)
+  HeadlessTracerHost(ShapeDocument& document, CombineMethod method, StatusLine& progress)
       : document_(document), method_(method), progress_(progress) {}
 
   Status handOver;  // the first refusal of the shape
 
   void SetStatusText(std::string_view text) override { progress_.Show(text); }
   void ShowReadingProgress(const ReadingProgress& progress) override {
-    progress_.ShowReading(progress);
+    progress_.Show(ReadingBar(progress.Percent()) + ReadingProgressText(progress));
   }
   void SetToolEnabled(std::string_view, bool) override {}
   void HighlightTool(std::string_view) override {}
   Colour LineColour() override { return 0; }
-  void AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override {
-    if (!handOver) return;
+  // The first refusal ends the fill: the shape is refused whole.
+  FillNext AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override {
     handOver = morvane::AppendRectFillRectangle(document_, left, top, right, bottom, method_);
+    return handOver ? FillNext::Continue : FillNext::Stop;
   }
   void RectangleFillFinished() override {}
   void DrawEdge(GridPoint, GridPoint, Colour) override {}
@@ -116,7 +91,7 @@ class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPu
  private:
   ShapeDocument& document_;
   CombineMethod method_;
-  ProgressLine& progress_;
+  StatusLine& progress_;
 };
 
 bool ParseArea(const std::string& text, TraceArea& area) {
@@ -152,9 +127,8 @@ int Trace(TraceOptions& options) {
   if (!options.area.empty() && !ParseArea(options.area, area)) {
     return ReportError("--area: expected L,T,R,B, four whole numbers, e.g. 0,0,99,49");
   }
-  const Expected<PictureModule> pictures = PictureModule::Open();
-  if (!pictures) return ReportError(pictures.message());
-  Expected<Raster> picture = pictures->Load(options.image);
+  ModulePictureFiles codecs;
+  Expected<TracedPicture> picture = LoadTracedPicture(options.image, codecs);
   if (!picture) return ReportError(picture.message());
   if (picture->Width() == 0 || picture->Height() == 0) {
     return ReportError(options.image + ": the picture is empty.");
@@ -175,11 +149,12 @@ int Trace(TraceOptions& options) {
   Colour chosen = topLeft;
   if (solid) chosen = options.solid;
   if (options.transparentOption->count() > 0) chosen = options.transparent;
-  const Raster pictureBox = PictureBoxImage(*picture, solid ? topLeft : chosen);
+  const PictureBoxImage pictureBox(std::move(*picture), solid ? topLeft : chosen);
 
   const long long pixels = static_cast<long long>(pictureBox.Width()) * pictureBox.Height();
-  ProgressLine progress(pixels >= kLargePicturePixels ? ProgressShown::OnStderr
-                                                      : ProgressShown::Never);
+  const bool onTerminal = ::isatty(STDERR_FILENO) == 1;
+  StatusLine progress(std::cerr, pixels >= kLargePicturePixels && onTerminal ? StatusShown::OnTerminal
+                                                                             : StatusShown::Never);
   ShapeDocument document;
   HeadlessTracerHost host(document, options.combine, progress);
   EdgeTracer tracer(host, host, host);

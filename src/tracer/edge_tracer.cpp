@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "editing/drawing_geometry.h"
 #include "tracer/tracer_texts.h"
@@ -11,7 +12,6 @@ namespace {
 
 // Every cell and every exclusive corner (a cell + 1) stays a 16-bit value.
 constexpr int kLastCell = 32766;
-constexpr Colour kRgbMask = 0xFFFFFF;
 constexpr uint8_t kUnmarkedNonSolid =
     static_cast<uint8_t>(~(TraceGrid::kSolid | TraceGrid::kInterior | TraceGrid::kAdded));
 
@@ -60,27 +60,28 @@ void EdgeTracer::ReportReadingProgress() {
   }
 }
 
-void EdgeTracer::ReadBitmapIntoGrid(const Raster& pictureBox, Colour chosenColour,
+void EdgeTracer::ReadBitmapIntoGrid(const PictureBoxImage& pictureBox, Colour chosenColour,
                                     ColourSwitch colourSwitch) {
   const TraceArea area = grid_.Area();
-  const Colour chosen = chosenColour & kRgbMask;
   const uint8_t solidWhenChosen = colourSwitch == ColourSwitch::Solid ? 1 : 0;
   const size_t stride = grid_.RowStride();
   uint8_t* cells = grid_.BeginWholeGridChange();
   // Cells beyond the image have no pixel to match: never solid.
   const int imageLeft = std::max<int>(area.AreaLeft, 0);
   const int imageRight = std::min<int>(area.AreaRight, pictureBox.Width() - 1);
+  const PictureBoxImage::Matcher matcher = pictureBox.MatcherFor(chosenColour);
+  std::vector<uint8_t> matches(static_cast<size_t>(std::max(0, imageRight - imageLeft + 1)));
   // Along the rows, as both the picture and the grid lie in memory (several
   // times faster than down the columns).
   for (int y = area.AreaTop; y <= area.AreaBottom; ++y) {
     uint8_t* row = cells + static_cast<size_t>(y - area.AreaTop) * stride;
     // The marks are cleared as the cells are read.
     for (size_t x = 0; x < static_cast<size_t>(area.Width()); ++x) row[x] &= kUnmarkedNonSolid;
-    if (y < 0 || y >= pictureBox.Height()) continue;
-    const Colour* pixels = pictureBox.Pixels().data() + static_cast<size_t>(y) * pictureBox.Width();
-    for (int x = imageLeft; x <= imageRight; ++x) {
-      const uint8_t isChosen = (pixels[x] & kRgbMask) == chosen ? 1 : 0;
-      row[x - area.AreaLeft] |= static_cast<uint8_t>((isChosen ^ solidWhenChosen ^ 1) * TraceGrid::kSolid);
+    if (y < 0 || y >= pictureBox.Height() || matches.empty()) continue;
+    matcher.MatchRow(y, imageLeft, imageRight + 1, matches.data());
+    uint8_t* imageCells = row + (imageLeft - area.AreaLeft);
+    for (size_t x = 0; x < matches.size(); ++x) {
+      imageCells[x] |= static_cast<uint8_t>((matches[x] ^ solidWhenChosen ^ 1) * TraceGrid::kSolid);
     }
   }
   // Nothing repaints while the picture is read, so the column-by-column

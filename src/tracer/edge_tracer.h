@@ -11,6 +11,7 @@
 #include "document/drawing_object.h"
 #include "ports/event_pump.h"
 #include "tracer/edge_resolution.h"
+#include "tracer/picture_box_image.h"
 #include "tracer/trace_grid.h"
 #include "tracer/tracer_ports.h"
 
@@ -68,7 +69,7 @@ class EdgeTracer {
   // Fills Solid from the picture box's image by the chosen colour and the
   // switch, clearing the marks, then, unless the method is rectangle fill,
   // resolves the edges.
-  void ReadBitmapIntoGrid(const Raster& pictureBox, Colour chosenColour, ColourSwitch colourSwitch);
+  void ReadBitmapIntoGrid(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch);
   void ResolveEdges();
   void SaveGrid() { grid_.SaveGrid(); }
   void RestoreGrid() { grid_.RestoreGrid(); }
@@ -78,7 +79,7 @@ class EdgeTracer {
   void ResetAttempts();
   // Reads the picture box, saves the grid, then fills rectangles or traces
   // the first shape (retrying while Auto Try Again wants it).
-  void StartTracing(const Raster& pictureBox, Colour chosenColour, ColourSwitch colourSwitch);
+  void StartTracing(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch);
   // Traces the first remaining shape into PolyPoints, or finds none.
   void TraceNextShape();
   // One more attempt at the current shape from its saved grid, with the most

@@ -15,7 +15,7 @@ void EdgeTracer::ResetAttempts() {
   SetTryAgainEnabled(false);
 }
 
-void EdgeTracer::StartTracing(const Raster& pictureBox, Colour chosenColour, ColourSwitch colourSwitch) {
+void EdgeTracer::StartTracing(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch) {
   ReadBitmapIntoGrid(pictureBox, chosenColour, colourSwitch);
   SaveGrid();
   if (Method == TraceMethod::RectFill) {
@@ -107,7 +107,7 @@ void EdgeTracer::RectangleFill() {
   const Colour lineColour = host_.LineColour();
   for (GridPoint p = grid_.FindFirstSolid(); p != NoCell(); p = grid_.FindFirstSolid()) {
     const GridPoint corner = GrowRectangle(grid_, p);
-    host_.AddRectFillRectangle(p.X, p.Y, corner.X, corner.Y);
+    if (host_.AddRectFillRectangle(p.X, p.Y, corner.X, corner.Y) == FillNext::Stop) break;
     canvas_.DrawBoxOutline(p, corner - GridPoint{1, 1}, lineColour);
     const uint64_t generation = gridGeneration_;
     events_.ProcessPendingEvents();

@@ -9,6 +9,7 @@
 #include "shell/layout_file.h"
 #include "shell/main_win.h"
 #include "support/file_io.h"
+#include "tracer/bitmap_file_reader.h"
 #include "tracer/tracer_texts.h"
 
 namespace morvane {
@@ -118,7 +119,7 @@ void TraceEdgeForm::LoadBitmap(PictureSource source) {
     const std::optional<FileDialogResult> chosen = win_.Dialogs().ShowOpenDialog(
         {std::string(kLoadBitmapTitle), std::string(kPictureFileFilter), 1, "", "", kPictureDialogFlags});
     if (!chosen) return;
-    Expected<Raster> picture = win_.View().Pictures().Load(chosen->path);
+    Expected<TracedPicture> picture = LoadTracedPicture(chosen->path, win_.View().Pictures());
     if (picture) {
       box_.SetPicture(std::move(*picture));
     } else {
@@ -131,7 +132,7 @@ void TraceEdgeForm::LoadBitmap(PictureSource source) {
   SetStatusText(kLoadedStatusText);
   box_.HidePreview();
   box_.SetVisible(true);
-  const Raster& picture = box_.Picture();
+  const TracedPicture& picture = box_.Picture();
   if (picture.Width() > 0 && picture.Height() > 0) chosenColour_ = picture.Pixel(0, 0);
   box_.SetBackgroundColour(chosenColour_);
   engine_.SetWholeArea(box_.InnerWidth(), box_.InnerHeight());
@@ -170,9 +171,12 @@ void TraceEdgeForm::SetToolEnabled(std::string_view key, bool enabled) {
 
 Colour TraceEdgeForm::LineColour() { return win_.ToolSettings().LineColour; }
 
-void TraceEdgeForm::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-  if (handOverRefused_) return;
-  handOverRefused_ = !win_.AddRectFillRectangle(left, top, right, bottom, sWentDownHere_);
+// The window goes on drawing the outlines after a refusal, as it always has.
+FillNext TraceEdgeForm::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+  if (!handOverRefused_) {
+    handOverRefused_ = !win_.AddRectFillRectangle(left, top, right, bottom, sWentDownHere_);
+  }
+  return FillNext::Continue;
 }
 
 void TraceEdgeForm::RectangleFillFinished() {

@@ -100,7 +100,7 @@ class TraceEdgeForm : private TracerHost {
   void SetToolEnabled(std::string_view key, bool enabled) override;
   void HighlightTool(std::string_view key) override { highlightedTool_ = key; }
   Colour LineColour() override;
-  void AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override;
+  FillNext AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override;
   void RectangleFillFinished() override;
 
   void LoadSavedLayout();

@@ -87,9 +87,8 @@ void TraceEdgeForm::StartTracing() {
   win_.Events().ProcessPendingEvents();
   box_.SetPointer(PictureBoxPointer::Hourglass);
   handOverRefused_ = false;
-  // A copy: the edges drawn while tracing must not change what is read.
-  const Raster image = box_.Image();
-  engine_.StartTracing(image, chosenColour_, Switch());
+  // The image is read whole before the first edge is drawn over it.
+  engine_.StartTracing(box_.Image(), chosenColour_, Switch());
   box_.SetPointer(PictureBoxPointer::Default);
   SetTool(TracerCommandId::Add, true);
   SetTool(TracerCommandId::AddAll, true);

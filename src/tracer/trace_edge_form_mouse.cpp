@@ -105,7 +105,7 @@ void TraceEdgeForm::PickColour(int x, int y) {
 
 Colour TraceEdgeForm::TracingBackground() const {
   if (Switch() == ColourSwitch::Transparent) return chosenColour_;
-  const Raster& picture = box_.Picture();
+  const TracedPicture& picture = box_.Picture();
   return picture.Width() > 0 && picture.Height() > 0 ? picture.Pixel(0, 0) : chosenColour_;
 }
 

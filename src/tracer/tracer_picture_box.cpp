@@ -1,21 +1,20 @@
 #include "tracer/tracer_picture_box.h"
 
-#include "tracer/picture_box_image.h"
+#include <cstdlib>
 
 namespace morvane {
 
-void TracerPictureBox::SetPicture(Raster picture) {
-  picture_ = std::move(picture);
-  figures_.clear();
-  Compose();
+void TracerPictureBox::SetPicture(TracedPicture picture) {
+  image_ = PictureBoxImage(std::move(picture), image_.Background());
+  Changed();
 }
 
 // The background shows in the extra columns and rows; the edges stay drawn
 // over it, so a trace started again reads them like the picture.
 void TracerPictureBox::SetBackgroundColour(Colour colour) {
-  if (colour == background_) return;
-  background_ = colour;
-  Compose();
+  if (colour == image_.Background()) return;
+  image_.SetBackground(colour);
+  Changed();
 }
 
 void TracerPictureBox::SetVisible(bool visible) {
@@ -39,37 +38,49 @@ void TracerPictureBox::HidePreview() {
 }
 
 void TracerPictureBox::DrawEdge(GridPoint from, GridPoint to, Colour colour) {
-  figures_.push_back({from, to, colour, false});
-  Draw(figures_.back());
+  DrawLine(from, to, colour);
   Changed();
 }
 
 void TracerPictureBox::DrawBoxOutline(GridPoint topLeft, GridPoint bottomRight, Colour colour) {
-  figures_.push_back({topLeft, bottomRight, colour, true});
-  Draw(figures_.back());
+  DrawBox(topLeft, bottomRight, colour);
   Changed();
 }
 
 void TracerPictureBox::ClearEdges() {
-  figures_.clear();
-  Compose();
-}
-
-void TracerPictureBox::Draw(const Figure& figure) {
-  const Pen pen{figure.colour};
-  if (figure.box) {
-    image_.DrawBox(figure.from.X, figure.from.Y, figure.to.X + 1, figure.to.Y + 1, pen);
-    return;
-  }
-  // Both ends belong to the edge: they are polygon vertices.
-  image_.DrawLine(figure.from.X, figure.from.Y, figure.to.X, figure.to.Y, pen);
-  image_.SetPixel(figure.to.X, figure.to.Y, figure.colour);
-}
-
-void TracerPictureBox::Compose() {
-  image_ = PictureBoxImage(picture_, background_);
-  for (const Figure& figure : figures_) Draw(figure);
+  image_.ClearPaint();
   Changed();
+}
+
+// The pixels the window system's line gives: step i of the major axis lies
+// floor((2 i minor + major) / (2 major)) along the minor one. Both ends
+// belong to the edge: they are polygon vertices.
+void TracerPictureBox::DrawLine(GridPoint from, GridPoint to, Colour colour) {
+  const int dx = to.X - from.X;
+  const int dy = to.Y - from.Y;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const int major = xMajor ? std::abs(dx) : std::abs(dy);
+  const int minor = xMajor ? std::abs(dy) : std::abs(dx);
+  const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  for (int step = 0; step < major; ++step) {
+    const int along = majorStep * step;
+    const int across = minorStep * static_cast<int>((2LL * step * minor + major) / (2LL * major));
+    image_.Paint(from.X + (xMajor ? along : across), from.Y + (xMajor ? across : along), colour);
+  }
+  image_.Paint(to.X, to.Y, colour);
+}
+
+// The outline of the cells from topLeft to bottomRight, both included.
+void TracerPictureBox::DrawBox(GridPoint topLeft, GridPoint bottomRight, Colour colour) {
+  for (int x = topLeft.X; x <= bottomRight.X; ++x) {
+    image_.Paint(x, topLeft.Y, colour);
+    image_.Paint(x, bottomRight.Y, colour);
+  }
+  for (int y = topLeft.Y; y <= bottomRight.Y; ++y) {
+    image_.Paint(topLeft.X, y, colour);
+    image_.Paint(bottomRight.X, y, colour);
+  }
 }
 
 void TracerPictureBox::Changed() {

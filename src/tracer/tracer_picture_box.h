@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "display/raster.h"
+#include "tracer/picture_box_image.h"
 #include "tracer/tracer_ports.h"
 #include "tracer/tracer_window.h"
 
@@ -28,16 +28,16 @@ class TracerPictureBox : public TraceCanvas {
   // The box takes the picture's size plus two columns on the right and two
   // rows at the bottom, which show the background colour and are traced too.
   // The edges drawn so far are cleared.
-  void SetPicture(Raster picture);
-  const Raster& Picture() const { return picture_; }
+  void SetPicture(TracedPicture picture);
+  const TracedPicture& Picture() const { return image_.Picture(); }
   void SetBackgroundColour(Colour colour);
-  Colour BackgroundColour() const { return background_; }
+  Colour BackgroundColour() const { return image_.Background(); }
   // Inner size in pixels.
   int InnerWidth() const { return image_.Width(); }
   int InnerHeight() const { return image_.Height(); }
   // What the box shows: picture, background and edges. Precondition for
   // PixelColour: x, y inside the box.
-  const Raster& Image() const { return image_; }
+  const PictureBoxImage& Image() const { return image_; }
   Colour PixelColour(int x, int y) const { return image_.Pixel(x, y); }
 
   bool Visible() const { return visible_; }
@@ -54,21 +54,12 @@ class TracerPictureBox : public TraceCanvas {
   void ClearEdges() override;
 
  private:
-  // A line, or the outline of a box, as it was drawn.
-  struct Figure {
-    GridPoint from;
-    GridPoint to;
-    Colour colour;
-    bool box;
-  };
-  void Draw(const Figure& figure);
-  void Compose();
+  void DrawLine(GridPoint from, GridPoint to, Colour colour);
+  void DrawBox(GridPoint topLeft, GridPoint bottomRight, Colour colour);
   void Changed();
 
-  Raster picture_;
-  Colour background_ = 0;
-  std::vector<Figure> figures_;
-  Raster image_{2, 2, 0};
+  // The picture, its background and the edges painted over them.
+  PictureBoxImage image_;
   bool visible_ = false;
   PictureBoxPointer pointer_ = PictureBoxPointer::UpArrow;
   PreviewRectangle preview_;

@@ -20,6 +20,9 @@ struct ReadingProgress {
   bool operator==(const ReadingProgress&) const = default;
 };
 
+// Whether rectangle fill goes on after a rectangle.
+enum class FillNext { Continue, Stop };
+
 class TracerHost {
  public:
   virtual ~TracerHost() = default;
@@ -33,7 +36,8 @@ class TracerHost {
   // The main window's LineColour.
   virtual Colour LineColour() = 0;
   // The main window appends one Rectangle; right and bottom are exclusive.
-  virtual void AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) = 0;
+  // Stop ends the fill there, as no later rectangle could be taken.
+  virtual FillNext AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) = 0;
   // After the last rectangle: the main window redraws and enables "Undo".
   virtual void RectangleFillFinished() = 0;
 };

@@ -1,13 +1,19 @@
 // morvane-cli run as a user would: convert a shape into every kind and dump
 // each result.
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "display/drawing_area.h"
 #include "display/shape_composition.h"
@@ -15,6 +21,7 @@
 #include "platform/picture_module.h"
 #include "platform/shipped_files.h"
 #include "shapefiles/shape_file_reader.h"
+#include "support/bitmap_file_bytes.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
 
@@ -42,6 +49,35 @@ CommandResult RunProgram(const std::string& program, const std::string& argument
 }
 
 CommandResult RunCli(const std::string& arguments) { return RunProgram(MORVANE_CLI_PATH, arguments); }
+
+// morvane-cli with its output and errors on a pseudo-terminal, as in a
+// terminal window; the arguments are split at spaces.
+CommandResult RunCliOnTerminal(const std::string& arguments) {
+  std::vector<std::string> words;
+  std::istringstream split(arguments);
+  for (std::string word; split >> word;) words.push_back(word);
+  int terminal = -1;
+  const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child < 0) return {};
+  if (child == 0) {
+    std::vector<char*> argv{const_cast<char*>(MORVANE_CLI_PATH)};
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::execv(MORVANE_CLI_PATH, argv.data());
+    ::_exit(127);
+  }
+  CommandResult result;
+  std::array<char, 4096> buffer{};
+  // Reading ends with an error once the program has closed the terminal.
+  for (ssize_t count; (count = ::read(terminal, buffer.data(), buffer.size())) > 0;) {
+    result.output.append(buffer.data(), static_cast<size_t>(count));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(terminal);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
 
 // The picture module morvane-cli itself opens, to make and check pictures.
 const PictureModule& CliPictures() {
@@ -612,12 +648,67 @@ TEST(MorvaneCliTest, TraceWritesNothingWhenNothingIsTracedOrThePictureIsTooLarge
   }
   EXPECT_EQ(folder.Listing(), listing);
 
-  // After a large picture's progress line, the error starts a line of its own.
+}
+
+TEST(MorvaneCliTest, TraceShowsItsProgressOnlyOnATerminalAtMostTenTimesASecond) {
+  testing::TempFolder folder;
   ASSERT_TRUE(CliPictures().Save(Raster(1100, 1000, 0xFFFFFF), folder.Path("large.png")).ok());
-  CommandResult large = RunCli("trace " + folder.Path("large.png") + " " + folder.Path("o.frm"));
-  EXPECT_EQ(large.exitCode, 1);
-  EXPECT_TRUE(large.output.ends_with("\nmorvane-cli: " + folder.Path("large.png") + nothing))
-      << large.output;
+  const std::string error = "morvane-cli: " + folder.Path("large.png") + ": No more edges to trace.";
+  const std::string arguments = "trace " + folder.Path("large.png") + " " + folder.Path("o.frm");
+  CommandResult piped = RunCli(arguments);
+  EXPECT_EQ(piped.exitCode, 1);
+  EXPECT_EQ(piped.output, error + "\n");
+
+  const auto start = std::chrono::steady_clock::now();
+  CommandResult shown = RunCliOnTerminal(arguments);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(shown.exitCode, 1);
+  EXPECT_EQ(shown.output.rfind("\r[", 0), 0u) << shown.output;
+  // After the progress line, the error starts a line of its own (the
+  // terminal ends lines with CR LF).
+  EXPECT_TRUE(shown.output.ends_with("\r\n" + error + "\r\n")) << shown.output;
+  // Each status begins with a carriage return of its own; the latest one
+  // held back is written at the end.
+  const auto statuses = std::count(shown.output.begin(), shown.output.end(), '\r') - 2;
+  EXPECT_LE(statuses, 10 * elapsed.count() + 2) << shown.output;
+}
+
+TEST(MorvaneCliTest, RectangleFillRefusesAsSoonAsTheShapeIsFull) {
+  // A checkerboard: every inked pixel is a rectangle of its own, one more
+  // than a shape holds.
+  testing::BitmapFileSpec checkerboard{.width = 256, .height = 256, .palette = {0x000000, 0xFFFFFF}};
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) checkerboard.pixels.push_back((x + y) % 2);
+  }
+  testing::TempFolder folder;
+  folder.Write("board.bmp", testing::BitmapFileBytes(checkerboard));
+  CommandResult result = RunCli("trace " + folder.Path("board.bmp") + " " + folder.Path("rects.dat") +
+                                " --method rect");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.output, "morvane-cli: " + folder.Path("board.bmp") + ": " +
+                               std::string(kShapeFullMessage) + "\n");
+  EXPECT_EQ(folder.Listing().find("rects.dat"), std::string::npos);
+}
+
+TEST(MorvaneCliTest, ABitmapTracesAsThePictureThroughTheCodecs) {
+  testing::TempFolder folder;
+  const Raster picture = TwoBlobs();
+  ASSERT_TRUE(CliPictures().Save(picture, folder.Path("blobs.png")).ok());
+  testing::BitmapFileSpec bitmap{.width = picture.Width(), .height = picture.Height(),
+                                 .palette = {0x000000, 0xFFFFFF}};
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) bitmap.pixels.push_back(picture.Pixel(x, y) == 0 ? 0 : 1);
+  }
+  folder.Write("blobs.bmp", testing::BitmapFileBytes(bitmap));
+  for (const char* method : {"new", "original", "rect"}) {
+    const std::string options = std::string(" --dump --method ") + method;
+    CommandResult codecs = RunCli("trace " + folder.Path("blobs.png") + " " + folder.Path("a.dat") + options);
+    CommandResult direct = RunCli("trace " + folder.Path("blobs.bmp") + " " + folder.Path("b.dat") + options);
+    ASSERT_EQ(codecs.exitCode, 0) << codecs.output;
+    EXPECT_EQ(direct.exitCode, 0);
+    EXPECT_EQ(direct.output, codecs.output) << method;
+    EXPECT_EQ(folder.Read("b.dat"), folder.Read("a.dat")) << method;
+  }
 }
 
 // A frame with an elliptic hole and a disc inside it.

@@ -35,7 +35,7 @@ TEST_F(SamplingTest, TheWholeAreaAndADraggedAreaWithinThePictureBox) {
 TEST_F(SamplingTest, TheSwitchDecidesWhetherTheChosenColourIsSolid) {
   tracer.Method = TraceMethod::RectFill;
   const Raster picture = PictureOf({"#..", "...", "..#"});
-  const Raster pictureBox = PictureBoxImage(picture, kPaper);
+  const PictureBoxImage pictureBox(picture, kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_EQ(SolidRows(tracer.Grid()),
@@ -50,7 +50,7 @@ TEST_F(SamplingTest, APictureAllInTheChosenColour) {
   const Raster picture(4, 3, kInk);
   // Before reading, the background takes the chosen colour while it is the
   // transparent one, and pixel (0, 0)'s colour while it is the solid one.
-  const Raster pictureBox = PictureBoxImage(picture, kInk);
+  const PictureBoxImage pictureBox(picture, kInk);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.ReadBitmapIntoGrid(pictureBox, kInk, ColourSwitch::Transparent);
   EXPECT_EQ(SolidRows(tracer.Grid()), std::vector<std::string>(5, "......"));
@@ -60,7 +60,7 @@ TEST_F(SamplingTest, APictureAllInTheChosenColour) {
 
 TEST_F(SamplingTest, ProgressCountsColumnsFromColumnZero) {
   tracer.Method = TraceMethod::RectFill;
-  const Raster pictureBox = PictureBoxImage(Raster(98, 3, kPaper), kPaper);
+  const PictureBoxImage pictureBox(Raster(98, 3, kPaper), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_EQ(host.statusTexts.front(), "Reading Bitmap...  (0% done)");
@@ -84,7 +84,7 @@ TEST_F(SamplingTest, ProgressCountsColumnsFromColumnZero) {
 
 TEST_F(SamplingTest, ProgressIsGivenOncePerPercent) {
   tracer.Method = TraceMethod::RectFill;
-  const Raster pictureBox = PictureBoxImage(Raster(298, 3, kPaper), kPaper);
+  const PictureBoxImage pictureBox(Raster(298, 3, kPaper), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
   ASSERT_EQ(host.readingProgress.size(), 101u);
@@ -94,7 +94,7 @@ TEST_F(SamplingTest, ProgressIsGivenOncePerPercent) {
 }
 
 TEST_F(SamplingTest, EachReadStartsFromFreshMarksAndResolvesUnlessFillingRectangles) {
-  const Raster pictureBox = PictureBoxImage(PictureOf({"....", ".#..", "....", "...."}), kPaper);
+  const PictureBoxImage pictureBox(PictureOf({"....", ".#..", "....", "...."}), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.Method = TraceMethod::New;
   const std::vector<std::string> grown = {"......", ".##...", "......", "......", "......", "......"};

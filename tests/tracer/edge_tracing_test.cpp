@@ -28,7 +28,7 @@ struct TracingTest : ::testing::Test {
   FakeTracerHost host;
   testing::FakeEventPump events;
   EdgeTracer tracer{host, host, events};
-  Raster pictureBox;
+  PictureBoxImage pictureBox;
 
   // Loads the picture, as the window does, and starts tracing it with the
   // paper colour transparent.
@@ -283,7 +283,7 @@ TEST(TracingInterruptedTest, APictureLoadedWhileTracingEndsTheWorkOnTheOldGrid) 
     pump.tracer = &tracer;
     Raster picture(20, 12, kPaper);
     Ink(picture, 10, 4, 14, 8);
-    const Raster pictureBox = PictureBoxImage(picture, kPaper);
+    const PictureBoxImage pictureBox(picture, kPaper);
     tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
     tracer.Method = method;
     tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);

@@ -41,8 +41,11 @@ class FakeTracerHost : public TracerHost, public TraceCanvas {
   void SetToolEnabled(std::string_view key, bool enabled) override { toolEnabled[std::string(key)] = enabled; }
   void HighlightTool(std::string_view key) override { highlighted.emplace_back(key); }
   Colour LineColour() override { return lineColour; }
-  void AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override {
+  // Rectangles past this many stop the fill.
+  size_t rectanglesTaken = SIZE_MAX;
+  FillNext AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override {
     rectangles.push_back({left, top, right, bottom});
+    return rectangles.size() < rectanglesTaken ? FillNext::Continue : FillNext::Stop;
   }
   void RectangleFillFinished() override { ++rectangleFillsFinished; }
   void DrawEdge(GridPoint from, GridPoint to, Colour) override { edges.emplace_back(from, to); }

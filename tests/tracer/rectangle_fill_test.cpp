@@ -36,7 +36,7 @@ TEST(RectangleFillTest, CoversTheInkWithRectanglesGrownRightThenDown) {
     testing::FakeEventPump events;
     EdgeTracer tracer(host, host, events);
     tracer.Method = TraceMethod::RectFill;
-    const Raster pictureBox = PictureBoxImage(PictureOf(c.rows), kPaper);
+    const PictureBoxImage pictureBox(PictureOf(c.rows), kPaper);
     tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
     tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
     EXPECT_EQ(host.rectangles, c.expected) << c.name;
@@ -51,7 +51,7 @@ TEST(RectangleFillTest, StripsStopAtTheAreaAndACornerCellIsNeverFound) {
   testing::FakeEventPump events;
   EdgeTracer tracer(host, host, events);
   tracer.Method = TraceMethod::RectFill;
-  const Raster pictureBox = PictureBoxImage(PictureOf({"....", "..##", "..##", "...#"}), kPaper);
+  const PictureBoxImage pictureBox(PictureOf({"....", "..##", "..##", "...#"}), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.SetAreaFromPreview(0, 0, 4, 4);
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
@@ -60,6 +60,22 @@ TEST(RectangleFillTest, StripsStopAtTheAreaAndACornerCellIsNeverFound) {
 
   tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_EQ(host.rectangles, (std::vector<TracedRectangle>{{2, 1, 4, 3}}));
+}
+
+TEST(RectangleFillTest, AStopFromTheHostEndsTheFillAtThatRectangle) {
+  FakeTracerHost host;
+  host.rectanglesTaken = 2;
+  testing::FakeEventPump events;
+  EdgeTracer tracer(host, host, events);
+  tracer.Method = TraceMethod::RectFill;
+  const PictureBoxImage pictureBox(PictureOf({"#.#.#.#", ".......", "#.#.#.#"}), kPaper);
+  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
+  tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
+  EXPECT_EQ(host.rectangles, (std::vector<TracedRectangle>{{0, 0, 1, 1}, {2, 0, 3, 1}}));
+  // The refused rectangle is neither drawn nor waited on.
+  EXPECT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(events.pumps, 1);
+  EXPECT_EQ(host.rectangleFillsFinished, 1);
 }
 
 }  // namespace

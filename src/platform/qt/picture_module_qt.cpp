@@ -17,21 +17,28 @@ char* CopyOfMessage(const std::string& message) {
   return copy;
 }
 
+// The decoded image's colours go straight into the table's pixels: a
+// Raster in between was one more full copy of the picture.
 int LoadPicture(const char* path, MorvanePicture* picture, char** error) {
-  Expected<Raster> raster = LoadRasterImage(path);
-  if (!raster) {
-    *error = CopyOfMessage(raster.message());
+  Expected<QImage> image = LoadColourImage(path);
+  if (!image) {
+    *error = CopyOfMessage(image.message());
     return 0;
   }
-  const std::vector<Colour>& pixels = raster->Pixels();
-  picture->width = raster->Width();
-  picture->height = raster->Height();
-  picture->pixels = static_cast<uint32_t*>(std::malloc(pixels.size() * sizeof(uint32_t) + 1));
+  const size_t width = static_cast<size_t>(image->width());
+  const size_t height = static_cast<size_t>(image->height());
+  picture->width = image->width();
+  picture->height = image->height();
+  picture->pixels = static_cast<uint32_t*>(std::malloc(width * height * sizeof(uint32_t) + 1));
   if (!picture->pixels) {
     *error = CopyOfMessage("Unable to read " + std::string(path) + ": not enough memory.");
     return 0;
   }
-  std::memcpy(picture->pixels, pixels.data(), pixels.size() * sizeof(uint32_t));
+  for (size_t y = 0; y < height; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image->constScanLine(static_cast<int>(y)));
+    uint32_t* row = picture->pixels + y * width;
+    for (size_t x = 0; x < width; ++x) row[x] = FromQtColour(line[x]);
+  }
   return 1;
 }
 

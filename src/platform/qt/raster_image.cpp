@@ -88,13 +88,19 @@ Status SaveRasterImageAs(const Raster& raster, const std::string& path, const ch
   return WriteFilesAtomically({{path, std::string(bytes.constData(), bytes.size())}});
 }
 
-Expected<Raster> LoadRasterImage(const std::string& path) {
+Expected<QImage> LoadColourImage(const std::string& path) {
   QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
   QImage image = reader.read();
   if (image.isNull()) {
     return Failure{"Unable to read " + path + ": " + reader.errorString().toStdString() + "."};
   }
-  return FromQImage(image);
+  return std::move(image).convertToFormat(QImage::Format_RGB32);
+}
+
+Expected<Raster> LoadRasterImage(const std::string& path) {
+  Expected<QImage> image = LoadColourImage(path);
+  if (!image) return image.failure();
+  return FromQImage(*image);
 }
 
 Raster FromQImage(const QImage& picture) {

@@ -29,6 +29,9 @@ QImage ToQImage(const Raster& raster);
 
 // Any picture Qt reads, as a Raster; the failure names the file and the reason.
 Expected<Raster> LoadRasterImage(const std::string& path);
+// The same as a Qt image of Format_RGB32, for a caller that copies the
+// pixels once itself.
+Expected<QImage> LoadColourImage(const std::string& path);
 // A Qt image as a Raster (a null image gives an empty one).
 Raster FromQImage(const QImage& image);
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 #include "platform/qt/raster_image.h"
 #include "platform/qt/pointer_events_qt.h"
@@ -22,6 +23,19 @@ Qt::CursorShape CursorOf(PictureBoxPointer pointer) {
     default:
       return Qt::ArrowCursor;
   }
+}
+
+// Row by row from the box's own picture, without a full copy in between.
+QImage ToQImage(const PictureBoxImage& box) {
+  QImage image(box.Width(), box.Height(), QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  std::vector<Colour> row(static_cast<size_t>(box.Width()));
+  for (int y = 0; y < box.Height(); ++y) {
+    box.ColourRow(y, row.data());
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < box.Width(); ++x) line[x] = ToQtColour(row[static_cast<size_t>(x)]);
+  }
+  return image;
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// Fuzzes the tracer's own bitmap reader: any file is either left to the
+// codecs or gives a picture whose every pixel and row can be read.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tracer/bitmap_file_reader.h"
+#include "tracer/picture_box_image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The reader takes a path: the bytes go to a file in memory.
+  const int file = ::memfd_create("fuzz.bmp", 0);
+  if (file < 0) return 0;
+  if (::write(file, data, size) != static_cast<ssize_t>(size)) {
+    ::close(file);
+    return 0;
+  }
+  std::optional<morvane::TracedPicture> picture =
+      morvane::ReadPlainBitmapFile("/proc/self/fd/" + std::to_string(file));
+  ::close(file);
+  if (!picture) return 0;
+  if (picture->Width() <= 0 || picture->Height() <= 0) __builtin_trap();
+  const morvane::PictureBoxImage box(std::move(*picture), 0xFFFFFF);
+  const morvane::PictureBoxImage::Matcher matcher = box.MatcherFor(0);
+  std::vector<uint8_t> matches(static_cast<size_t>(box.Width()));
+  std::vector<morvane::Colour> colours(static_cast<size_t>(box.Width()));
+  for (int y = 0; y < box.Height(); ++y) {
+    matcher.MatchRow(y, 0, box.Width(), matches.data());
+    box.ColourRow(y, colours.data());
+    for (int x = 0; x < box.Width(); ++x) {
+      if (matches[static_cast<size_t>(x)] != ((colours[static_cast<size_t>(x)] & 0xFFFFFF) == 0 ? 1 : 0)) {
+        __builtin_trap();
+      }
+    }
+  }
+  return 0;
+}
