@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "display/drawing_area.h"
@@ -16,42 +13,15 @@
 #include "shapefiles/shape_file_reader.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
+#include "cli_runner.h"
 
 namespace morvane {
 namespace {
 
-struct CommandResult {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
-
-CommandResult RunProgram(const std::string& program, const std::string& arguments) {
-  std::string command = program + " " + arguments + " 2>&1";
-  CommandResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  size_t count = 0;
-  while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-    result.output.append(buffer.data(), count);
-  }
-  int status = ::pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-CommandResult RunCli(const std::string& arguments) { return RunProgram(MORVANE_CLI_PATH, arguments); }
-
-// The picture module morvane-cli itself opens, to make and check pictures.
-const PictureModule& CliPictures() {
-  static const PictureModule pictures = [] {
-    Expected<PictureModule> opened =
-        PictureModule::OpenIn(std::filesystem::path(MORVANE_CLI_PATH).parent_path().string());
-    if (!opened) throw std::runtime_error(opened.message());
-    return *opened;
-  }();
-  return pictures;
-}
+using testing::CliPictures;
+using testing::CommandResult;
+using testing::RunCli;
+using testing::RunProgram;
 
 const std::string kShapeLines =
     "'!0,20,10,110,70,0,0,1\n"
