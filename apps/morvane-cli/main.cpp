@@ -34,7 +34,9 @@ namespace {
 int RunCli(int argc, char** argv) {
   using namespace morvane::cli;
   CLI::App app{"morvane-cli: Morvane's shape files from the command line"};
-  app.require_subcommand(1);
+  // At most one command; that there is one is checked after the parse, so
+  // that a mistyped command is named rather than reported missing.
+  app.require_subcommand(0, 1);
   CommandAction chosen;
   for (const CliCommand& command : Commands()) {
     CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.help));
@@ -49,7 +51,8 @@ int RunCli(int argc, char** argv) {
     if (error.get_exit_code() == 0) return app.exit(error);
     return ReportError(error.what());
   }
-  return chosen ? chosen() : 1;
+  if (!chosen) return ReportError("A subcommand is required");
+  return chosen();
 }
 
 }  // namespace

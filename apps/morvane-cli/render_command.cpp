@@ -63,8 +63,8 @@ CommandAction DefineRender(CLI::App& command) {
   command.add_option("FILE", options->input, "The shape file to read")->required();
   command.add_option("OUT", options->output, "The picture to write, .png or .bmp")->required();
   command.add_flag("--outline", options->outline, "Paint the shape's one-pixel outline");
-  command.add_option("--grid", options->gridSpacing, "Grid dots every N pixels")
-      ->check(CLI::Range(1, 32767));
+  AddWholeNumberOption(command, "--grid", options->gridSpacing, 1, 32767,
+                       "Grid dots every N pixels");
   AddColourOption(command, "--colour", options->preferences.ShapeColour,
                   "The shape's colour as 0xBBGGRR (default 0x0000FF, red)");
   AddSizeOption(command, "--size", options->size,
