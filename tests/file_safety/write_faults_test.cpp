@@ -46,10 +46,10 @@ const FaultCase kFaults[] = {
 };
 
 // Runs write while the folder suffers fault.
-std::string UnderFault(const FaultCase& fault, const TempFolder& folder,
+std::string UnderFault(const FaultCase& fault, const std::string& folder,
                        const std::function<std::string()>& write) {
   if (fault.fault == Fault::ReadOnlyFolder) {
-    testing::ReadOnlyFolder readOnly(folder.Path(""));
+    testing::ReadOnlyFolder readOnly(folder);
     return write();
   }
   testing::FileSizeLimit full(16);
@@ -135,16 +135,21 @@ std::string Export(const std::string& path) {
   return dialogs.messages.empty() ? "" : dialogs.messages.back().text;
 }
 
-std::string SaveLayout(const std::string& path) {
+// The editor's core with recording ports, as its window drives it.
+struct Editor {
   testing::RecordingMainWinView view;
   testing::FakeUserDialogs dialogs;
   testing::FakeEventPump events;
-  MemorySettingsStore store;
   MainWin win{view, dialogs, events};
-  win.Load(store, {});
-  dialogs.saveDialogResults.push_back(FileDialogResult{path, 1});
-  win.RunCommand("SaveLayout");
-  return dialogs.messages.empty() ? "" : dialogs.messages.back().text;
+};
+
+std::string SaveLayout(const std::string& path) {
+  Editor editor;
+  MemorySettingsStore store;
+  editor.win.Load(store, {});
+  editor.dialogs.saveDialogResults.push_back(FileDialogResult{path, 1});
+  editor.win.RunCommand("SaveLayout");
+  return editor.dialogs.messages.empty() ? "" : editor.dialogs.messages.back().text;
 }
 
 struct Writer {
@@ -180,7 +185,7 @@ TEST(WriteFaultsTest, EveryWriterSaysWhyAndLeavesTheOldFilesByteForByte) {
       const std::string listing = folder.Listing();
       const std::string main = folder.Path(writer.files.back());
 
-      const std::string message = UnderFault(fault, folder, [&] { return writer.write(main); });
+      const std::string message = UnderFault(fault, folder.Path(""), [&] { return writer.write(main); });
       EXPECT_EQ(message, "Unable to write " + folder.Path(writer.files.front()) + ": " +
                              fault.reason + ".");
       EXPECT_EQ(folder.Listing(), listing);
@@ -203,12 +208,10 @@ TEST(WriteFaultsTest, EveryWriterSaysWhyAndLeavesTheOldFilesByteForByte) {
 TEST(WriteFaultsTest, TheEditorKeepsTheShapeAndSavesElsewhereAfterAFailedSave) {
   for (const FaultCase& fault : kFaults) {
     SCOPED_TRACE(fault.name);
-    testing::RecordingMainWinView view;
-    testing::FakeUserDialogs dialogs;
-    testing::FakeEventPump events;
+    Editor editor;
+    auto& [view, dialogs, events, win] = editor;
     TempFolder folder;
     TempFolder elsewhere;
-    MainWin win{view, dialogs, events};
     win.ResizeDrawingArea(200, 100);
     win.Document().DrawingObjects = Shape();
     win.Document().Saved = false;
@@ -218,7 +221,7 @@ TEST(WriteFaultsTest, TheEditorKeepsTheShapeAndSavesElsewhereAfterAFailedSave) {
     dialogs.saveDialogResults.push_back(
         FileDialogResult{folder.Path("shape.frm"), NumberOfFileKind(FileKind::VisualBasic5)});
     dialogs.answers = {MessageAnswer::Yes};
-    UnderFault(fault, folder, [&] {
+    UnderFault(fault, folder.Path(""), [&] {
       win.RunCommand("Save");
       return std::string();
     });
@@ -240,6 +243,55 @@ TEST(WriteFaultsTest, TheEditorKeepsTheShapeAndSavesElsewhereAfterAFailedSave) {
     EXPECT_EQ(win.Document().CurrentFile, elsewhere.Path("shape.frm"));
     EXPECT_EQ(elsewhere.Read("shape.frm").substr(0, 14), "Version 5.00\r\n");
   }
+}
+
+// A store whose file cannot be replaced, as QSettings reports it.
+class UnwritableSettingsStore : public MemorySettingsStore {
+ public:
+  Status Flush() override {
+    return Failure{"Unable to write /home/ann/.config/Morvane/Morvane.conf: the settings could "
+                   "not be saved there."};
+  }
+};
+
+// Closing keeps the toolbar layout and the settings for the next start;
+// what cannot be kept is told, and the editor closes all the same.
+TEST(WriteFaultsTest, ClosingTellsWhatItCouldNotKeep) {
+  for (const FaultCase& fault : kFaults) {
+    SCOPED_TRACE(fault.name);
+    TempFolder folder;
+    MemorySettingsStore store;
+    Editor first;
+    first.win.Layout().SetFolder(folder.Path("layouts"));
+    first.win.Load(store, {});
+    ASSERT_TRUE(first.win.QueryClose());
+    const std::string layout = folder.Read("layouts/Default.lyt");
+
+    Editor editor;
+    auto& [view, dialogs, events, win] = editor;
+    win.Layout().SetFolder(folder.Path("layouts"));
+    win.Load(store, {});
+    win.Bar().SetBandVisible("Drawing Tools", false);
+    bool closed = false;
+    UnderFault(fault, folder.Path("layouts"), [&] {
+      closed = win.QueryClose();
+      return std::string();
+    });
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Unable to write " + folder.Path("layouts/Default.lyt") +
+                                            ": " + fault.reason + ".");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(folder.Read("layouts/Default.lyt"), layout);
+    EXPECT_EQ(folder.Listing(), "layouts");
+  }
+
+  Editor editor;
+  UnwritableSettingsStore store;
+  editor.win.Load(store, {});
+  EXPECT_TRUE(editor.win.QueryClose());
+  ASSERT_EQ(editor.dialogs.messages.size(), 1u);
+  EXPECT_EQ(editor.dialogs.messages[0].text, UnwritableSettingsStore().Flush().message());
 }
 
 }  // namespace
