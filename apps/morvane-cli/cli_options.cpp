@@ -1,5 +1,7 @@
 #include "cli_options.h"
 
+#include <charconv>
+
 #include "support/number_text.h"
 
 namespace morvane::cli {
@@ -36,22 +38,48 @@ CLI::Option* AddSizeOption(CLI::App& command, const std::string& name, PixelSize
       help);
 }
 
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, int& value,
+                                  int low, int high, const std::string& help) {
+  return command.add_option_function<std::string>(
+      name,
+      [&value, name, low, high](const std::string& text) {
+        const std::optional<std::vector<int>> number = ParseIntegers(text, ',', 1, low, high);
+        if (!number) {
+          throw CLI::ValidationError(name, "expected a whole number from " + std::to_string(low) +
+                                               " to " + std::to_string(high));
+        }
+        value = number->front();
+      },
+      help);
+}
+
+namespace {
+
+// "0x" and hex digits, or decimal digits; nothing else (no sign or spaces).
+std::optional<uint32_t> ParseColour(std::string_view text) {
+  const bool hex = text.starts_with("0x") || text.starts_with("0X");
+  if (hex) text.remove_prefix(2);
+  if (text.empty()) return std::nullopt;
+  uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, hex ? 16 : 10);
+  if (error != std::errc() || end != text.data() + text.size() || value > 0xFFFFFF) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
 CLI::Option* AddColourOption(CLI::App& command, const std::string& name, uint32_t& colour,
                              const std::string& help) {
   return command.add_option_function<std::string>(
       name,
       [&colour, name](const std::string& text) {
-        size_t consumed = 0;
-        unsigned long value = 0;
-        try {
-          value = std::stoul(text, &consumed, 0);
-        } catch (const std::exception&) {
-          consumed = 0;
-        }
-        if (consumed == 0 || consumed != text.size() || value > 0xFFFFFF) {
+        const std::optional<uint32_t> value = ParseColour(text);
+        if (!value) {
           throw CLI::ValidationError(name, "expected a colour 0xBBGGRR from 0 to 0xFFFFFF");
         }
-        colour = static_cast<uint32_t>(value);
+        colour = *value;
       },
       help);
 }

@@ -28,6 +28,11 @@ std::optional<std::vector<int>> ParseIntegers(std::string_view text, char separa
 CLI::Option* AddSizeOption(CLI::App& command, const std::string& name, PixelSize& size,
                            const std::string& help);
 
+// Adds an option taking a decimal whole number from low to high (no octal,
+// hex or words, which CLI11's own reading of an int would take).
+CLI::Option* AddWholeNumberOption(CLI::App& command, const std::string& name, int& value,
+                                  int low, int high, const std::string& help);
+
 // Adds an option taking a colour 0x00BBGGRR, written in hex ("0x0000FF") or decimal.
 CLI::Option* AddColourOption(CLI::App& command, const std::string& name, uint32_t& colour,
                              const std::string& help);

@@ -35,8 +35,10 @@ namespace {
 int RunCli(int argc, char** argv) {
   using namespace morvane::cli;
   CLI::App app{"morvane-cli: Morvane's shape files from the command line"};
-  app.require_subcommand(1);
-  // Answered before the sub-command is asked for.
+  // At most one command; that there is one is checked after the parse, so
+  // that a mistyped command is named rather than reported missing.
+  app.require_subcommand(0, 1);
+  // Answered without a sub-command.
   app.add_flag_callback(
       "--version",
       [] {
@@ -58,7 +60,8 @@ int RunCli(int argc, char** argv) {
     if (error.get_exit_code() == 0) return app.exit(error);
     return ReportError(error.what());
   }
-  return chosen ? chosen() : 1;
+  if (!chosen) return ReportError("A subcommand is required");
+  return chosen();
 }
 
 }  // namespace

@@ -80,11 +80,12 @@ int Render(RenderOptions& options) {
 CommandAction DefineRender(CLI::App& command) {
   auto options = std::make_shared<RenderOptions>();
   command.add_option("FILE", options->input, "The shape file to read")->required();
-  command.add_option("OUT", options->output, "The picture to write, .png or .bmp (.svg with --svg)")->required();
+  command.add_option("OUT", options->output, "The picture to write, .png or .bmp (.svg with --svg)")
+      ->required();
   CLI::Option* outline =
       command.add_flag("--outline", options->outline, "Paint the shape's one-pixel outline");
-  CLI::Option* grid = command.add_option("--grid", options->gridSpacing, "Grid dots every N pixels")
-                          ->check(CLI::Range(1, 32767));
+  CLI::Option* grid = AddWholeNumberOption(command, "--grid", options->gridSpacing, 1, 32767,
+                                           "Grid dots every N pixels");
   AddColourOption(command, "--colour", options->preferences.ShapeColour,
                   "The shape's colour as 0xBBGGRR (default 0x0000FF, red)");
   CLI::Option* size = AddSizeOption(command, "--size", options->size,

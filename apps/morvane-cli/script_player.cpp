@@ -1,6 +1,7 @@
 #include "script_player.h"
 
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -160,6 +161,16 @@ bool AreaCanHold(int width, int height) {
          static_cast<long long>(width) * height <= kLargestAreaPixels;
 }
 
+// A pointer position: a finite number within the 16-bit coordinates of the
+// largest area ("inf", "nan" and 1e308 reach no pixel).
+std::optional<double> ParsePosition(const std::string& text) {
+  const std::optional<double> value = ParseNumber<double>(text);
+  if (!value || !std::isfinite(*value) || std::abs(*value) > kLargestAreaSide + 1) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace
 
 class Player {
@@ -269,8 +280,8 @@ class Player {
   bool Pointer(const std::string& action, const std::vector<std::string>& words) {
     std::optional<int> button = ParseNumber<int>(words[1]);
     std::optional<int> shift = ParseNumber<int>(words[2]);
-    std::optional<double> x = ParseNumber<double>(words[3]);
-    std::optional<double> y = ParseNumber<double>(words[4]);
+    std::optional<double> x = ParsePosition(words[3]);
+    std::optional<double> y = ParsePosition(words[4]);
     if (!button || !shift || !x || !y) return false;
     PointerEvent event{MouseButtonFromCode(*button), KeyModifiersFromMask(*shift), *x, *y};
     if (action == "press") win_.MouseDown(event);

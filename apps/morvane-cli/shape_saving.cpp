@@ -22,10 +22,9 @@ CLI::Option* AddKindOption(CLI::App& command, FileKind& fileKind, const std::str
 }
 
 void AddScreenOptions(CLI::App& command, ScreenOptions& options) {
-  command.add_option("--twips-per-pixel", options.twipsPerPixel,
-                     "Twips per pixel of the designing screen")
-      ->capture_default_str()
-      ->check(CLI::Range(1, 1440));
+  AddWholeNumberOption(command, "--twips-per-pixel", options.twipsPerPixel, 1, 1440,
+                       "Twips per pixel of the designing screen")
+      ->default_str("15");
   AddSizeOption(command, "--screen", options.screen,
                 "The screen size in pixels the form is centred on, as WxH")
       ->default_str("1920x1080");

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/expected.h"
+
 namespace morvane {
 
 // The application name every setting of the editor is stored under.
@@ -22,6 +24,9 @@ class SettingsStore {
   virtual void DeleteSection(std::string_view section) = 0;
   // Removes everything stored for the application.
   virtual void DeleteAllSettings() = 0;
+  // Puts what was written on the disk now; the failure names the file and
+  // the cause. A store that keeps nothing on a disk has nothing to do.
+  virtual Status Flush() { return Status::Ok(); }
 };
 
 }  // namespace morvane

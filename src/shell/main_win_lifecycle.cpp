@@ -86,7 +86,13 @@ bool MainWin::QueryClose() {
     SaveMainWindowSettings(*store_, settings_,
                            zoom_.Disabled() ? ZoomWindowUse::Disabled : ZoomWindowUse::Enabled);
     SaveRecentFiles(*store_, recent_);
-    layout_.Save();
+    // The program closes all the same; the user learns what was not kept.
+    for (const Status& kept : {layout_.Save(), store_->Flush()}) {
+      if (!kept) {
+        dialogs_.ShowMessage({kept.message(), std::string(kProgramTitle), MessageIcon::Error,
+                              MessageButtons::Ok, 1});
+      }
+    }
   }
   view_.RemoveActivationHook();
   if (recovery_) recovery_->Finish();

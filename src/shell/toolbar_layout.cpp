@@ -64,11 +64,11 @@ void ToolbarLayout::BringUpToDate() {
   if (bar_.FindBand("Navigation Bar") != nullptr) (void)bar_.RenameBand("Navigation Bar", "Edit Bar");
 }
 
-void ToolbarLayout::Save() const {
-  if (folder_.empty()) return;
+Status ToolbarLayout::Save() const {
+  if (folder_.empty()) return Status::Ok();
   std::error_code ignored;
   std::filesystem::create_directories(folder_, ignored);
-  (void)SaveLayoutFile(bar_.CaptureLayout(), (folder_ / kDefaultLayoutFile).string());
+  return SaveLayoutFile(bar_.CaptureLayout(), (folder_ / kDefaultLayoutFile).string());
 }
 
 Status ToolbarLayout::LoadFile(const std::string& path) {

@@ -37,8 +37,9 @@ class ToolbarLayout {
   // Layouts saved before the zoom band existed get it back, and the band
   // once called "Navigation Bar" is the "Edit Bar" now.
   void BringUpToDate();
-  // Writes the current layout; a failure only loses an arrangement of toolbars.
-  void Save() const;
+  // Writes the current layout as the one the next start loads; the failure
+  // names the file and the cause.
+  Status Save() const;
 
   // A layout file the user chose. Loading one that cannot be read or used
   // fails with the reason (a damaged file names its line and column) and

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "support/file_buffer.h"
 
@@ -61,23 +62,32 @@ std::string TemporaryNameBeside(const std::string& target) {
 }
 
 // Writes bytes in full to the open descriptor of a temporary file for
-// target, with target's permissions, flushed to the disk, and closes it.
-Status WriteAndClose(int descriptor, const std::string& target, const std::string& bytes) {
-  Status status = Status::Ok();
-  if (::fchmod(descriptor, ModeFor(target)) != 0) status = WriteFailure(target, errno);
+// target, with target's permissions, flushed to the disk.
+Status WriteContents(int descriptor, const std::string& target, const std::string& bytes) {
+  if (::fchmod(descriptor, ModeFor(target)) != 0) return WriteFailure(target, errno);
   size_t written = 0;
-  while (status.ok() && written < bytes.size()) {
+  while (written < bytes.size()) {
     ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
     if (count < 0) {
       if (errno == EINTR) continue;
-      status = WriteFailure(target, errno);
-      break;
+      return WriteFailure(target, errno);
     }
     written += static_cast<size_t>(count);
   }
-  if (status.ok() && ::fsync(descriptor) != 0) status = WriteFailure(target, errno);
-  if (::close(descriptor) != 0 && status.ok()) status = WriteFailure(target, errno);
+  if (::fsync(descriptor) != 0) return WriteFailure(target, errno);
+  return Status::Ok();
+}
+
+Status CloseWritten(int descriptor, const std::string& target, Status status) {
+  if (::close(descriptor) != 0 && status.ok()) return WriteFailure(target, errno);
   return status;
+}
+
+// The folder a temporary file for target goes in.
+std::string FolderOfTarget(const std::string& target) {
+  const size_t slash = target.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : target.substr(0, slash);
 }
 
 // The whole of the open file, refused when it is not a regular file (a
@@ -116,25 +126,47 @@ Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
 }
 
 // A temporary file for a target, removed unless it was renamed into place.
+// Where the file system allows, it has no name while it is written, so a
+// process killed meanwhile leaves nothing behind; Name gives it one only
+// once every file of the save is complete.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& target) : target_(target) {}
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   TemporaryFile(TemporaryFile&& other) noexcept
-      : target_(std::move(other.target_)), path_(std::move(other.path_)) {
+      : target_(std::move(other.target_)),
+        path_(std::move(other.path_)),
+        unnamed_(std::exchange(other.unnamed_, -1)) {
     other.path_.clear();
   }
   ~TemporaryFile() {
+    if (unnamed_ >= 0) ::close(unnamed_);
     if (!path_.empty()) ::unlink(path_.c_str());
   }
 
   Status Write(const std::string& bytes) {
-    const int descriptor = ClaimFreshName([](const std::string& name) {
-      return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int unnamed =
+        ::open(FolderOfTarget(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed < 0) return WriteNamed(bytes);
+    unnamed_ = unnamed;
+    return WriteContents(unnamed_, target_, bytes);
+  }
+
+  // Links the complete unnamed file, which holds bytes, into the target's
+  // folder under a fresh name; where /proc cannot reach it, bytes are
+  // written again under that name.
+  Status Name(const std::string& bytes) {
+    if (unnamed_ < 0) return Status::Ok();
+    const std::string handle = "/proc/self/fd/" + std::to_string(unnamed_);
+    const int linked = ClaimFreshName([&handle](const std::string& name) {
+      return ::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
     });
-    if (descriptor < 0) return WriteFailure(target_, errno);
-    return WriteAndClose(descriptor, target_, bytes);
+    const int error = errno;
+    Status closed = CloseWritten(std::exchange(unnamed_, -1), target_, Status::Ok());
+    if (linked != 0 && error != EEXIST) return WriteNamed(bytes);
+    if (linked != 0) return WriteFailure(target_, error);
+    return closed;
   }
 
   // A second name for the file now at the target (the file itself, not a
@@ -147,7 +179,7 @@ class TemporaryFile {
     if (linked == 0) return Status::Ok();
     Expected<std::string> old = ReadWholeFile(target_);
     if (!old) return old.failure();
-    return Write(*old);
+    return WriteNamed(*old);
   }
 
   Status RenameIntoPlace() {
@@ -160,6 +192,14 @@ class TemporaryFile {
   void Keep() { path_.clear(); }
 
  private:
+  Status WriteNamed(const std::string& bytes) {
+    const int descriptor = ClaimFreshName([](const std::string& name) {
+      return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
+    if (descriptor < 0) return WriteFailure(target_, errno);
+    return CloseWritten(descriptor, target_, WriteContents(descriptor, target_, bytes));
+  }
+
   // Tries fresh names until create succeeds (it fails with EEXIST on a name
   // that is taken, never opening what is there, link or not); create's
   // result, or -1 with errno set.
@@ -180,6 +220,7 @@ class TemporaryFile {
 
   std::string target_;
   std::string path_;
+  int unnamed_ = -1;
 };
 
 // A companion renamed into place, and the file it replaced, if any.
@@ -253,6 +294,9 @@ Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
     temporaries.emplace_back(targets[index]);
     Status status = temporaries.back().Write(files[index].bytes);
     if (!status) return status;
+  }
+  for (size_t index = 0; index < files.size(); ++index) {
+    if (Status named = temporaries[index].Name(files[index].bytes); !named) return named;
   }
   std::vector<ReplacedFile> companions;
   companions.reserve(files.size());

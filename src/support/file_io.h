@@ -33,7 +33,8 @@ Expected<std::string> ReadWholeFile(const std::string& path);
 // go, when they are new), so the files change together or not at all.
 // Temporary files are created exclusively under names of their own, never
 // through a link, keep the mode of the file they replace, and never outlive
-// the call. A target that is a symbolic link is written through: the file it
+// the call; where the file system allows, they have no name until every
+// file is written, so a process killed while writing leaves none behind. A target that is a symbolic link is written through: the file it
 // names is replaced and the link stays a link, as editors do.
 Status WriteFilesAtomically(const std::vector<OutputFile>& files);
 

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,31 +23,15 @@
 #include "support/bitmap_file_bytes.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
+#include "cli_runner.h"
 
 namespace morvane {
 namespace {
 
-struct CommandResult {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
-
-CommandResult RunProgram(const std::string& program, const std::string& arguments) {
-  std::string command = program + " " + arguments + " 2>&1";
-  CommandResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  size_t count = 0;
-  while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-    result.output.append(buffer.data(), count);
-  }
-  int status = ::pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-CommandResult RunCli(const std::string& arguments) { return RunProgram(MORVANE_CLI_PATH, arguments); }
+using testing::CliPictures;
+using testing::CommandResult;
+using testing::RunCli;
+using testing::RunProgram;
 
 // morvane-cli with its output and errors on a pseudo-terminal, as in a
 // terminal window; the arguments are split at spaces.
@@ -77,17 +60,6 @@ CommandResult RunCliOnTerminal(const std::string& arguments) {
   ::close(terminal);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
-}
-
-// The picture module morvane-cli itself opens, to make and check pictures.
-const PictureModule& CliPictures() {
-  static const PictureModule pictures = [] {
-    Expected<PictureModule> opened =
-        PictureModule::OpenIn(std::filesystem::path(MORVANE_CLI_PATH).parent_path().string());
-    if (!opened) throw std::runtime_error(opened.message());
-    return *opened;
-  }();
-  return pictures;
 }
 
 const std::string kShapeLines =

@@ -1,5 +1,6 @@
 #include "platform/qt/qsettings_store.h"
 
+#include <QFile>
 #include <QString>
 
 namespace morvane {
@@ -40,6 +41,14 @@ void QSettingsStore::WriteSetting(std::string_view section, std::string_view key
 
 void QSettingsStore::DeleteSection(std::string_view section) {
   settings_->remove(ToQString(section));
+}
+
+Status QSettingsStore::Flush() {
+  settings_->sync();
+  if (settings_->status() == QSettings::NoError) return Status::Ok();
+  // QSettings keeps the old file when it cannot replace it, and says no more.
+  return Failure{"Unable to write " + QFile::encodeName(settings_->fileName()).toStdString() +
+                 ": the settings could not be saved there."};
 }
 
 void QSettingsStore::DeleteAllSettings() {

@@ -23,6 +23,7 @@ class QSettingsStore : public SettingsStore {
                     std::string_view value) override;
   void DeleteSection(std::string_view section) override;
   void DeleteAllSettings() override;
+  Status Flush() override;
 
  private:
   std::unique_ptr<QSettings> settings_;

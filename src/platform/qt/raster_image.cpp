@@ -6,9 +6,17 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QtGlobal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "support/file_io.h"
@@ -38,6 +46,71 @@ const char* FormatFor(const std::string& path) {
 
 Failure WriteFailure(const std::string& path, const std::string& reason) {
   return Failure{"Unable to write " + path + ": " + reason + "."};
+}
+
+Failure ReadFailure(const std::string& path, const std::string& reason) {
+  return Failure{"Unable to read " + path + ": " + reason + "."};
+}
+
+// Qt's codecs and libpng report a damaged picture on stderr in lines of
+// their own (libpng writes its errors there itself, past Qt's message
+// handler); while a picture is read or written only our one message
+// speaks. Critical and fatal messages still reach Qt's handler.
+class QuietPictureCodecs {
+ public:
+  QuietPictureCodecs() : savedError_(::dup(STDERR_FILENO)) {
+    previous_ = qInstallMessageHandler(Drop);
+    std::fflush(stderr);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0) {
+      ::dup2(nowhere, STDERR_FILENO);
+      ::close(nowhere);
+    }
+  }
+  ~QuietPictureCodecs() {
+    std::fflush(stderr);
+    if (savedError_ >= 0) {
+      ::dup2(savedError_, STDERR_FILENO);
+      ::close(savedError_);
+    }
+    qInstallMessageHandler(previous_);
+  }
+  QuietPictureCodecs(const QuietPictureCodecs&) = delete;
+  QuietPictureCodecs& operator=(const QuietPictureCodecs&) = delete;
+
+ private:
+  static void Drop(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && previous_) {
+      previous_(type, context, message);
+    }
+  }
+
+  static inline QtMessageHandler previous_ = nullptr;
+  int savedError_;
+};
+
+// The codec the name suggests ("png" for "a.PNG"); the reader still goes
+// by the content when the name is wrong.
+QByteArray FormatHintOf(const std::string& path) {
+  const size_t nameStart = path.find_last_of('/') + 1;
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot < nameStart) return {};
+  return QByteArray::fromStdString(path.substr(dot + 1)).toLower();
+}
+
+// The picture file opened by its name's own bytes (a Linux name need not be
+// UTF-8, and Qt's file names are text); only a regular file is read.
+Expected<int> OpenPictureFile(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return ReadFailure(path, std::strerror(errno));
+  struct stat info {};
+  const char* refusal = nullptr;
+  if (::fstat(descriptor, &info) != 0) refusal = std::strerror(errno);
+  else if (S_ISDIR(info.st_mode)) refusal = "it is a folder, not a file";
+  else if (!S_ISREG(info.st_mode)) refusal = "it is not a regular file";
+  if (refusal == nullptr) return descriptor;
+  ::close(descriptor);
+  return ReadFailure(path, refusal);
 }
 
 }  // namespace
@@ -84,16 +157,23 @@ Status SaveRasterImageAs(const Raster& raster, const std::string& path, const ch
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
+  QuietPictureCodecs quiet;
   if (!writer.write(image)) return WriteFailure(path, writer.errorString().toStdString());
   return WriteFilesAtomically({{path, std::string(bytes.constData(), bytes.size())}});
 }
 
 Expected<QImage> LoadColourImage(const std::string& path) {
-  QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
-  QImage image = reader.read();
-  if (image.isNull()) {
-    return Failure{"Unable to read " + path + ": " + reader.errorString().toStdString() + "."};
+  const Expected<int> descriptor = OpenPictureFile(path);
+  if (!descriptor) return descriptor.failure();
+  QFile file;
+  if (!file.open(*descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(*descriptor);
+    return ReadFailure(path, file.errorString().toStdString());
   }
+  QuietPictureCodecs quiet;
+  QImageReader reader(&file, FormatHintOf(path));
+  QImage image = reader.read();
+  if (image.isNull()) return ReadFailure(path, reader.errorString().toStdString());
   return std::move(image).convertToFormat(QImage::Format_RGB32);
 }
 

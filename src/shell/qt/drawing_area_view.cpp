@@ -20,11 +20,15 @@ namespace {
 
 // The one local file a drag holds; empty for several files, none, or a
 // remote one.
-QString DroppedFile(const QMimeData* data) {
+// The one local file dropped, by its name's own bytes (a Linux name need
+// not be UTF-8, and the URL's decoded text would change it); empty for
+// anything else.
+std::string DroppedFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return {};
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
-  return urls.front().toLocalFile();
+  const QByteArray encoded = urls.front().path(QUrl::FullyEncoded).toLatin1();
+  return QByteArray::fromPercentEncoding(encoded).toStdString();
 }
 
 Pen PenOf(const OverlayFigure& figure) {
@@ -179,7 +183,7 @@ void DrawingAreaView::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(*event
 void DrawingAreaView::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(*event); }
 
 void DrawingAreaView::AnswerDrag(QDropEvent& event) {
-  if (DroppedFile(event.mimeData()).isEmpty() || !win_.AcceptsDrop()) {
+  if (DroppedFile(event.mimeData()).empty() || !win_.AcceptsDrop()) {
     event.ignore();
     return;
   }
@@ -188,11 +192,10 @@ void DrawingAreaView::AnswerDrag(QDropEvent& event) {
 }
 
 void DrawingAreaView::dropEvent(QDropEvent* event) {
-  const QString path = DroppedFile(event->mimeData());
+  const std::string file = DroppedFile(event->mimeData());
   AnswerDrag(*event);
   if (!event->isAccepted()) return;
   // Opening may ask questions: not while the desktop's drag is still running.
-  const std::string file = path.toStdString();
   QTimer::singleShot(0, this, [this, file] { win_.DropFile(file); });
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <filesystem>
 
+#include "support/file_size_limit.h"
+#include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -65,6 +67,39 @@ TEST(QSettingsStoreTest, TheUsersStoreIsTheApplicationsOwnFileAlone) {
     store.WriteSetting("Settings", "Height", "10800");
   }
   EXPECT_EQ(folder.Read("user/Morvane/Morvane.conf"), "[Settings]\nHeight=10800\n");
+}
+
+// A folder that takes no file and a full file system: the failure is told,
+// and the old settings file stays as it was, with nothing beside it.
+TEST(QSettingsStoreTest, ASettingsFileThatCannotBeReplacedIsToldAndKept) {
+  for (bool readOnly : {true, false}) {
+    SCOPED_TRACE(readOnly ? "read-only folder" : "full file system");
+    testing::TempFolder folder;
+    const std::string path = folder.Path("Morvane.ini");
+    const std::string old = "[Settings]\nWidth=100\n";
+    folder.Write("Morvane.ini", old);
+    Status flushed = Status::Ok();
+    {
+      QSettingsStore store(path);
+      store.WriteSetting("Settings", "Width", "19200");
+      store.WriteSetting("Settings", "DrawMode", "ClickDrag");
+      if (readOnly) {
+        testing::ReadOnlyFolder refusing(folder.Path(""));
+        flushed = store.Flush();
+      } else {
+        testing::FileSizeLimit full(8);
+        flushed = store.Flush();
+      }
+      ASSERT_FALSE(flushed);
+      EXPECT_EQ(flushed.message(),
+                "Unable to write " + path + ": the settings could not be saved there.");
+      EXPECT_EQ(folder.Read("Morvane.ini"), old);
+      EXPECT_EQ(folder.Listing(), "Morvane.ini");
+    }
+    // Once the disk takes files again, the settings are kept.
+    QSettingsStore store(path);
+    EXPECT_EQ(store.ReadSetting("Settings", "Width", ""), "19200");
+  }
 }
 
 }  // namespace

@@ -342,6 +342,24 @@ TEST_F(MainWinViewQtTest, OneDroppedFileOpensOnceTheDropIsOver) {
   EXPECT_EQ(Win().Document().CurrentFile, shape);
 }
 
+// Linux file names are bytes: a dropped one that is not UTF-8 opens.
+TEST_F(MainWinViewQtTest, ADroppedFileWhoseNameIsNotUtf8Opens) {
+  testing::TempFolder folder;
+  const std::string shape = folder.Path("caf\xE9.dat");
+  std::filesystem::copy_file(std::string(MORVANE_TEST_DATA) + "/shapefiles/shape.dat", shape);
+  QMimeData files;
+  const QByteArray encoded = QByteArray::fromStdString(shape).toPercentEncoding("/");
+  files.setUrls({QUrl::fromEncoded("file://" + encoded)});
+  DrawingAreaView& area = window->AreaView();
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&area, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&area, &drop);
+  QApplication::processEvents();
+  EXPECT_EQ(Win().Document().CurrentFile, shape);
+  EXPECT_FALSE(Win().Document().DrawingObjects.empty());
+}
+
 TEST_F(MainWinViewQtTest, TheWindowHasTheKeyboardBackAfterAModalDialog) {
   window->activateWindow();
   QApplication::processEvents();

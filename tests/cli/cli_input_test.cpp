@@ -1,0 +1,127 @@
+// What morvane-cli is given from outside, refused or read as it is: numbers
+// that do not fit, mistyped commands, damaged pictures and file names that
+// are bytes rather than UTF-8.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "cli_runner.h"
+#include "display/raster.h"
+#include "support/temp_folder.h"
+
+namespace morvane {
+namespace {
+
+using testing::CliPictures;
+using testing::CommandResult;
+using testing::RunCli;
+using testing::TempFolder;
+
+long LinesIn(const std::string& output) { return std::count(output.begin(), output.end(), '\n'); }
+
+// A red box on white, written as a PNG at name.
+void WritePicture(const TempFolder& folder, const std::string& name) {
+  Raster picture(40, 30, 0xFFFFFF);
+  for (int y = 5; y < 20; ++y) {
+    for (int x = 8; x < 30; ++x) picture.SetPixel(x, y, 0x0000FF);
+  }
+  Status saved = CliPictures().Save(picture, folder.Path(name));
+  ASSERT_TRUE(saved) << saved.message();
+}
+
+// Numbers are decimal and whole: CLI11 alone would read "0x10" as sixteen
+// and "true" as one.
+TEST(CliInputTest, NumberOptionsTakeOnlyDecimalWholeNumbersInRange) {
+  TempFolder folder;
+  folder.Write("s.cpp", "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n");
+  const std::string render = "render " + folder.Path("s.cpp") + " " + folder.Path("o.png");
+  const std::string convert = "convert " + folder.Path("s.cpp") + " " + folder.Path("o.frm");
+  const struct {
+    std::string arguments;
+    std::string option;
+  } cases[] = {
+      {render + " --grid 1e3", "--grid"},
+      {render + " --grid 0x10", "--grid"},
+      {render + " --grid true", "--grid"},
+      {render + " --grid 4294967297", "--grid"},
+      {convert + " --twips-per-pixel 0x0f", "--twips-per-pixel"},
+      {convert + " --twips-per-pixel 1441", "--twips-per-pixel"},
+      {render + " --colour ' 0xff'", "--colour"},
+      {render + " --colour -1", "--colour"},
+      {render + " --colour 0x1000000", "--colour"},
+      {render + " --colour 0x", "--colour"},
+  };
+  for (const auto& c : cases) {
+    CommandResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.exitCode, 1) << c.arguments;
+    EXPECT_TRUE(result.output.starts_with("morvane-cli: " + c.option + ": ")) << result.output;
+    EXPECT_EQ(LinesIn(result.output), 1) << result.output;
+  }
+  EXPECT_EQ(folder.Listing(), "s.cpp");
+
+  CommandResult decimal = RunCli(render + " --grid 10 --colour 255");
+  EXPECT_EQ(decimal.exitCode, 0) << decimal.output;
+}
+
+// A pointer is somewhere on a 16-bit area: "inf", "nan" and 1e308 are no
+// position the tools could be handed.
+TEST(CliInputTest, PlayRefusesPointerPositionsNoAreaHas) {
+  TempFolder folder;
+  for (const char* line : {"press 1 0 inf 10", "move 0 0 10 nan", "release 1 0 1e308 10",
+                           "press 1 0 40000 10", "move 0 0 10 -32770"}) {
+    folder.Write("p.txt", std::string(line) + "\n");
+    CommandResult played = RunCli("play " + folder.Path("p.txt"));
+    EXPECT_EQ(played.exitCode, 2) << line;
+    EXPECT_EQ(played.output,
+              "morvane-cli: " + folder.Path("p.txt") + ": line 1: cannot play \"" + line + "\"\n");
+  }
+  folder.Write("p.txt", "move 0 0 -5.5 32767\nprint status\n");
+  CommandResult inside = RunCli("play " + folder.Path("p.txt"));
+  EXPECT_EQ(inside.exitCode, 0) << inside.output;
+}
+
+TEST(CliInputTest, AMistypedCommandIsNamedOnOneLine) {
+  CommandResult mistyped = RunCli("dumb file.frm");
+  EXPECT_EQ(mistyped.exitCode, 1);
+  EXPECT_NE(mistyped.output.find("dumb"), std::string::npos) << mistyped.output;
+  EXPECT_EQ(LinesIn(mistyped.output), 1) << mistyped.output;
+
+  CommandResult none = RunCli("");
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.output, "morvane-cli: A subcommand is required\n");
+}
+
+// libpng and Qt's codecs have their say about a damaged picture on stderr;
+// the user reads one line of ours.
+TEST(CliInputTest, ADamagedPictureIsOneLineOfOurs) {
+  TempFolder folder;
+  WritePicture(folder, "box.png");
+  std::string damaged = folder.Read("box.png");
+  const size_t data = damaged.find("IDAT");
+  ASSERT_NE(data, std::string::npos);
+  for (size_t at = data + 8; at < damaged.size() - 16; ++at) damaged[at] = '\x55';
+  folder.Write("box.png", damaged);
+
+  CommandResult traced = RunCli("trace " + folder.Path("box.png") + " " + folder.Path("o.frm"));
+  EXPECT_EQ(traced.exitCode, 1);
+  EXPECT_TRUE(traced.output.starts_with("morvane-cli: Unable to read " + folder.Path("box.png") +
+                                        ": "))
+      << traced.output;
+  EXPECT_EQ(LinesIn(traced.output), 1) << traced.output;
+  EXPECT_EQ(folder.Listing(), "box.png");
+}
+
+// Linux file names are bytes: one that is not UTF-8 opens as it is named.
+TEST(CliInputTest, APictureWhoseNameIsNotUtf8IsTraced) {
+  TempFolder folder;
+  const std::string name = "caf\xE9 \xFF.png";
+  WritePicture(folder, name);
+  CommandResult traced = RunCli("trace '" + folder.Path(name) + "' " + folder.Path("o.frm"));
+  EXPECT_EQ(traced.exitCode, 0) << traced.output;
+  EXPECT_EQ(folder.Listing(), name + " o.frm");
+  EXPECT_NE(folder.Read("o.frm").find("\x27!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvane
