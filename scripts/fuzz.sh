@@ -31,11 +31,14 @@ for name in "${targets[@]}"; do
   for folder in "fuzz/corpus/$name" "fuzz/regressions/$name"; do
     [ -d "$folder" ] && seeds+=("$folder")
   done
+  # A target's dictionary holds the words its input is made of.
+  dictionary=()
+  [ -f "fuzz/$name.dict" ] && dictionary=(-dict="fuzz/$name.dict")
   echo "-- $name (${seconds}s)"
   # The play target saves into a scratch folder under TMPDIR; it goes with the run.
   if ! TMPDIR="$scratch" "$fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
-      "$work" "${seeds[@]}" >"$work.log" 2>&1; then
+      "${dictionary[@]}" "$work" "${seeds[@]}" >"$work.log" 2>&1; then
     tail -n 60 "$work.log"
     echo "$name: finding kept in $findings/" >&2
     rm -rf "$work" "$work.log" "$scratch"
