@@ -23,4 +23,4 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== fuzz the readers, parsers and composition"
 # A short run of each target; scripts/fuzz.sh 600 is the long one.
-./scripts/fuzz.sh 15
+./scripts/fuzz.sh "${FUZZ_SECONDS:-15}"

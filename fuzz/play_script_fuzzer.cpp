@@ -17,17 +17,28 @@ namespace {
 namespace fs = std::filesystem;
 
 // Files the script saves and opens stay in a folder of the fuzzer's own,
-// emptied before each script so no input depends on the one before. (The
-// fuzzer keeps its working folder: changing it loses the coverage.)
-const fs::path& EmptyScratchFolder() {
-  static const fs::path folder = [] {
+// emptied before each script so no input depends on the one before, and
+// removed at exit. (The fuzzer keeps its working folder: changing it loses
+// the coverage.)
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     std::string pattern = (fs::temp_directory_path() / "play-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return fs::path(pattern);
-  }();
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
-  return folder;
-}
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Emptied() const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(path_)) fs::remove_all(entry);
+    return path_;
+  }
+
+ private:
+  fs::path path_;
+};
 
 bool HasLongNumber(std::string_view line) {
   constexpr size_t kLongestNumber = 4;
@@ -66,7 +77,8 @@ std::string Confined(std::string_view script, const fs::path& folder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace morvane::fuzzing;
-  const fs::path& folder = EmptyScratchFolder();
+  static const ScratchFolder scratch;
+  const fs::path& folder = scratch.Emptied();
   std::ostringstream out;
   morvane::cli::ScriptPlayer player(out);
   const morvane::Status played = player.Play(Confined(TextOf(data, size), folder));
