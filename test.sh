@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds what the tests run, and runs every test:
 # the normal build, the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of every reader's fuzz target.
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,8 +21,6 @@ cmake --build build-sanitize -j "$jobs" --target morvane_core_tests morvane-cli
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L core
 
-echo "== fuzz the readers"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DMORVANE_FUZZ=ON -DMORVANE_BENCH=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzzers
-./scripts/run-fuzzers.sh build-fuzz
+echo "== fuzz the readers, parsers and composition"
+# A short run of each target; scripts/fuzz.sh 600 is the long one.
+./scripts/fuzz.sh "${FUZZ_SECONDS:-15}"

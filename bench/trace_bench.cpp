@@ -26,6 +26,7 @@
 #include "support/temp_folder.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
+#include "tracer/silent_tracer_host.h"
 
 namespace morvane {
 namespace {
@@ -40,21 +41,6 @@ constexpr double kTimeGoal = 12.0;
 constexpr double kMemoryGoal = 8.0;
 constexpr double kScalingGoal = 1.1;
 constexpr double kProcessGoal = 1.0;
-
-class SilentTracerHost : public TracerHost, public TraceCanvas, public EventPump {
- public:
-  void SetStatusText(std::string_view) override {}
-  void ShowReadingProgress(const ReadingProgress&) override {}
-  void SetToolEnabled(std::string_view, bool) override {}
-  void HighlightTool(std::string_view) override {}
-  Colour LineColour() override { return 0; }
-  FillNext AddRectFillRectangle(int16_t, int16_t, int16_t, int16_t) override { return FillNext::Continue; }
-  void RectangleFillFinished() override {}
-  void DrawEdge(GridPoint, GridPoint, Colour) override {}
-  void DrawBoxOutline(GridPoint, GridPoint, Colour) override {}
-  void ClearEdges() override {}
-  void ProcessPendingEvents() override {}
-};
 
 void InkDisc(Raster& picture, int centreX, int centreY, int radiusX, int radiusY, Colour colour) {
   for (int y = -radiusY; y <= radiusY; ++y) {

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <iostream>
 #include <span>
 #include <string_view>
 
@@ -30,7 +31,7 @@ CommandAction DefinePlay(CLI::App& command);
 CommandAction DefineModify(CLI::App& command);
 CommandAction DefineTrace(CLI::App& command);
 
-// One readable line on stderr; returns the failing exit code.
-int ReportError(std::string_view message);
+// One readable line on err; returns the failing exit code.
+int ReportError(std::string_view message, std::ostream& err = std::cerr);
 
 }  // namespace morvane::cli

@@ -2,14 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <optional>
 #include <string>
-
-#include "animator/headless_animation.h"
 
 namespace morvane {
 
-int RunOstraneHeadless(int argc, char** argv) {
+OstraneRequest ParseOstraneOptions(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err) {
   CLI::App app{"ostrane: animates a window outline between two shapes written by Morvane"};
   HeadlessAnimation request;
   std::optional<std::string> into;
@@ -29,15 +27,21 @@ int RunOstraneHeadless(int argc, char** argv) {
       if (needed->count() == 0) throw CLI::RequiredError(needed->get_name());
     }
   } catch (const CLI::CallForHelp& help) {
-    return app.exit(help);
+    return {std::nullopt, app.exit(help, out, err)};
   } catch (const CLI::ParseError& error) {
     // A usage error is one line.
-    std::cerr << "ostrane: " << error.what() << "\n";
-    return error.get_exit_code();
+    err << "ostrane: " << error.what() << "\n";
+    return {std::nullopt, error.get_exit_code()};
   }
   if (into) request.into = *into == "initial" ? AnimationTarget::Initial : AnimationTarget::Final;
   request.withExample = !noExample;
-  return RunHeadlessAnimation(request, std::cerr);
+  return {request, 0};
+}
+
+int RunOstraneHeadless(int argc, char** argv) {
+  const OstraneRequest request = ParseOstraneOptions(argc, argv, std::cout, std::cerr);
+  if (!request.animation) return request.exitCode;
+  return RunHeadlessAnimation(*request.animation, std::cerr);
 }
 
 }  // namespace morvane

@@ -126,6 +126,10 @@ std::vector<RegionRect> Region::Rectangles() const {
 void Region::Offset(int32_t dx, int32_t dy) { pixman_region32_translate(&region_, dx, dy); }
 
 bool Region::operator==(const Region& other) const {
+  // pixman compares the extents too, and a subtraction that leaves nothing
+  // keeps a corner of what it cut as its extents: every empty region holds
+  // the same pixels, none.
+  if (IsEmpty() && other.IsEmpty()) return true;
   return pixman_region32_equal(&region_, &other.region_);
 }
 
