@@ -47,10 +47,26 @@ CornerWalk::CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t corner
   error_ = xStepError_ + yStepError_ + a * a * (b % 2);
 }
 
+// A row takes the inset the walk has when it steps onto it; the run ends
+// before the step that would give the next row another inset, so the walk
+// never has to look ahead and back.
 CornerRun CornerWalk::Next() {
-  while (x_ <= tipInset_ && row_ < cornerRows_) {
+  CornerRun run{0, 0};
+  auto extend = [&run](int64_t inset, int64_t rows) {
+    if (run.rows > 0 && inset != run.inset) return false;
+    run = {inset, run.rows + rows};
+    return true;
+  };
+  while (row_ < cornerRows_) {
+    if (x_ > tipInset_) {
+      // A tall, narrow corner can pass its last column before its last row:
+      // the rows left over continue straight down from that column.
+      if (extend(std::min(tipInset_, widestInset_), cornerRows_ - row_)) row_ = cornerRows_;
+      break;
+    }
     const WideInteger doubledError = 2 * error_;
     if (doubledError >= xStepError_) {
+      if (run.rows > 0 && std::min(x_ + 1, widestInset_) != run.inset) break;
       ++x_;
       xStepError_ += xStepGrowth_;
       error_ += xStepError_;
@@ -59,14 +75,10 @@ CornerRun CornerWalk::Next() {
       ++row_;
       yStepError_ += yStepGrowth_;
       error_ += yStepError_;
-      return {std::min(x_, widestInset_), 1};
+      extend(std::min(x_, widestInset_), 1);
     }
   }
-  // A tall, narrow corner can pass its last column before its last row: the
-  // rows left over continue straight down from that column to the tip.
-  const int64_t rowsLeft = cornerRows_ - row_;
-  row_ = cornerRows_;
-  return {std::min(tipInset_, widestInset_), rowsLeft};
+  return run;
 }
 
 RoundedRectangleRows::RoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -127,36 +139,16 @@ void RoundedRectangleRows::NextRun() {
       return;
     }
   }
-  SetRun(top, NextLowerRun());
+  SetRun(top, lowerWalk_.Next());
 }
 
-// One stretch of the walk again, its equal rows joined.
+// One stretch of the walk again.
 void RoundedRectangleRows::LoadUpperStretch(size_t stretch) {
   upperRuns_.clear();
   CornerWalk walk = stretches_[stretch];
   for (size_t runs = 0; runs < kRunsPerStretch && !walk.Done(); ++runs) {
-    const CornerRun run = walk.Next();
-    if (!upperRuns_.empty() && upperRuns_.back().inset == run.inset) {
-      upperRuns_.back().rows += run.rows;
-    } else {
-      upperRuns_.push_back(run);
-    }
+    upperRuns_.push_back(walk.Next());
   }
-}
-
-// The next rows of the bottom part, equal rows joined.
-CornerRun RoundedRectangleRows::NextLowerRun() {
-  CornerRun run = lowerWalk_.Next();
-  while (!lowerWalk_.Done()) {
-    const CornerWalk before = lowerWalk_;
-    const CornerRun next = lowerWalk_.Next();
-    if (next.inset != run.inset) {
-      lowerWalk_ = before;
-      break;
-    }
-    run.rows += next.rows;
-  }
-  return run;
 }
 
 // Every coordinate lies within the 32-bit box it was cut from.

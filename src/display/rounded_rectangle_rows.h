@@ -32,7 +32,7 @@ class CornerWalk {
   CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t cornerRows, int64_t boxWidth);
 
   bool Done() const { return row_ >= cornerRows_; }
-  // The next row, or the rows left straight below the last column.
+  // The next rows that share an inset.
   CornerRun Next();
 
  private:
@@ -66,7 +66,6 @@ class RoundedRectangleRows : public FigureRows {
   void Start();
   void NextRun();
   void LoadUpperStretch(size_t stretch);
-  CornerRun NextLowerRun();
   void SetRun(int32_t top, CornerRun run);
 
   int64_t left_ = 0;

@@ -44,11 +44,39 @@ struct ActiveFigure {
   int32_t nextChange = 0;  // where its spans may change
 };
 
+// Consecutive figures of one role act as one: a run of ORs decides a pixel
+// in when any of them holds it, a run of ANDs out when any misses it, and a
+// run of XORs flips it when an odd number hold it. The sweep keeps its sets
+// over these layers, so a document of one method costs a counter per span end.
+class FigureLayers {
+ public:
+  explicit FigureLayers(const std::vector<SweepFigure>& figures) {
+    layerOfFigure_.reserve(figures.size());
+    for (const SweepFigure& figure : figures) {
+      if (roles_.empty() || figure.role != roles_.back() || figure.role == SweepRole::Copy) {
+        roles_.push_back(figure.role);
+      }
+      layerOfFigure_.push_back(static_cast<uint32_t>(roles_.size() - 1));
+    }
+  }
+
+  size_t Count() const { return roles_.size(); }
+  uint32_t LayerOf(size_t figure) const { return layerOfFigure_[figure]; }
+  SweepRole RoleOf(size_t layer) const { return roles_[layer]; }
+
+ private:
+  std::vector<SweepRole> roles_;  // one a layer
+  std::vector<uint32_t> layerOfFigure_;
+};
+
 // One row of the shape from the spans of the figures crossing it.
 class RowComposer {
  public:
-  explicit RowComposer(std::vector<SweepRole> roles)
-      : roles_(std::move(roles)), deciding_(roles_.size()), flipping_(roles_.size()) {}
+  explicit RowComposer(const std::vector<SweepFigure>& figures)
+      : layers_(figures),
+        deciders_(layers_.Count(), 0),
+        deciding_(layers_.Count()),
+        flipping_(layers_.Count()) {}
 
   // sameSpans: the figures and their span counts are those of the last row.
   void Compose(const std::vector<ActiveFigure>& active, bool sameSpans, std::vector<Span>& row);
@@ -56,7 +84,7 @@ class RowComposer {
  private:
   struct SpanEnd {
     int32_t x = 0;
-    uint32_t figure = 0;
+    uint32_t layer = 0;
     uint32_t slot = 0;  // in the active list
     uint32_t span = 0;
     bool enters = false;
@@ -72,11 +100,14 @@ class RowComposer {
   // The figures deciding a pixel that is outside all of them.
   void DecideOutside(const std::vector<ActiveFigure>& active, bool deciding);
   void Cross(const SpanEnd& end);
+  void StartDeciding(uint32_t layer);
+  void StopDeciding(uint32_t layer);
   bool Inside() const;
 
-  std::vector<SweepRole> roles_;
-  LargestIndexSet deciding_;
-  ParityIndexSet flipping_;
+  FigureLayers layers_;
+  std::vector<uint32_t> deciders_;  // by layer: its members deciding the pixel
+  LargestIndexSet deciding_;        // layers with deciders
+  ParityIndexSet flipping_;         // XOR layers holding the pixel an odd number of times
   bool insideFirst_ = false;
   std::vector<SpanEnd> spanEnds_;
 };
@@ -102,9 +133,10 @@ void RowComposer::CollectSpanEnds(const std::vector<ActiveFigure>& active) {
   spanEnds_.clear();
   for (uint32_t slot = 0; slot < active.size(); ++slot) {
     const std::vector<Span>& spans = active[slot].rows->Spans();
+    const uint32_t layer = layers_.LayerOf(active[slot].index);
     for (uint32_t span = 0; span < spans.size(); ++span) {
-      spanEnds_.push_back({spans[span].left, active[slot].index, slot, span, true});
-      spanEnds_.push_back({spans[span].right, active[slot].index, slot, span, false});
+      spanEnds_.push_back({spans[span].left, layer, slot, span, true});
+      spanEnds_.push_back({spans[span].right, layer, slot, span, false});
     }
   }
   std::sort(spanEnds_.begin(), spanEnds_.end(), Before);
@@ -121,57 +153,59 @@ void RowComposer::RefreshSpanEnds(const std::vector<ActiveFigure>& active) {
 
 void RowComposer::DecideOutside(const std::vector<ActiveFigure>& active, bool deciding) {
   for (const ActiveFigure& figure : active) {
-    const SweepRole role = roles_[figure.index];
+    const uint32_t layer = layers_.LayerOf(figure.index);
+    const SweepRole role = layers_.RoleOf(layer);
     if (role != SweepRole::And && role != SweepRole::Copy) continue;
     if (deciding) {
-      deciding_.Insert(figure.index);
+      StartDeciding(layer);
     } else {
-      deciding_.Erase(figure.index);
+      StopDeciding(layer);
     }
   }
 }
 
 void RowComposer::Cross(const SpanEnd& end) {
-  switch (roles_[end.figure]) {
+  switch (layers_.RoleOf(end.layer)) {
     case SweepRole::Copy:
       insideFirst_ = end.enters;
       return;
     case SweepRole::And:
       if (end.enters) {
-        deciding_.Erase(end.figure);
+        StopDeciding(end.layer);
       } else {
-        deciding_.Insert(end.figure);
+        StartDeciding(end.layer);
       }
       return;
     case SweepRole::Or:
     case SweepRole::Diff:
       if (end.enters) {
-        deciding_.Insert(end.figure);
+        StartDeciding(end.layer);
       } else {
-        deciding_.Erase(end.figure);
+        StopDeciding(end.layer);
       }
       return;
     case SweepRole::Xor:
-      flipping_.Toggle(end.figure);
+      flipping_.Toggle(end.layer);
       return;
   }
+}
+
+void RowComposer::StartDeciding(uint32_t layer) {
+  if (deciders_[layer]++ == 0) deciding_.Insert(layer);
+}
+
+void RowComposer::StopDeciding(uint32_t layer) {
+  if (--deciders_[layer] == 0) deciding_.Erase(layer);
 }
 
 bool RowComposer::Inside() const {
   const int64_t decider = deciding_.Largest();
   bool inside = false;
   if (decider >= 0) {
-    const SweepRole role = roles_[static_cast<size_t>(decider)];
+    const SweepRole role = layers_.RoleOf(static_cast<size_t>(decider));
     inside = role == SweepRole::Or || (role == SweepRole::Copy && insideFirst_);
   }
   return inside != flipping_.OddAbove(decider);
-}
-
-std::vector<SweepRole> RolesOf(const std::vector<SweepFigure>& figures) {
-  std::vector<SweepRole> roles;
-  roles.reserve(figures.size());
-  for (const SweepFigure& figure : figures) roles.push_back(figure.role);
-  return roles;
 }
 
 }  // namespace
@@ -186,7 +220,7 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
     return showing[a].top < showing[b].top;
   });
 
-  RowComposer composer(RolesOf(figures));
+  RowComposer composer(figures);
   BandBuilder shape;
   std::vector<ActiveFigure> active;
   std::vector<Span> row;
