@@ -12,6 +12,7 @@ namespace {
 // Runs of the walk between two kept states.
 constexpr size_t kRunsPerStretch = 256;
 
+
 // GDI leaves out the last column and row of the box.
 struct Box {
   int64_t left = 0;
@@ -35,11 +36,27 @@ struct Box {
 
 }  // namespace
 
-CornerWalk::CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t cornerRows,
-                       int64_t boxWidth)
+RoundedBox::RoundedBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int32_t h) {
+  const Box box(x1, y1, x2, y2);
+  rows = box.Rows();
+  if (box.Empty()) return;
+  left = box.left;
+  right = box.right;
+  cornerWidth = std::min(box.right - box.left, std::abs(int64_t{w}));
+  cornerHeight = std::min(box.bottom - box.top, std::abs(int64_t{h}));
+  if (cornerWidth >= 2 && cornerHeight >= 2) cornerRows = cornerHeight - 1 - cornerHeight / 2;
+}
+
+RowRange RoundedBox::RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return Box(x1, y1, x2, y2).Rows();
+}
+
+template <typename Integer>
+CornerWalk<Integer>::CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t cornerRows,
+                                int64_t boxWidth)
     : cornerRows_(cornerRows), tipInset_(cornerWidth / 2), widestInset_((boxWidth - 1) / 2) {
-  const WideInteger a = cornerWidth - 1;
-  const WideInteger b = cornerHeight - 1;
+  const Integer a = cornerWidth - 1;
+  const Integer b = cornerHeight - 1;
   xStepGrowth_ = 8 * b * b;
   yStepGrowth_ = 8 * a * a;
   xStepError_ = 4 * b * b * (1 - a);
@@ -50,7 +67,8 @@ CornerWalk::CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t corner
 // A row takes the inset the walk has when it steps onto it; the run ends
 // before the step that would give the next row another inset, so the walk
 // never has to look ahead and back.
-CornerRun CornerWalk::Next() {
+template <typename Integer>
+CornerRun CornerWalk<Integer>::Next() {
   CornerRun run{0, 0};
   auto extend = [&run](int64_t inset, int64_t rows) {
     if (run.rows > 0 && inset != run.inset) return false;
@@ -64,7 +82,7 @@ CornerRun CornerWalk::Next() {
       if (extend(std::min(tipInset_, widestInset_), cornerRows_ - row_)) row_ = cornerRows_;
       break;
     }
-    const WideInteger doubledError = 2 * error_;
+    const Integer doubledError = 2 * error_;
     if (doubledError >= xStepError_) {
       if (run.rows > 0 && std::min(x_ + 1, widestInset_) != run.inset) break;
       ++x_;
@@ -81,36 +99,25 @@ CornerRun CornerWalk::Next() {
   return run;
 }
 
-RoundedRectangleRows::RoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                           int32_t w, int32_t h)
-    : FigureRows(RowsOf(x1, y1, x2, y2)) {
-  const Box box(x1, y1, x2, y2);
-  if (box.Empty()) return;
-  left_ = box.left;
-  right_ = box.right;
-  cornerWidth_ = std::min(box.right - box.left, std::abs(int64_t{w}));
-  cornerHeight_ = std::min(box.bottom - box.top, std::abs(int64_t{h}));
-  if (cornerWidth_ >= 2 && cornerHeight_ >= 2) {
-    cornerRows_ = cornerHeight_ - 1 - cornerHeight_ / 2;
-  }
-}
+template <typename Integer>
+RoundedRectangleRows<Integer>::RoundedRectangleRows(const RoundedBox& box)
+    : FigureRows(box.rows), box_(box) {}
 
-RowRange RoundedRectangleRows::RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  return Box(x1, y1, x2, y2).Rows();
-}
-
-int32_t RoundedRectangleRows::MoveTo(int32_t y) {
+template <typename Integer>
+int32_t RoundedRectangleRows<Integer>::MoveTo(int32_t y) {
   if (!started_) Start();
   while (runEnd_ <= y) NextRun();
   return runEnd_;
 }
 
 // Walks the corner once, keeping its state at the start of every stretch.
-void RoundedRectangleRows::Start() {
+template <typename Integer>
+void RoundedRectangleRows<Integer>::Start() {
   started_ = true;
   runEnd_ = Top();
-  if (cornerRows_ == 0) return;
-  CornerWalk walk(cornerWidth_, cornerHeight_, cornerRows_, right_ - left_);
+  if (box_.cornerRows == 0) return;
+  CornerWalk<Integer> walk(box_.cornerWidth, box_.cornerHeight, box_.cornerRows,
+                           box_.right - box_.left);
   for (size_t runs = 0; !walk.Done(); ++runs) {
     if (runs % kRunsPerStretch == 0) stretches_.push_back(walk);
     walk.Next();
@@ -119,7 +126,8 @@ void RoundedRectangleRows::Start() {
   lowerWalk_ = stretches_.front();
 }
 
-void RoundedRectangleRows::NextRun() {
+template <typename Integer>
+void RoundedRectangleRows<Integer>::NextRun() {
   const int32_t top = runEnd_;
   if (part_ == Part::Upper) {
     if (upperRuns_.empty() && stretchesLeft_ > 0) LoadUpperStretch(--stretchesLeft_);
@@ -133,7 +141,7 @@ void RoundedRectangleRows::NextRun() {
   if (part_ == Part::Middle) {
     part_ = Part::Lower;
     // The band between the rounded parts is the full width of the box.
-    const int64_t middleRows = Bottom() - cornerRows_ - top;
+    const int64_t middleRows = Bottom() - box_.cornerRows - top;
     if (middleRows > 0) {
       SetRun(top, {0, middleRows});
       return;
@@ -143,25 +151,38 @@ void RoundedRectangleRows::NextRun() {
 }
 
 // One stretch of the walk again.
-void RoundedRectangleRows::LoadUpperStretch(size_t stretch) {
+template <typename Integer>
+void RoundedRectangleRows<Integer>::LoadUpperStretch(size_t stretch) {
   upperRuns_.clear();
-  CornerWalk walk = stretches_[stretch];
+  CornerWalk<Integer> walk = stretches_[stretch];
   for (size_t runs = 0; runs < kRunsPerStretch && !walk.Done(); ++runs) {
     upperRuns_.push_back(walk.Next());
   }
 }
 
 // Every coordinate lies within the 32-bit box it was cut from.
-void RoundedRectangleRows::SetRun(int32_t top, CornerRun run) {
-  spans_.assign(1, Span{static_cast<int32_t>(left_ + run.inset),
-                        static_cast<int32_t>(right_ - run.inset)});
+template <typename Integer>
+void RoundedRectangleRows<Integer>::SetRun(int32_t top, CornerRun run) {
+  spans_.assign(1, Span{static_cast<int32_t>(box_.left + run.inset),
+                        static_cast<int32_t>(box_.right - run.inset)});
   runEnd_ = static_cast<int32_t>(top + run.rows);
+}
+
+template class RoundedRectangleRows<int64_t>;
+template class RoundedRectangleRows<WideInteger>;
+
+std::unique_ptr<FigureRows> MakeRoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2,
+                                                     int32_t y2, int32_t w, int32_t h) {
+  const RoundedBox box(x1, y1, x2, y2, w, h);
+  if (std::max(box.cornerWidth, box.cornerHeight) <= kLargestNarrowCorner) {
+    return std::make_unique<RoundedRectangleRows<int64_t>>(box);
+  }
+  return std::make_unique<RoundedRectangleRows<WideInteger>>(box);
 }
 
 Region Region::RoundedRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w,
                                 int32_t h) {
-  RoundedRectangleRows rows(x1, y1, x2, y2, w, h);
-  return RegionOfFigure(rows);
+  return RegionOfFigure(*MakeRoundedRectangleRows(x1, y1, x2, y2, w, h));
 }
 
 }  // namespace morvane
