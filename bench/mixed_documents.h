@@ -1,6 +1,7 @@
 // Documents of mixed objects for the display benchmarks.
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 #include "document/drawing_object.h"
@@ -11,8 +12,8 @@ enum class Methods { Random, OrNotAlternating };
 
 // Rectangles, rounded rectangles, ellipses and six-point polygons in turn,
 // 5 to 120 pixels wide, scattered over a 1920 x 1080 area.
-DrawingObjectList MixedDocument(int count, Methods methods) {
-  std::mt19937 random(11);
+inline DrawingObjectList MixedDocument(int count, Methods methods, uint32_t seed = 11) {
+  std::mt19937 random(seed);
   auto number = [&](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
@@ -40,6 +41,25 @@ DrawingObjectList MixedDocument(int count, Methods methods) {
       object->RoundedRectY = static_cast<int16_t>(number(0, 20));
     }
     objects.push_back(object);
+  }
+  return objects;
+}
+
+// Ellipses over the whole 16-bit range, each a different box, all by one
+// method: every row of every ellipse shows, and nearly every row some
+// ellipse's span ends move.
+inline DrawingObjectList FullRangeEllipses(int count, CombineMethod method) {
+  DrawingObjectList objects;
+  for (int index = 0; index < count; ++index) {
+    const int inset = 37 * index % 2700;
+    auto ellipse = std::make_shared<DrawingObject>();
+    ellipse->ObjectType = ObjectType::Ellipse;
+    ellipse->Method = method;
+    ellipse->Left = static_cast<int16_t>(-32768 + inset);
+    ellipse->Top = static_cast<int16_t>(-32768 + 2 * inset);
+    ellipse->Right = static_cast<int16_t>(32767 - inset);
+    ellipse->Bottom = static_cast<int16_t>(32767 - 3 * inset % 2700);
+    objects.push_back(ellipse);
   }
   return objects;
 }

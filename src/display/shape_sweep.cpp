@@ -46,17 +46,22 @@ struct ActiveFigure {
 
 // Consecutive figures of one role act as one: a run of ORs decides a pixel
 // in when any of them holds it, a run of ANDs out when any misses it, and a
-// run of XORs flips it when an odd number hold it. The sweep keeps its sets
-// over these layers, so a document of one method costs a counter per span end.
+// run of XORs flips it when an odd number hold it. Figures that never show
+// take no part, so the figures on either side of them may share a layer.
+// The sweep keeps its sets over these layers, so a document of one method
+// costs a counter per span end, and one whose later ANDs hide most of it
+// costs nothing for what they hide.
 class FigureLayers {
  public:
-  explicit FigureLayers(const std::vector<SweepFigure>& figures) {
-    layerOfFigure_.reserve(figures.size());
-    for (const SweepFigure& figure : figures) {
-      if (roles_.empty() || figure.role != roles_.back() || figure.role == SweepRole::Copy) {
-        roles_.push_back(figure.role);
+  // showing: the figures that can show, in list order.
+  FigureLayers(const std::vector<SweepFigure>& figures, const std::vector<uint32_t>& showing)
+      : layerOfFigure_(figures.size(), 0) {
+    for (uint32_t index : showing) {
+      const SweepRole role = figures[index].role;
+      if (roles_.empty() || role != roles_.back() || role == SweepRole::Copy) {
+        roles_.push_back(role);
       }
-      layerOfFigure_.push_back(static_cast<uint32_t>(roles_.size() - 1));
+      layerOfFigure_[index] = static_cast<uint32_t>(roles_.size() - 1);
     }
   }
 
@@ -72,8 +77,8 @@ class FigureLayers {
 // One row of the shape from the spans of the figures crossing it.
 class RowComposer {
  public:
-  explicit RowComposer(const std::vector<SweepFigure>& figures)
-      : layers_(figures),
+  RowComposer(const std::vector<SweepFigure>& figures, const std::vector<uint32_t>& showing)
+      : layers_(figures, showing),
         deciders_(layers_.Count(), 0),
         deciding_(layers_.Count()),
         flipping_(layers_.Count()) {}
@@ -97,8 +102,6 @@ class RowComposer {
 
   void CollectSpanEnds(const std::vector<ActiveFigure>& active);
   void RefreshSpanEnds(const std::vector<ActiveFigure>& active);
-  // The figures deciding a pixel that is outside all of them.
-  void DecideOutside(const std::vector<ActiveFigure>& active, bool deciding);
   void Cross(const SpanEnd& end);
   void StartDeciding(uint32_t layer);
   void StopDeciding(uint32_t layer);
@@ -110,6 +113,8 @@ class RowComposer {
   ParityIndexSet flipping_;         // XOR layers holding the pixel an odd number of times
   bool insideFirst_ = false;
   std::vector<SpanEnd> spanEnds_;
+  std::vector<uint32_t> decidingOutside_;  // layers of the figures crossing the row that
+                                           // decide a pixel outside them (ANDs, the first)
 };
 
 void RowComposer::Compose(const std::vector<ActiveFigure>& active, bool sameSpans,
@@ -120,20 +125,33 @@ void RowComposer::Compose(const std::vector<ActiveFigure>& active, bool sameSpan
   } else {
     CollectSpanEnds(active);
   }
-  DecideOutside(active, true);
+  for (uint32_t layer : decidingOutside_) StartDeciding(layer);
+  // A span of the row runs from where the shape turns inside to where it
+  // turns outside again.
+  bool inside = false;
+  int32_t spanLeft = 0;
   for (size_t next = 0; next < spanEnds_.size();) {
     const int32_t x = spanEnds_[next].x;
     for (; next < spanEnds_.size() && spanEnds_[next].x == x; ++next) Cross(spanEnds_[next]);
-    if (next < spanEnds_.size() && Inside()) AppendSpan(row, x, spanEnds_[next].x);
+    if (Inside() == inside) continue;
+    inside = !inside;
+    if (inside) {
+      spanLeft = x;
+    } else {
+      AppendSpan(row, spanLeft, x);
+    }
   }
-  DecideOutside(active, false);
+  for (uint32_t layer : decidingOutside_) StopDeciding(layer);
 }
 
 void RowComposer::CollectSpanEnds(const std::vector<ActiveFigure>& active) {
   spanEnds_.clear();
+  decidingOutside_.clear();
   for (uint32_t slot = 0; slot < active.size(); ++slot) {
     const std::vector<Span>& spans = active[slot].rows->Spans();
     const uint32_t layer = layers_.LayerOf(active[slot].index);
+    const SweepRole role = layers_.RoleOf(layer);
+    if (role == SweepRole::And || role == SweepRole::Copy) decidingOutside_.push_back(layer);
     for (uint32_t span = 0; span < spans.size(); ++span) {
       spanEnds_.push_back({spans[span].left, layer, slot, span, true});
       spanEnds_.push_back({spans[span].right, layer, slot, span, false});
@@ -149,19 +167,6 @@ void RowComposer::RefreshSpanEnds(const std::vector<ActiveFigure>& active) {
     end.x = end.enters ? span.left : span.right;
   }
   SortNearlySorted(spanEnds_, Before);
-}
-
-void RowComposer::DecideOutside(const std::vector<ActiveFigure>& active, bool deciding) {
-  for (const ActiveFigure& figure : active) {
-    const uint32_t layer = layers_.LayerOf(figure.index);
-    const SweepRole role = layers_.RoleOf(layer);
-    if (role != SweepRole::And && role != SweepRole::Copy) continue;
-    if (deciding) {
-      StartDeciding(layer);
-    } else {
-      StopDeciding(layer);
-    }
-  }
 }
 
 void RowComposer::Cross(const SpanEnd& end) {
@@ -216,11 +221,11 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
   for (uint32_t index = 0; index < figures.size(); ++index) {
     if (showing[index].top < showing[index].bottom) byTop.push_back(index);
   }
+  RowComposer composer(figures, byTop);
   std::stable_sort(byTop.begin(), byTop.end(), [&](uint32_t a, uint32_t b) {
     return showing[a].top < showing[b].top;
   });
 
-  RowComposer composer(figures);
   BandBuilder shape;
   std::vector<ActiveFigure> active;
   std::vector<Span> row;
