@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 
 #include "display/band_builder.h"
@@ -42,6 +43,7 @@ struct ActiveFigure {
   std::unique_ptr<FigureRows> rows;
   int32_t bottom = 0;      // past the rows where it can show
   int32_t nextChange = 0;  // where its spans may change
+  bool freshSpans = true;  // new, or its spans changed in number since the last row
 };
 
 // Consecutive figures of one role act as one: a run of ORs decides a pixel
@@ -81,16 +83,17 @@ class RowComposer {
       : layers_(figures, showing),
         deciders_(layers_.Count(), 0),
         deciding_(layers_.Count()),
-        flipping_(layers_.Count()) {}
+        flipping_(layers_.Count()),
+        slotOf_(figures.size(), 0),
+        lastRowOf_(figures.size(), 0) {}
 
-  // sameSpans: the figures and their span counts are those of the last row.
-  void Compose(const std::vector<ActiveFigure>& active, bool sameSpans, std::vector<Span>& row);
+  void Compose(const std::vector<ActiveFigure>& active, std::vector<Span>& row);
 
  private:
   struct SpanEnd {
     int32_t x = 0;
     uint32_t layer = 0;
-    uint32_t slot = 0;  // in the active list
+    uint32_t figure = 0;
     uint32_t span = 0;
     bool enters = false;
   };
@@ -100,8 +103,9 @@ class RowComposer {
     return a.x < b.x || (a.x == b.x && !a.enters && b.enters);
   }
 
-  void CollectSpanEnds(const std::vector<ActiveFigure>& active);
-  void RefreshSpanEnds(const std::vector<ActiveFigure>& active);
+  void FindSlots(const std::vector<ActiveFigure>& active);
+  void MoveKeptSpanEnds(const std::vector<ActiveFigure>& active);
+  void AddFreshSpanEnds(const std::vector<ActiveFigure>& active);
   void Cross(const SpanEnd& end);
   void StartDeciding(uint32_t layer);
   void StopDeciding(uint32_t layer);
@@ -112,19 +116,24 @@ class RowComposer {
   LargestIndexSet deciding_;        // layers with deciders
   ParityIndexSet flipping_;         // XOR layers holding the pixel an odd number of times
   bool insideFirst_ = false;
+  std::vector<uint32_t> slotOf_;     // by figure: where it is in the active list
+  std::vector<uint32_t> lastRowOf_;  // by figure: the last row it crossed
+  uint32_t rowsComposed_ = 0;
   std::vector<SpanEnd> spanEnds_;
+  std::vector<SpanEnd> freshEnds_;
+  std::vector<SpanEnd> mergedEnds_;
   std::vector<uint32_t> decidingOutside_;  // layers of the figures crossing the row that
                                            // decide a pixel outside them (ANDs, the first)
 };
 
-void RowComposer::Compose(const std::vector<ActiveFigure>& active, bool sameSpans,
-                          std::vector<Span>& row) {
+// The span ends stay sorted from row to row: those of figures that go on
+// are moved, those of new figures are sorted apart and merged in, so a row
+// where a few of many figures start costs no full sort.
+void RowComposer::Compose(const std::vector<ActiveFigure>& active, std::vector<Span>& row) {
   row.clear();
-  if (sameSpans) {
-    RefreshSpanEnds(active);
-  } else {
-    CollectSpanEnds(active);
-  }
+  FindSlots(active);
+  MoveKeptSpanEnds(active);
+  AddFreshSpanEnds(active);
   for (uint32_t layer : decidingOutside_) StartDeciding(layer);
   // A span of the row runs from where the shape turns inside to where it
   // turns outside again.
@@ -144,29 +153,51 @@ void RowComposer::Compose(const std::vector<ActiveFigure>& active, bool sameSpan
   for (uint32_t layer : decidingOutside_) StopDeciding(layer);
 }
 
-void RowComposer::CollectSpanEnds(const std::vector<ActiveFigure>& active) {
-  spanEnds_.clear();
+void RowComposer::FindSlots(const std::vector<ActiveFigure>& active) {
+  ++rowsComposed_;
   decidingOutside_.clear();
   for (uint32_t slot = 0; slot < active.size(); ++slot) {
-    const std::vector<Span>& spans = active[slot].rows->Spans();
-    const uint32_t layer = layers_.LayerOf(active[slot].index);
+    const uint32_t figure = active[slot].index;
+    slotOf_[figure] = slot;
+    lastRowOf_[figure] = rowsComposed_;
+    const uint32_t layer = layers_.LayerOf(figure);
     const SweepRole role = layers_.RoleOf(layer);
     if (role == SweepRole::And || role == SweepRole::Copy) decidingOutside_.push_back(layer);
-    for (uint32_t span = 0; span < spans.size(); ++span) {
-      spanEnds_.push_back({spans[span].left, layer, slot, span, true});
-      spanEnds_.push_back({spans[span].right, layer, slot, span, false});
-    }
   }
-  std::sort(spanEnds_.begin(), spanEnds_.end(), Before);
 }
 
 // Spans move little from one row to the next: the last order is kept.
-void RowComposer::RefreshSpanEnds(const std::vector<ActiveFigure>& active) {
-  for (SpanEnd& end : spanEnds_) {
-    const Span& span = active[end.slot].rows->Spans()[end.span];
-    end.x = end.enters ? span.left : span.right;
+void RowComposer::MoveKeptSpanEnds(const std::vector<ActiveFigure>& active) {
+  size_t kept = 0;
+  for (const SpanEnd& end : spanEnds_) {
+    if (lastRowOf_[end.figure] != rowsComposed_) continue;
+    const ActiveFigure& figure = active[slotOf_[end.figure]];
+    if (figure.freshSpans) continue;
+    const Span& span = figure.rows->Spans()[end.span];
+    spanEnds_[kept] = end;
+    spanEnds_[kept++].x = end.enters ? span.left : span.right;
   }
+  spanEnds_.resize(kept);
   SortNearlySorted(spanEnds_, Before);
+}
+
+void RowComposer::AddFreshSpanEnds(const std::vector<ActiveFigure>& active) {
+  freshEnds_.clear();
+  for (const ActiveFigure& figure : active) {
+    if (!figure.freshSpans) continue;
+    const std::vector<Span>& spans = figure.rows->Spans();
+    const uint32_t layer = layers_.LayerOf(figure.index);
+    for (uint32_t span = 0; span < spans.size(); ++span) {
+      freshEnds_.push_back({spans[span].left, layer, figure.index, span, true});
+      freshEnds_.push_back({spans[span].right, layer, figure.index, span, false});
+    }
+  }
+  if (freshEnds_.empty()) return;
+  std::sort(freshEnds_.begin(), freshEnds_.end(), Before);
+  mergedEnds_.clear();
+  std::merge(spanEnds_.begin(), spanEnds_.end(), freshEnds_.begin(), freshEnds_.end(),
+             std::back_inserter(mergedEnds_), Before);
+  spanEnds_.swap(mergedEnds_);
 }
 
 void RowComposer::Cross(const SpanEnd& end) {
@@ -231,7 +262,6 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
   std::vector<Span> row;
   size_t nextByTop = 0;
   int32_t y = 0;
-  bool sameSpans = false;
   while (nextByTop < byTop.size() || !active.empty()) {
     if (active.empty()) y = showing[byTop[nextByTop]].top;
     for (; nextByTop < byTop.size() && showing[byTop[nextByTop]].top <= y; ++nextByTop) {
@@ -239,25 +269,23 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
       std::unique_ptr<FigureRows> rows = makeRows(index);
       const int32_t nextChange = rows->MoveTo(y);
       active.push_back({index, std::move(rows), showing[index].bottom, nextChange});
-      sameSpans = false;
     }
     int32_t bandEnd = nextByTop < byTop.size() ? showing[byTop[nextByTop]].top : INT32_MAX;
     for (const ActiveFigure& figure : active) {
       bandEnd = std::min({bandEnd, figure.bottom, figure.nextChange});
     }
-    composer.Compose(active, sameSpans, row);
+    composer.Compose(active, row);
     shape.AddRows(y, bandEnd, row);
     y = bandEnd;
 
     // Figures past their last row give back what they hold.
-    const size_t activeBefore = active.size();
     std::erase_if(active, [y](const ActiveFigure& figure) { return figure.bottom <= y; });
-    sameSpans = active.size() == activeBefore;
     for (ActiveFigure& figure : active) {
+      figure.freshSpans = false;
       if (figure.nextChange > y) continue;
       const size_t spansBefore = figure.rows->Spans().size();
       figure.nextChange = figure.rows->MoveTo(y);
-      sameSpans = sameSpans && figure.rows->Spans().size() == spansBefore;
+      figure.freshSpans = figure.rows->Spans().size() != spansBefore;
     }
   }
   return shape.Build();
