@@ -44,6 +44,7 @@ struct ActiveFigure {
   int32_t bottom = 0;      // past the rows where it can show
   int32_t nextChange = 0;  // where its spans may change
   bool freshSpans = true;  // new, or its spans changed in number since the last row
+  bool moved = false;       // its spans may have moved since the last row
 };
 
 // Consecutive figures of one role act as one: a run of ORs decides a pixel
@@ -84,27 +85,28 @@ class RowComposer {
         deciders_(layers_.Count(), 0),
         deciding_(layers_.Count()),
         flipping_(layers_.Count()),
-        slotOf_(figures.size(), 0),
-        lastRowOf_(figures.size(), 0) {}
+        places_(figures.size()) {}
 
   void Compose(const std::vector<ActiveFigure>& active, std::vector<Span>& row);
 
  private:
+  // Sixteen bytes, so that mending the order moves little.
   struct SpanEnd {
     int32_t x = 0;
     uint32_t layer = 0;
     uint32_t figure = 0;
-    uint32_t span = 0;
-    bool enters = false;
+    uint32_t span : 31 = 0;
+    uint32_t enters : 1 = 0;
   };
 
   // Leaving first, so a figure's touching spans never count twice.
-  static bool Before(const SpanEnd& a, const SpanEnd& b) {
-    return a.x < b.x || (a.x == b.x && !a.enters && b.enters);
+  static uint64_t OrderOf(const SpanEnd& end) {
+    return (uint64_t{static_cast<uint32_t>(end.x) ^ 0x80000000u} << 1) | end.enters;
   }
+  static bool Before(const SpanEnd& a, const SpanEnd& b) { return OrderOf(a) < OrderOf(b); }
 
   void FindSlots(const std::vector<ActiveFigure>& active);
-  void MoveKeptSpanEnds(const std::vector<ActiveFigure>& active);
+  void MoveKeptSpanEnds();
   void AddFreshSpanEnds(const std::vector<ActiveFigure>& active);
   void Cross(const SpanEnd& end);
   void StartDeciding(uint32_t layer);
@@ -116,8 +118,15 @@ class RowComposer {
   LargestIndexSet deciding_;        // layers with deciders
   ParityIndexSet flipping_;         // XOR layers holding the pixel an odd number of times
   bool insideFirst_ = false;
-  std::vector<uint32_t> slotOf_;     // by figure: where it is in the active list
-  std::vector<uint32_t> lastRowOf_;  // by figure: the last row it crossed
+  // Where a figure is in the active list, and how its spans changed.
+  struct Place {
+    const Span* spans = nullptr;
+    uint32_t row = 0;  // the last row composed with it
+    bool moved = false;
+    bool fresh = false;
+  };
+
+  std::vector<Place> places_;  // by figure
   uint32_t rowsComposed_ = 0;
   std::vector<SpanEnd> spanEnds_;
   std::vector<SpanEnd> freshEnds_;
@@ -132,7 +141,7 @@ class RowComposer {
 void RowComposer::Compose(const std::vector<ActiveFigure>& active, std::vector<Span>& row) {
   row.clear();
   FindSlots(active);
-  MoveKeptSpanEnds(active);
+  MoveKeptSpanEnds();
   AddFreshSpanEnds(active);
   for (uint32_t layer : decidingOutside_) StartDeciding(layer);
   // A span of the row runs from where the shape turns inside to where it
@@ -158,8 +167,8 @@ void RowComposer::FindSlots(const std::vector<ActiveFigure>& active) {
   decidingOutside_.clear();
   for (uint32_t slot = 0; slot < active.size(); ++slot) {
     const uint32_t figure = active[slot].index;
-    slotOf_[figure] = slot;
-    lastRowOf_[figure] = rowsComposed_;
+    places_[figure] = {active[slot].rows->Spans().data(), rowsComposed_, active[slot].moved,
+                       active[slot].freshSpans};
     const uint32_t layer = layers_.LayerOf(figure);
     const SweepRole role = layers_.RoleOf(layer);
     if (role == SweepRole::And || role == SweepRole::Copy) decidingOutside_.push_back(layer);
@@ -167,15 +176,17 @@ void RowComposer::FindSlots(const std::vector<ActiveFigure>& active) {
 }
 
 // Spans move little from one row to the next: the last order is kept.
-void RowComposer::MoveKeptSpanEnds(const std::vector<ActiveFigure>& active) {
+void RowComposer::MoveKeptSpanEnds() {
   size_t kept = 0;
   for (const SpanEnd& end : spanEnds_) {
-    if (lastRowOf_[end.figure] != rowsComposed_) continue;
-    const ActiveFigure& figure = active[slotOf_[end.figure]];
-    if (figure.freshSpans) continue;
-    const Span& span = figure.rows->Spans()[end.span];
+    const Place& place = places_[end.figure];
+    if (place.row != rowsComposed_ || place.fresh) continue;
     spanEnds_[kept] = end;
-    spanEnds_[kept++].x = end.enters ? span.left : span.right;
+    if (place.moved) {
+      const Span& span = place.spans[end.span];
+      spanEnds_[kept].x = end.enters ? span.left : span.right;
+    }
+    ++kept;
   }
   spanEnds_.resize(kept);
   SortNearlySorted(spanEnds_, Before);
@@ -188,8 +199,8 @@ void RowComposer::AddFreshSpanEnds(const std::vector<ActiveFigure>& active) {
     const std::vector<Span>& spans = figure.rows->Spans();
     const uint32_t layer = layers_.LayerOf(figure.index);
     for (uint32_t span = 0; span < spans.size(); ++span) {
-      freshEnds_.push_back({spans[span].left, layer, figure.index, span, true});
-      freshEnds_.push_back({spans[span].right, layer, figure.index, span, false});
+      freshEnds_.push_back({spans[span].left, layer, figure.index, span, 1});
+      freshEnds_.push_back({spans[span].right, layer, figure.index, span, 0});
     }
   }
   if (freshEnds_.empty()) return;
@@ -282,7 +293,8 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
     std::erase_if(active, [y](const ActiveFigure& figure) { return figure.bottom <= y; });
     for (ActiveFigure& figure : active) {
       figure.freshSpans = false;
-      if (figure.nextChange > y) continue;
+      figure.moved = figure.nextChange <= y;
+      if (!figure.moved) continue;
       const size_t spansBefore = figure.rows->Spans().size();
       figure.nextChange = figure.rows->MoveTo(y);
       figure.freshSpans = figure.rows->Spans().size() != spansBefore;
