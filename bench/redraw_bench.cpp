@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "display/redraw.h"
 #include "display/raster.h"
@@ -46,15 +47,22 @@ void BM_Redraw(benchmark::State& state) {
 }  // namespace
 }  // namespace morvane
 
-BENCHMARK(morvane::BM_FillArea)->Unit(benchmark::kMillisecond);
-BENCHMARK(morvane::BM_Redraw)->Unit(benchmark::kMillisecond);
+// Each figure is the median of several repetitions.
+constexpr int kRepetitions = 5;
+BENCHMARK(morvane::BM_FillArea)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly();
+BENCHMARK(morvane::BM_Redraw)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   morvane::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ratio = reporter.timePerIteration["morvane::BM_Redraw"] /
-                       reporter.timePerIteration["morvane::BM_FillArea"];
+  auto median = [&](const std::string& name) {
+    return reporter.timePerIteration["morvane::" + name + "/repeats:" +
+                                     std::to_string(kRepetitions) + "_median"];
+  };
+  const double ratio = median("BM_Redraw") / median("BM_FillArea");
   std::printf("\nRedraw / filling the area once: %.2fx (goal: at most 4x, %s)\n", ratio,
               ratio <= 4 ? "met" : "NOT met");
   benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "display/index_sets.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace morvane {
@@ -20,6 +21,7 @@ LargestIndexSet::LargestIndexSet(size_t size) {
 }
 
 void LargestIndexSet::Insert(size_t index) {
+  largest_ = std::max(largest_, static_cast<int64_t>(index));
   for (std::vector<uint64_t>& level : levels_) {
     uint64_t& word = level[index / kWordBits];
     const bool wasEmpty = word == 0;
@@ -30,15 +32,17 @@ void LargestIndexSet::Insert(size_t index) {
 }
 
 void LargestIndexSet::Erase(size_t index) {
+  const bool wasLargest = static_cast<int64_t>(index) == largest_;
   for (std::vector<uint64_t>& level : levels_) {
     uint64_t& word = level[index / kWordBits];
     word &= ~(uint64_t{1} << (index % kWordBits));
-    if (word != 0) return;
+    if (word != 0) break;
     index /= kWordBits;
   }
+  if (wasLargest) largest_ = FindLargest();
 }
 
-int64_t LargestIndexSet::Largest() const {
+int64_t LargestIndexSet::FindLargest() const {
   const uint64_t top = levels_.back().front();
   if (top == 0) return -1;
   size_t index = static_cast<size_t>(HighestBit(top));

@@ -17,10 +17,13 @@ class LargestIndexSet {
   void Insert(size_t index);
   void Erase(size_t index);
   // The largest member, -1 when there is none.
-  int64_t Largest() const;
+  int64_t Largest() const { return largest_; }
 
  private:
+  int64_t FindLargest() const;
+
   std::vector<std::vector<uint64_t>> levels_;  // the members first, one word last
+  int64_t largest_ = -1;  // asked once a span end, searched only when it leaves
 };
 
 // Indices below a fixed size, each in or out; a Fenwick tree of parities.

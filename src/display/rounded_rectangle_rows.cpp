@@ -12,6 +12,7 @@ namespace {
 // Runs of the walk between two kept states.
 constexpr size_t kRunsPerStretch = 256;
 
+
 // GDI leaves out the last column and row of the box.
 struct Box {
   int64_t left = 0;
@@ -35,11 +36,27 @@ struct Box {
 
 }  // namespace
 
-CornerWalk::CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t cornerRows,
-                       int64_t boxWidth)
+RoundedBox::RoundedBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w, int32_t h) {
+  const Box box(x1, y1, x2, y2);
+  rows = box.Rows();
+  if (box.Empty()) return;
+  left = box.left;
+  right = box.right;
+  cornerWidth = std::min(box.right - box.left, std::abs(int64_t{w}));
+  cornerHeight = std::min(box.bottom - box.top, std::abs(int64_t{h}));
+  if (cornerWidth >= 2 && cornerHeight >= 2) cornerRows = cornerHeight - 1 - cornerHeight / 2;
+}
+
+RowRange RoundedBox::RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return Box(x1, y1, x2, y2).Rows();
+}
+
+template <typename Integer>
+CornerWalk<Integer>::CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t cornerRows,
+                                int64_t boxWidth)
     : cornerRows_(cornerRows), tipInset_(cornerWidth / 2), widestInset_((boxWidth - 1) / 2) {
-  const WideInteger a = cornerWidth - 1;
-  const WideInteger b = cornerHeight - 1;
+  const Integer a = cornerWidth - 1;
+  const Integer b = cornerHeight - 1;
   xStepGrowth_ = 8 * b * b;
   yStepGrowth_ = 8 * a * a;
   xStepError_ = 4 * b * b * (1 - a);
@@ -47,10 +64,27 @@ CornerWalk::CornerWalk(int64_t cornerWidth, int64_t cornerHeight, int64_t corner
   error_ = xStepError_ + yStepError_ + a * a * (b % 2);
 }
 
-CornerRun CornerWalk::Next() {
-  while (x_ <= tipInset_ && row_ < cornerRows_) {
-    const WideInteger doubledError = 2 * error_;
+// A row takes the inset the walk has when it steps onto it; the run ends
+// before the step that would give the next row another inset, so the walk
+// never has to look ahead and back.
+template <typename Integer>
+CornerRun CornerWalk<Integer>::Next() {
+  CornerRun run{0, 0};
+  auto extend = [&run](int64_t inset, int64_t rows) {
+    if (run.rows > 0 && inset != run.inset) return false;
+    run = {inset, run.rows + rows};
+    return true;
+  };
+  while (row_ < cornerRows_) {
+    if (x_ > tipInset_) {
+      // A tall, narrow corner can pass its last column before its last row:
+      // the rows left over continue straight down from that column.
+      if (extend(std::min(tipInset_, widestInset_), cornerRows_ - row_)) row_ = cornerRows_;
+      break;
+    }
+    const Integer doubledError = 2 * error_;
     if (doubledError >= xStepError_) {
+      if (run.rows > 0 && std::min(x_ + 1, widestInset_) != run.inset) break;
       ++x_;
       xStepError_ += xStepGrowth_;
       error_ += xStepError_;
@@ -59,46 +93,31 @@ CornerRun CornerWalk::Next() {
       ++row_;
       yStepError_ += yStepGrowth_;
       error_ += yStepError_;
-      return {std::min(x_, widestInset_), 1};
+      extend(std::min(x_, widestInset_), 1);
     }
   }
-  // A tall, narrow corner can pass its last column before its last row: the
-  // rows left over continue straight down from that column to the tip.
-  const int64_t rowsLeft = cornerRows_ - row_;
-  row_ = cornerRows_;
-  return {std::min(tipInset_, widestInset_), rowsLeft};
+  return run;
 }
 
-RoundedRectangleRows::RoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                           int32_t w, int32_t h)
-    : FigureRows(RowsOf(x1, y1, x2, y2)) {
-  const Box box(x1, y1, x2, y2);
-  if (box.Empty()) return;
-  left_ = box.left;
-  right_ = box.right;
-  cornerWidth_ = std::min(box.right - box.left, std::abs(int64_t{w}));
-  cornerHeight_ = std::min(box.bottom - box.top, std::abs(int64_t{h}));
-  if (cornerWidth_ >= 2 && cornerHeight_ >= 2) {
-    cornerRows_ = cornerHeight_ - 1 - cornerHeight_ / 2;
-  }
-}
+template <typename Integer>
+RoundedRectangleRows<Integer>::RoundedRectangleRows(const RoundedBox& box)
+    : FigureRows(box.rows), box_(box) {}
 
-RowRange RoundedRectangleRows::RowsOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  return Box(x1, y1, x2, y2).Rows();
-}
-
-int32_t RoundedRectangleRows::MoveTo(int32_t y) {
+template <typename Integer>
+int32_t RoundedRectangleRows<Integer>::MoveTo(int32_t y) {
   if (!started_) Start();
   while (runEnd_ <= y) NextRun();
   return runEnd_;
 }
 
 // Walks the corner once, keeping its state at the start of every stretch.
-void RoundedRectangleRows::Start() {
+template <typename Integer>
+void RoundedRectangleRows<Integer>::Start() {
   started_ = true;
   runEnd_ = Top();
-  if (cornerRows_ == 0) return;
-  CornerWalk walk(cornerWidth_, cornerHeight_, cornerRows_, right_ - left_);
+  if (box_.cornerRows == 0) return;
+  CornerWalk<Integer> walk(box_.cornerWidth, box_.cornerHeight, box_.cornerRows,
+                           box_.right - box_.left);
   for (size_t runs = 0; !walk.Done(); ++runs) {
     if (runs % kRunsPerStretch == 0) stretches_.push_back(walk);
     walk.Next();
@@ -107,7 +126,8 @@ void RoundedRectangleRows::Start() {
   lowerWalk_ = stretches_.front();
 }
 
-void RoundedRectangleRows::NextRun() {
+template <typename Integer>
+void RoundedRectangleRows<Integer>::NextRun() {
   const int32_t top = runEnd_;
   if (part_ == Part::Upper) {
     if (upperRuns_.empty() && stretchesLeft_ > 0) LoadUpperStretch(--stretchesLeft_);
@@ -121,55 +141,48 @@ void RoundedRectangleRows::NextRun() {
   if (part_ == Part::Middle) {
     part_ = Part::Lower;
     // The band between the rounded parts is the full width of the box.
-    const int64_t middleRows = Bottom() - cornerRows_ - top;
+    const int64_t middleRows = Bottom() - box_.cornerRows - top;
     if (middleRows > 0) {
       SetRun(top, {0, middleRows});
       return;
     }
   }
-  SetRun(top, NextLowerRun());
+  SetRun(top, lowerWalk_.Next());
 }
 
-// One stretch of the walk again, its equal rows joined.
-void RoundedRectangleRows::LoadUpperStretch(size_t stretch) {
+// One stretch of the walk again.
+template <typename Integer>
+void RoundedRectangleRows<Integer>::LoadUpperStretch(size_t stretch) {
   upperRuns_.clear();
-  CornerWalk walk = stretches_[stretch];
+  CornerWalk<Integer> walk = stretches_[stretch];
   for (size_t runs = 0; runs < kRunsPerStretch && !walk.Done(); ++runs) {
-    const CornerRun run = walk.Next();
-    if (!upperRuns_.empty() && upperRuns_.back().inset == run.inset) {
-      upperRuns_.back().rows += run.rows;
-    } else {
-      upperRuns_.push_back(run);
-    }
+    upperRuns_.push_back(walk.Next());
   }
-}
-
-// The next rows of the bottom part, equal rows joined.
-CornerRun RoundedRectangleRows::NextLowerRun() {
-  CornerRun run = lowerWalk_.Next();
-  while (!lowerWalk_.Done()) {
-    const CornerWalk before = lowerWalk_;
-    const CornerRun next = lowerWalk_.Next();
-    if (next.inset != run.inset) {
-      lowerWalk_ = before;
-      break;
-    }
-    run.rows += next.rows;
-  }
-  return run;
 }
 
 // Every coordinate lies within the 32-bit box it was cut from.
-void RoundedRectangleRows::SetRun(int32_t top, CornerRun run) {
-  spans_.assign(1, Span{static_cast<int32_t>(left_ + run.inset),
-                        static_cast<int32_t>(right_ - run.inset)});
+template <typename Integer>
+void RoundedRectangleRows<Integer>::SetRun(int32_t top, CornerRun run) {
+  spans_.assign(1, Span{static_cast<int32_t>(box_.left + run.inset),
+                        static_cast<int32_t>(box_.right - run.inset)});
   runEnd_ = static_cast<int32_t>(top + run.rows);
+}
+
+template class RoundedRectangleRows<int64_t>;
+template class RoundedRectangleRows<WideInteger>;
+
+std::unique_ptr<FigureRows> MakeRoundedRectangleRows(int32_t x1, int32_t y1, int32_t x2,
+                                                     int32_t y2, int32_t w, int32_t h) {
+  const RoundedBox box(x1, y1, x2, y2, w, h);
+  if (std::max(box.cornerWidth, box.cornerHeight) <= kLargestNarrowCorner) {
+    return std::make_unique<RoundedRectangleRows<int64_t>>(box);
+  }
+  return std::make_unique<RoundedRectangleRows<WideInteger>>(box);
 }
 
 Region Region::RoundedRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t w,
                                 int32_t h) {
-  RoundedRectangleRows rows(x1, y1, x2, y2, w, h);
-  return RegionOfFigure(rows);
+  return RegionOfFigure(*MakeRoundedRectangleRows(x1, y1, x2, y2, w, h));
 }
 
 }  // namespace morvane

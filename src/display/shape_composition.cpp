@@ -57,7 +57,7 @@ std::optional<RowRange> ObjectRowRange(const DrawingObject& object) {
       return RectangleRows::RowsOf(object.Left, object.Top, object.Right, object.Bottom);
     case ObjectType::RoundedRectangle:
     case ObjectType::Ellipse:
-      return RoundedRectangleRows::RowsOf(object.Left, object.Top, object.Right, object.Bottom);
+      return RoundedBox::RowsOf(object.Left, object.Top, object.Right, object.Bottom);
     case ObjectType::Polygon:
       if (object.PolyPoints.empty()) break;
       return PolygonRows::RowsOf(std::span<const PolyPoint>(object.PolyPoints), &PolyPoint::Y);
@@ -92,13 +92,12 @@ std::unique_ptr<FigureRows> ObjectRows(const DrawingObject& object) {
       return std::make_unique<RectangleRows>(object.Left, object.Top, object.Right,
                                              object.Bottom);
     case ObjectType::RoundedRectangle:
-      return std::make_unique<RoundedRectangleRows>(
-          object.Left, object.Top, object.Right, object.Bottom, 2 * int32_t{object.RoundedRectX},
-          2 * int32_t{object.RoundedRectY});
+      return MakeRoundedRectangleRows(object.Left, object.Top, object.Right, object.Bottom,
+                                      2 * int32_t{object.RoundedRectX},
+                                      2 * int32_t{object.RoundedRectY});
     case ObjectType::Ellipse:
-      return std::make_unique<RoundedRectangleRows>(object.Left, object.Top, object.Right,
-                                                    object.Bottom, object.Right - object.Left,
-                                                    object.Bottom - object.Top);
+      return MakeRoundedRectangleRows(object.Left, object.Top, object.Right, object.Bottom,
+                                      object.Right - object.Left, object.Bottom - object.Top);
     case ObjectType::Polygon:
       if (object.PolyPoints.empty()) break;
       return std::make_unique<PolygonRows>(RegionPointsOf(object), object.Top);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 
 #include "display/band_builder.h"
@@ -42,136 +43,216 @@ struct ActiveFigure {
   std::unique_ptr<FigureRows> rows;
   int32_t bottom = 0;      // past the rows where it can show
   int32_t nextChange = 0;  // where its spans may change
+  bool freshSpans = true;  // new, or its spans changed in number since the last row
+  bool moved = false;       // its spans may have moved since the last row
+};
+
+// Consecutive figures of one role act as one: a run of ORs decides a pixel
+// in when any of them holds it, a run of ANDs out when any misses it, and a
+// run of XORs flips it when an odd number hold it. Figures that never show
+// take no part, so the figures on either side of them may share a layer.
+// The sweep keeps its sets over these layers, so a document of one method
+// costs a counter per span end, and one whose later ANDs hide most of it
+// costs nothing for what they hide.
+class FigureLayers {
+ public:
+  // showing: the figures that can show, in list order.
+  FigureLayers(const std::vector<SweepFigure>& figures, const std::vector<uint32_t>& showing)
+      : layerOfFigure_(figures.size(), 0) {
+    for (uint32_t index : showing) {
+      const SweepRole role = figures[index].role;
+      if (roles_.empty() || role != roles_.back() || role == SweepRole::Copy) {
+        roles_.push_back(role);
+      }
+      layerOfFigure_[index] = static_cast<uint32_t>(roles_.size() - 1);
+    }
+  }
+
+  size_t Count() const { return roles_.size(); }
+  uint32_t LayerOf(size_t figure) const { return layerOfFigure_[figure]; }
+  SweepRole RoleOf(size_t layer) const { return roles_[layer]; }
+
+ private:
+  std::vector<SweepRole> roles_;  // one a layer
+  std::vector<uint32_t> layerOfFigure_;
 };
 
 // One row of the shape from the spans of the figures crossing it.
 class RowComposer {
  public:
-  explicit RowComposer(std::vector<SweepRole> roles)
-      : roles_(std::move(roles)), deciding_(roles_.size()), flipping_(roles_.size()) {}
+  RowComposer(const std::vector<SweepFigure>& figures, const std::vector<uint32_t>& showing)
+      : layers_(figures, showing),
+        deciders_(layers_.Count(), 0),
+        deciding_(layers_.Count()),
+        flipping_(layers_.Count()),
+        places_(figures.size()) {}
 
-  // sameSpans: the figures and their span counts are those of the last row.
-  void Compose(const std::vector<ActiveFigure>& active, bool sameSpans, std::vector<Span>& row);
+  void Compose(const std::vector<ActiveFigure>& active, std::vector<Span>& row);
 
  private:
+  // Sixteen bytes, so that mending the order moves little.
   struct SpanEnd {
     int32_t x = 0;
+    uint32_t layer = 0;
     uint32_t figure = 0;
-    uint32_t slot = 0;  // in the active list
-    uint32_t span = 0;
-    bool enters = false;
+    uint32_t span : 31 = 0;
+    uint32_t enters : 1 = 0;
   };
 
   // Leaving first, so a figure's touching spans never count twice.
-  static bool Before(const SpanEnd& a, const SpanEnd& b) {
-    return a.x < b.x || (a.x == b.x && !a.enters && b.enters);
+  static uint64_t OrderOf(const SpanEnd& end) {
+    return (uint64_t{static_cast<uint32_t>(end.x) ^ 0x80000000u} << 1) | end.enters;
   }
+  static bool Before(const SpanEnd& a, const SpanEnd& b) { return OrderOf(a) < OrderOf(b); }
 
-  void CollectSpanEnds(const std::vector<ActiveFigure>& active);
-  void RefreshSpanEnds(const std::vector<ActiveFigure>& active);
-  // The figures deciding a pixel that is outside all of them.
-  void DecideOutside(const std::vector<ActiveFigure>& active, bool deciding);
+  void FindSlots(const std::vector<ActiveFigure>& active);
+  void MoveKeptSpanEnds();
+  void AddFreshSpanEnds(const std::vector<ActiveFigure>& active);
   void Cross(const SpanEnd& end);
+  void StartDeciding(uint32_t layer);
+  void StopDeciding(uint32_t layer);
   bool Inside() const;
 
-  std::vector<SweepRole> roles_;
-  LargestIndexSet deciding_;
-  ParityIndexSet flipping_;
+  FigureLayers layers_;
+  std::vector<uint32_t> deciders_;  // by layer: its members deciding the pixel
+  LargestIndexSet deciding_;        // layers with deciders
+  ParityIndexSet flipping_;         // XOR layers holding the pixel an odd number of times
   bool insideFirst_ = false;
+  // Where a figure is in the active list, and how its spans changed.
+  struct Place {
+    const Span* spans = nullptr;
+    uint32_t row = 0;  // the last row composed with it
+    bool moved = false;
+    bool fresh = false;
+  };
+
+  std::vector<Place> places_;  // by figure
+  uint32_t rowsComposed_ = 0;
   std::vector<SpanEnd> spanEnds_;
+  std::vector<SpanEnd> freshEnds_;
+  std::vector<SpanEnd> mergedEnds_;
+  std::vector<uint32_t> decidingOutside_;  // layers of the figures crossing the row that
+                                           // decide a pixel outside them (ANDs, the first)
 };
 
-void RowComposer::Compose(const std::vector<ActiveFigure>& active, bool sameSpans,
-                          std::vector<Span>& row) {
+// The span ends stay sorted from row to row: those of figures that go on
+// are moved, those of new figures are sorted apart and merged in, so a row
+// where a few of many figures start costs no full sort.
+void RowComposer::Compose(const std::vector<ActiveFigure>& active, std::vector<Span>& row) {
   row.clear();
-  if (sameSpans) {
-    RefreshSpanEnds(active);
-  } else {
-    CollectSpanEnds(active);
-  }
-  DecideOutside(active, true);
+  FindSlots(active);
+  MoveKeptSpanEnds();
+  AddFreshSpanEnds(active);
+  for (uint32_t layer : decidingOutside_) StartDeciding(layer);
+  // A span of the row runs from where the shape turns inside to where it
+  // turns outside again.
+  bool inside = false;
+  int32_t spanLeft = 0;
   for (size_t next = 0; next < spanEnds_.size();) {
     const int32_t x = spanEnds_[next].x;
     for (; next < spanEnds_.size() && spanEnds_[next].x == x; ++next) Cross(spanEnds_[next]);
-    if (next < spanEnds_.size() && Inside()) AppendSpan(row, x, spanEnds_[next].x);
-  }
-  DecideOutside(active, false);
-}
-
-void RowComposer::CollectSpanEnds(const std::vector<ActiveFigure>& active) {
-  spanEnds_.clear();
-  for (uint32_t slot = 0; slot < active.size(); ++slot) {
-    const std::vector<Span>& spans = active[slot].rows->Spans();
-    for (uint32_t span = 0; span < spans.size(); ++span) {
-      spanEnds_.push_back({spans[span].left, active[slot].index, slot, span, true});
-      spanEnds_.push_back({spans[span].right, active[slot].index, slot, span, false});
+    if (Inside() == inside) continue;
+    inside = !inside;
+    if (inside) {
+      spanLeft = x;
+    } else {
+      AppendSpan(row, spanLeft, x);
     }
   }
-  std::sort(spanEnds_.begin(), spanEnds_.end(), Before);
+  for (uint32_t layer : decidingOutside_) StopDeciding(layer);
+}
+
+void RowComposer::FindSlots(const std::vector<ActiveFigure>& active) {
+  ++rowsComposed_;
+  decidingOutside_.clear();
+  for (uint32_t slot = 0; slot < active.size(); ++slot) {
+    const uint32_t figure = active[slot].index;
+    places_[figure] = {active[slot].rows->Spans().data(), rowsComposed_, active[slot].moved,
+                       active[slot].freshSpans};
+    const uint32_t layer = layers_.LayerOf(figure);
+    const SweepRole role = layers_.RoleOf(layer);
+    if (role == SweepRole::And || role == SweepRole::Copy) decidingOutside_.push_back(layer);
+  }
 }
 
 // Spans move little from one row to the next: the last order is kept.
-void RowComposer::RefreshSpanEnds(const std::vector<ActiveFigure>& active) {
-  for (SpanEnd& end : spanEnds_) {
-    const Span& span = active[end.slot].rows->Spans()[end.span];
-    end.x = end.enters ? span.left : span.right;
+void RowComposer::MoveKeptSpanEnds() {
+  size_t kept = 0;
+  for (const SpanEnd& end : spanEnds_) {
+    const Place& place = places_[end.figure];
+    if (place.row != rowsComposed_ || place.fresh) continue;
+    spanEnds_[kept] = end;
+    if (place.moved) {
+      const Span& span = place.spans[end.span];
+      spanEnds_[kept].x = end.enters ? span.left : span.right;
+    }
+    ++kept;
   }
+  spanEnds_.resize(kept);
   SortNearlySorted(spanEnds_, Before);
 }
 
-void RowComposer::DecideOutside(const std::vector<ActiveFigure>& active, bool deciding) {
+void RowComposer::AddFreshSpanEnds(const std::vector<ActiveFigure>& active) {
+  freshEnds_.clear();
   for (const ActiveFigure& figure : active) {
-    const SweepRole role = roles_[figure.index];
-    if (role != SweepRole::And && role != SweepRole::Copy) continue;
-    if (deciding) {
-      deciding_.Insert(figure.index);
-    } else {
-      deciding_.Erase(figure.index);
+    if (!figure.freshSpans) continue;
+    const std::vector<Span>& spans = figure.rows->Spans();
+    const uint32_t layer = layers_.LayerOf(figure.index);
+    for (uint32_t span = 0; span < spans.size(); ++span) {
+      freshEnds_.push_back({spans[span].left, layer, figure.index, span, 1});
+      freshEnds_.push_back({spans[span].right, layer, figure.index, span, 0});
     }
   }
+  if (freshEnds_.empty()) return;
+  std::sort(freshEnds_.begin(), freshEnds_.end(), Before);
+  mergedEnds_.clear();
+  std::merge(spanEnds_.begin(), spanEnds_.end(), freshEnds_.begin(), freshEnds_.end(),
+             std::back_inserter(mergedEnds_), Before);
+  spanEnds_.swap(mergedEnds_);
 }
 
 void RowComposer::Cross(const SpanEnd& end) {
-  switch (roles_[end.figure]) {
+  switch (layers_.RoleOf(end.layer)) {
     case SweepRole::Copy:
       insideFirst_ = end.enters;
       return;
     case SweepRole::And:
       if (end.enters) {
-        deciding_.Erase(end.figure);
+        StopDeciding(end.layer);
       } else {
-        deciding_.Insert(end.figure);
+        StartDeciding(end.layer);
       }
       return;
     case SweepRole::Or:
     case SweepRole::Diff:
       if (end.enters) {
-        deciding_.Insert(end.figure);
+        StartDeciding(end.layer);
       } else {
-        deciding_.Erase(end.figure);
+        StopDeciding(end.layer);
       }
       return;
     case SweepRole::Xor:
-      flipping_.Toggle(end.figure);
+      flipping_.Toggle(end.layer);
       return;
   }
+}
+
+void RowComposer::StartDeciding(uint32_t layer) {
+  if (deciders_[layer]++ == 0) deciding_.Insert(layer);
+}
+
+void RowComposer::StopDeciding(uint32_t layer) {
+  if (--deciders_[layer] == 0) deciding_.Erase(layer);
 }
 
 bool RowComposer::Inside() const {
   const int64_t decider = deciding_.Largest();
   bool inside = false;
   if (decider >= 0) {
-    const SweepRole role = roles_[static_cast<size_t>(decider)];
+    const SweepRole role = layers_.RoleOf(static_cast<size_t>(decider));
     inside = role == SweepRole::Or || (role == SweepRole::Copy && insideFirst_);
   }
   return inside != flipping_.OddAbove(decider);
-}
-
-std::vector<SweepRole> RolesOf(const std::vector<SweepFigure>& figures) {
-  std::vector<SweepRole> roles;
-  roles.reserve(figures.size());
-  for (const SweepFigure& figure : figures) roles.push_back(figure.role);
-  return roles;
 }
 
 }  // namespace
@@ -182,17 +263,16 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
   for (uint32_t index = 0; index < figures.size(); ++index) {
     if (showing[index].top < showing[index].bottom) byTop.push_back(index);
   }
+  RowComposer composer(figures, byTop);
   std::stable_sort(byTop.begin(), byTop.end(), [&](uint32_t a, uint32_t b) {
     return showing[a].top < showing[b].top;
   });
 
-  RowComposer composer(RolesOf(figures));
   BandBuilder shape;
   std::vector<ActiveFigure> active;
   std::vector<Span> row;
   size_t nextByTop = 0;
   int32_t y = 0;
-  bool sameSpans = false;
   while (nextByTop < byTop.size() || !active.empty()) {
     if (active.empty()) y = showing[byTop[nextByTop]].top;
     for (; nextByTop < byTop.size() && showing[byTop[nextByTop]].top <= y; ++nextByTop) {
@@ -200,25 +280,24 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
       std::unique_ptr<FigureRows> rows = makeRows(index);
       const int32_t nextChange = rows->MoveTo(y);
       active.push_back({index, std::move(rows), showing[index].bottom, nextChange});
-      sameSpans = false;
     }
     int32_t bandEnd = nextByTop < byTop.size() ? showing[byTop[nextByTop]].top : INT32_MAX;
     for (const ActiveFigure& figure : active) {
       bandEnd = std::min({bandEnd, figure.bottom, figure.nextChange});
     }
-    composer.Compose(active, sameSpans, row);
+    composer.Compose(active, row);
     shape.AddRows(y, bandEnd, row);
     y = bandEnd;
 
     // Figures past their last row give back what they hold.
-    const size_t activeBefore = active.size();
     std::erase_if(active, [y](const ActiveFigure& figure) { return figure.bottom <= y; });
-    sameSpans = active.size() == activeBefore;
     for (ActiveFigure& figure : active) {
-      if (figure.nextChange > y) continue;
+      figure.freshSpans = false;
+      figure.moved = figure.nextChange <= y;
+      if (!figure.moved) continue;
       const size_t spansBefore = figure.rows->Spans().size();
       figure.nextChange = figure.rows->MoveTo(y);
-      sameSpans = sameSpans && figure.rows->Spans().size() == spansBefore;
+      figure.freshSpans = figure.rows->Spans().size() != spansBefore;
     }
   }
   return shape.Build();

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "display/band_builder.h"
 #include "display/region.h"
+#include "display/rounded_rectangle_rows.h"
 
 namespace morvane {
 namespace {
@@ -207,6 +209,26 @@ TEST(RoundedRectangleRegionTest, ThirtyTwoBitBoxesDoNotOverflow) {
   const Region ellipse = Region::Ellipse(kMax - side, kMin, kMax, kMin + side);
   ExpectWellFormed(ellipse, kMax - side, kMin, kMax, kMin + side, "2^21 ellipse");
   ExpectFollowsTheCurve(ellipse, kMax - side, kMin, kMax, kMin + side, "2^21 ellipse");
+}
+
+// Corners up to kLargestNarrowCorner are walked in 64 bits: at and near
+// that limit the walk gives the pixels of the 128-bit one.
+TEST(RoundedRectangleRegionTest, NarrowWalkMatchesTheWideOneUpToItsLimit) {
+  const int32_t limit = static_cast<int32_t>(kLargestNarrowCorner);
+  const RoundedBox boxes[] = {
+      {0, 0, limit + 1, limit + 1, limit, limit},
+      {-5, 7, limit - 5, limit + 6, limit, limit},
+      {0, 0, limit + 1, 4, limit, 3},
+      {0, 0, 4, limit + 1, 3, limit},
+      {-40000, -1000, limit - 40000, 60000, limit, 50000},
+      {-32768, -32768, 32767, 32767, 65535, 65535},
+  };
+  for (const RoundedBox& box : boxes) {
+    RoundedRectangleRows<int64_t> narrow(box);
+    RoundedRectangleRows<WideInteger> wide(box);
+    EXPECT_TRUE(RegionOfFigure(narrow) == RegionOfFigure(wide))
+        << box.left << "," << box.rows.top << " " << box.cornerWidth << "x" << box.cornerHeight;
+  }
 }
 
 }  // namespace
