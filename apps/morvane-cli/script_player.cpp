@@ -100,6 +100,8 @@ class HeadlessView : public MainWinView {
   void InstallActivationHook() override {}
   void RemoveActivationHook() override {}
   void ShowCustomise(CustomiseLayout&) override {}
+  // Without a desktop there is nowhere to open a window.
+  void ShowTryWindow(const TryWindowScene&) override {}
 
  private:
   ModulePictureFiles pictures_;

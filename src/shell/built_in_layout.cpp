@@ -22,12 +22,12 @@ std::vector<Band> BuiltInBands() {
   using enum CommandId;
   return {
       {"Toolbar", "Toolbar", Toolbar, On,
-       Keys({New, Open, Save, Modify, ExportBitmap, CopyBitmap, Undo, Redo, EdgeTracer, Grid, TwoClick, ClickDrag, CenterCircles, NormalCircle, FilledShapes, OutlinedShapes, PreviewClipped, HelpContents, WhatsThisHelp, EditMode})},
+       Keys({New, Open, Save, Modify, ExportBitmap, CopyBitmap, Undo, Redo, EdgeTracer, Grid, TwoClick, ClickDrag, CenterCircles, NormalCircle, FilledShapes, OutlinedShapes, PreviewClipped, TryWindow, HelpContents, WhatsThisHelp, EditMode})},
       {"MenuBar", "Menu Bar", MenuBar, On, Keys({MenuFile, MenuTools, MenuDraw, MenuHelp})},
       {"mnuFile", "File Menu", PopupMenu, On,
-       Keys({New, Open, Save, Modify, ExportBitmap, History1, History2, History3, Exit})},
+       Keys({New, Open, Save, Modify, ExportBitmap, ExportOutline, History1, History2, History3, Exit})},
       {"mnuTools", "Tools Menu", PopupMenu, On,
-       Keys({Undo, Redo, EdgeTracer, Grid, EditMode, MenuToolbars, SetBackBit, PasteBackBit, ClearBackBit, CopyBitmap})},
+       Keys({Undo, Redo, EdgeTracer, Grid, EditMode, MenuToolbars, SetBackBit, PasteBackBit, ClearBackBit, CopyBitmap, TryWindow})},
       {"mnuDraw", "Draw Menu", PopupMenu, On,
        Keys({TwoClick, ClickDrag, PolyAlternate, PolyWinding, CenterCircles, NormalCircle, FilledShapes, OutlinedShapes, PreviewClipped, SetColour})},
       {"mnuHelp", "Help Menu", PopupMenu, On,

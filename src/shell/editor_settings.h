@@ -21,8 +21,8 @@ inline constexpr std::string_view kHistorySection = "History";
 inline constexpr std::string_view kUpgradeSection = "Upgrade";
 
 // The toolbars and menus the layout-upgrade check may offer to reset.
-inline constexpr std::array<std::string_view, 5> kUpgradeKeys = {"EditBar", "HelpMenu", "Toolbar",
-                                                                 "DrawMenu", "ToolsMenu"};
+inline constexpr std::array<std::string_view, 6> kUpgradeKeys = {
+    "EditBar", "HelpMenu", "Toolbar", "DrawMenu", "ToolsMenu", "FileMenu"};
 
 // A window's outer position and size in twips.
 struct WindowPlacement {

@@ -18,6 +18,7 @@ class CustomiseLayout;
 class SelectColours;
 class SnapGrid;
 class UpgradeWizard;
+struct TryWindowScene;
 
 class MainWinView {
  public:
@@ -84,6 +85,9 @@ class MainWinView {
   // The modal "Customise" dialog over its working copy; returns when it
   // closes, having pressed the copy's Ok or not.
   virtual void ShowCustomise(CustomiseLayout& layout) = 0;
+  // Opens the shape as a shaped window of its own on the desktop, modeless;
+  // the window closes itself.
+  virtual void ShowTryWindow(const TryWindowScene& scene) = 0;
 };
 
 }  // namespace morvane

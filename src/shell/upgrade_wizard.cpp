@@ -24,7 +24,7 @@ struct CommandCheck {
   std::array<ChildRow, 2> children;  // an empty key ends the list
 };
 
-constexpr std::array<CommandCheck, 6> kCommandChecks = {{
+constexpr std::array<CommandCheck, 9> kCommandChecks = {{
     {"PasteShape", false, "EditBar", "Edit Bar",
      {{{"Copy", "Copy Shape"}, {"Paste", "Paste Shape"}}}},
     {"TipOfDay", true, "HelpMenu", "Help Menu", {{{"TipOfDay", "Tip of the Day..."}, {}}}},
@@ -32,6 +32,9 @@ constexpr std::array<CommandCheck, 6> kCommandChecks = {{
     {"PreviewClipped", true, "DrawMenu", "Draw Menu", {{{"FPreviewClipped", "Preview"}, {}}}},
     {"CopyBitmap", true, "Toolbar", "Toolbar", {{{"TCopyBitmap", "Copy as Bitmap"}, {}}}},
     {"CopyBitmap", true, "ToolsMenu", "Tools Menu", {{{"MCopyBitmap", "Copy as Bitmap"}, {}}}},
+    {"TryWindow", true, "Toolbar", "Toolbar", {{{"TTryWindow", "Try Window"}, {}}}},
+    {"TryWindow", true, "ToolsMenu", "Tools Menu", {{{"MTryWindow", "Try Window"}, {}}}},
+    {"ExportOutline", true, "FileMenu", "File Menu", {{{"FExportOutline", "Export Outline"}, {}}}},
 }};
 
 // The band an entry resets; restoring it brings the tools the master list
@@ -43,12 +46,13 @@ struct BandReset {
   std::array<std::string_view, 2> disabledTools;
 };
 
-constexpr std::array<BandReset, 5> kBandResets = {{
+constexpr std::array<BandReset, 6> kBandResets = {{
     {"EditBar", "Edit Bar", {"PasteShape", "CopyShape"}},
     {"HelpMenu", "mnuHelp", {}},
     {"Toolbar", "Toolbar", {}},
     {"DrawMenu", "mnuDraw", {}},
     {"ToolsMenu", "mnuTools", {}},
+    {"FileMenu", "mnuFile", {}},
 }};
 
 }  // namespace

@@ -762,5 +762,20 @@ TEST(MorvaneCliTest, RenderSvgDrawsTheEditorsPixelsInAnSvgRenderer) {
   EXPECT_EQ(folder.Listing(), "empty.cpp shape.cpp shape.png shape.svg");
 }
 
+// A script exports the outline as the editor's File menu does: the same SVG
+// as render --svg writes, and an empty shape refused before any file is asked for.
+TEST(MorvaneCliTest, PlayExportsTheOutlineAsRenderSvgWritesIt) {
+  testing::TempFolder folder;
+  folder.Write("shape.cpp", kFrameWithDisc);
+  folder.Write("export.txt", "choose " + folder.Path("played.svg") + " 1\ncommand ExportOutline\n"
+                             "command New\ncommand ExportOutline\nprint messages\n");
+  CommandResult result = RunCli("play " + folder.Path("export.txt") + " " + folder.Path("shape.cpp"));
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output, "Morvane|The shape is empty: there is no outline to export.\n");
+  result = RunCli("render " + folder.Path("shape.cpp") + " " + folder.Path("rendered.svg") + " --svg");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(folder.Read("played.svg"), folder.Read("rendered.svg"));
+}
+
 }  // namespace
 }  // namespace morvane

@@ -33,7 +33,7 @@ Tool Record(std::string key, int32_t id, std::string caption, std::string toolTi
 TEST(BuiltInLayoutTest, IsSoundAndEveryToolStandsOnABandWithItsOwnId) {
   CommandBarLayout layout = BuiltInLayout();
   EXPECT_TRUE(CheckLayout(layout).ok()) << CheckLayout(layout).message();
-  EXPECT_EQ(layout.Tools.size(), 65u);
+  EXPECT_EQ(layout.Tools.size(), 67u);
 
   std::set<int32_t> ids;
   std::set<std::string> shown;
@@ -54,7 +54,8 @@ TEST(BuiltInLayoutTest, EveryCommandTheDispatcherRunsHasATool) {
       "History2", "History3", "Rectangle", "Polygon", "RoundedRectangle", "Ellipse", "AND", "OR",
       "XOR", "NOT", "EditMode", "CoOrdinates", "First", "Previous", "Next", "Last", "ResetB",
       "DeleteB", "ModeSwap", "Customise", "SaveLayout", "LoadLayout", "ResetTBR", "NewMenu",
-      "ShowZoom", "ZoomGrid", "CopyShape", "PasteShape", "TipOfDay", "CopyBitmap"};
+      "ShowZoom", "ZoomGrid", "CopyShape", "PasteShape", "TipOfDay", "CopyBitmap",
+      "TryWindow", "ExportOutline"};
   for (const char* key : commandKeys) EXPECT_NE(commandBar.FindTool(key), nullptr) << key;
 }
 
@@ -90,7 +91,8 @@ TEST(BuiltInLayoutTest, BandsInOrderWithCaptionsKindsAndVisibility) {
   }
   EXPECT_THAT(layout.Bands[3].ToolKeys,
               ElementsAre("Undo", "Redo", "EdgeTracer", "Grid", "EditMode", "mnuToolbars",
-                          "SetBackBit", "PasteBackBit", "ClearBackBit", "CopyBitmap"));
+                          "SetBackBit", "PasteBackBit", "ClearBackBit", "CopyBitmap",
+                          "TryWindow"));
   EXPECT_THAT(layout.Bands[8].ToolKeys,
               ElementsAre("First", "Previous", "CurrentRecordBox", "Next", "Last", "ResetB",
                           "DeleteB", "CopyShape", "PasteShape", "ModeSwap"));

@@ -83,7 +83,7 @@ TEST_F(LayoutCommandsTest, AnOlderLayoutIsBroughtUpToDateWhenLoaded) {
   EXPECT_EQ(win.Bar().FindBand("Navigation Bar"), nullptr);
   ASSERT_EQ(view.upgradeWizards.size(), 1u);
   EXPECT_EQ(view.upgradeWizards[0], (std::vector<std::string>{"EditBar", "HelpMenu", "Toolbar",
-                                                               "DrawMenu", "ToolsMenu"}));
+                                                               "DrawMenu", "ToolsMenu", "FileMenu"}));
 }
 
 TEST_F(LayoutCommandsTest, CancelledDialogsChangeNothing) {

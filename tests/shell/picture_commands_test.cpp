@@ -1,13 +1,17 @@
 // The drawing area's picture commands run as tool clicks: the background
 // picture from a file or the clipboard, the copy of the area's image, the
-// shape exported, and the read-out's picture.
+// shape exported as a bitmap or as an SVG outline, and the read-out's picture.
 #include <gtest/gtest.h>
 
+#include "display/region_outline.h"
+#include "display/shape_composition.h"
 #include "shell/main_win.h"
+#include "shell/outline_export.h"
 #include "support/drawing_objects.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/recording_main_win_view.h"
+#include "support/temp_folder.h"
 
 namespace morvane {
 namespace {
@@ -21,6 +25,7 @@ class PictureCommandsTest : public ::testing::Test {
   testing::RecordingMainWinView view;
   testing::FakeUserDialogs dialogs;
   testing::FakeEventPump events;
+  testing::TempFolder folder;
   MainWin win{view, dialogs, events};
 
   void SetUp() override {
@@ -101,6 +106,51 @@ TEST_F(PictureCommandsTest, ExportWritesTheShapesExtentAndLeavesTheAreaAlone) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, "The shape is empty: there is no bitmap to export.");
   EXPECT_EQ(view.pictures.files.count("/pictures/empty.bmp"), 0u);
+}
+
+TEST_F(PictureCommandsTest, ExportOutlineWritesTheComposedShapesOutlineInTheShapeColour) {
+  win.Document().DrawingObjects.push_back(
+      testing::MakeBox(ObjectType::Ellipse, 20, 12, 40, 28, CombineMethod::Not));
+  win.Display().ShapeColour = 0x0000FF;
+  folder.Write("shape.svg", "old");
+  dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("shape.svg"), 1});
+  win.RunCommand("ExportOutline");
+  ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.saveDialogs[0].filter, "SVG Files (*.svg)|*.svg");
+  EXPECT_EQ(dialogs.saveDialogs[0].defaultExtension, ".svg");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(folder.Read("shape.svg"),
+            OutlineSvg(ComposeShapeRegion(win.Document().DrawingObjects), 0x0000FF));
+  EXPECT_EQ(folder.Listing(), "shape.svg");  // no temporary left beside it
+
+  // Cancelling writes nothing.
+  win.RunCommand("ExportOutline");
+  EXPECT_EQ(folder.Listing(), "shape.svg");
+}
+
+TEST_F(PictureCommandsTest, ExportOutlineRefusesAnEmptyShapeAndTellsAFailedWrite) {
+  win.Document().DrawingObjects.clear();
+  win.RunCommand("ExportOutline");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, kOutlineExportEmpty);
+  EXPECT_TRUE(dialogs.saveDialogs.empty());
+
+  win.Document().DrawingObjects = {testing::MakeRectangle(1, 1, 5, 5)};
+  dialogs.saveDialogResults.push_back(FileDialogResult{folder.Path("missing/shape.svg"), 1});
+  win.RunCommand("ExportOutline");
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Error);
+  EXPECT_NE(dialogs.messages[1].text.find("shape.svg"), std::string::npos)
+      << dialogs.messages[1].text;
+  EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST_F(PictureCommandsTest, EditModeTurnsExportOutlineOffWithExportBitmap) {
+  win.RunCommand("EditMode");
+  for (const char* key : {"ExportBitmap", "ExportOutline"}) EXPECT_FALSE(win.Bar().Enabled(key)) << key;
+  win.RunCommand("EditMode");
+  for (const char* key : {"ExportBitmap", "ExportOutline"}) EXPECT_TRUE(win.Bar().Enabled(key)) << key;
+  EXPECT_TRUE(win.Bar().BandHasTool("mnuFile", "ExportOutline"));
 }
 
 TEST_F(PictureCommandsTest, TheReadoutShowsThePositionOrTheCornersSizePicture) {

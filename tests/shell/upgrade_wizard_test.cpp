@@ -54,9 +54,11 @@ TEST_F(UpgradeWizardTest, ListsTheBandsThatLackTheirNewCommands) {
   const Case cases[] = {
       {{}, ""},
       {testing::kNewerCommands,
-       "EditBar(Copy,Paste) HelpMenu(TipOfDay) Toolbar(TPreviewClipped,TCopyBitmap) "
-       "DrawMenu(FPreviewClipped) ToolsMenu(MCopyBitmap)"},
+       "EditBar(Copy,Paste) HelpMenu(TipOfDay) Toolbar(TPreviewClipped,TCopyBitmap,TTryWindow) "
+       "DrawMenu(FPreviewClipped) ToolsMenu(MCopyBitmap,MTryWindow) FileMenu(FExportOutline)"},
       {{"CopyBitmap"}, "Toolbar(TCopyBitmap) ToolsMenu(MCopyBitmap)"},
+      {{"TryWindow", "ExportOutline"},
+       "Toolbar(TTryWindow) ToolsMenu(MTryWindow) FileMenu(FExportOutline)"},
       // Only a missing paste names the edit bar; copy alone is no test.
       {{"CopyShape"}, ""},
   };
@@ -76,6 +78,9 @@ TEST_F(UpgradeWizardTest, ListsTheBandsThatLackTheirNewCommands) {
   EXPECT_EQ(wizard.Entries()[1].Text, "Help Menu");
   EXPECT_EQ(wizard.Entries()[1].Children[0].Text, "Tip of the Day...");
   EXPECT_EQ(wizard.Entries()[4].Children[0].Text, "Copy as Bitmap");
+  EXPECT_EQ(wizard.Entries()[4].Children[1].Text, "Try Window");
+  EXPECT_EQ(wizard.Entries()[5].Text, "File Menu");
+  EXPECT_EQ(wizard.Entries()[5].Children[0].Text, "Export Outline");
   for (const UpgradeEntry& entry : wizard.Entries()) {
     EXPECT_TRUE(entry.Marked && entry.Expanded) << entry.Key;
   }
@@ -86,11 +91,15 @@ TEST_F(UpgradeWizardTest, SetsTheTestedToolsStatesWhenTheyExist) {
   bar.SetEnabled("PasteShape", true);
   bar.SetEnabled("PreviewClipped", false);
   bar.SetEnabled("CopyBitmap", false);
+  bar.SetEnabled("TryWindow", false);
+  bar.SetEnabled("ExportOutline", false);
   UpgradeWizard wizard(bar, original, store);
   EXPECT_TRUE(wizard.IsEmpty());
   EXPECT_FALSE(bar.Enabled("PasteShape"));
   EXPECT_TRUE(bar.Enabled("PreviewClipped"));
   EXPECT_TRUE(bar.Enabled("CopyBitmap"));
+  EXPECT_TRUE(bar.Enabled("TryWindow"));
+  EXPECT_TRUE(bar.Enabled("ExportOutline"));
 }
 
 TEST_F(UpgradeWizardTest, UpgradeResetsTheMarkedBandsAndDeclinesTheOthersForGood) {
@@ -111,6 +120,10 @@ TEST_F(UpgradeWizardTest, UpgradeResetsTheMarkedBandsAndDeclinesTheOthersForGood
   EXPECT_TRUE(bar.BandHasTool("Toolbar", "CopyBitmap"));
   EXPECT_TRUE(bar.BandHasTool("mnuDraw", "PreviewClipped"));
   EXPECT_TRUE(bar.BandHasTool("mnuTools", "CopyBitmap"));
+  EXPECT_TRUE(bar.BandHasTool("Toolbar", "TryWindow"));
+  EXPECT_TRUE(bar.BandHasTool("mnuTools", "TryWindow"));
+  EXPECT_EQ(bar.FindBand("mnuFile")->ToolKeys, MakeBuiltInCommandBar().FindBand("mnuFile")->ToolKeys);
+  EXPECT_EQ(bar.FindTool("ExportOutline")->Id, 20129);
   EXPECT_EQ(bar.FindTool("TipOfDay"), nullptr);
   EXPECT_FALSE(bar.BandHasTool("mnuHelp", "TipOfDay"));
 
@@ -144,7 +157,7 @@ TEST(UpgradeAtStartUpTest, AnOlderSavedLayoutIsOfferedAndUpgradedOnLoad) {
   cancelled.Load(store, {});
   ASSERT_EQ(view.upgradeWizards.size(), 1u);
   EXPECT_EQ(view.upgradeWizards[0],
-            (std::vector<std::string>{"EditBar", "HelpMenu", "Toolbar", "ToolsMenu"}));
+            (std::vector<std::string>{"EditBar", "HelpMenu", "Toolbar", "ToolsMenu", "FileMenu"}));
   EXPECT_EQ(cancelled.Bar().FindTool("TipOfDay"), nullptr);
 
   view.answerUpgradeWizard = [](UpgradeWizard& wizard) { wizard.Upgrade(false); };
@@ -152,8 +165,9 @@ TEST(UpgradeAtStartUpTest, AnOlderSavedLayoutIsOfferedAndUpgradedOnLoad) {
   upgraded.Layout().SetFolder(cancelled.Layout().Folder());
   upgraded.Load(store, {"/Upgrade"});
   ASSERT_EQ(view.upgradeWizards.size(), 2u);
-  EXPECT_EQ(view.upgradeWizards[1].size(), 5u);
+  EXPECT_EQ(view.upgradeWizards[1].size(), 6u);
   EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuHelp", "TipOfDay"));
+  EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuFile", "ExportOutline"));
   EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuDraw", "PreviewClipped"));
   EXPECT_TRUE(dialogs.messages.empty());
 

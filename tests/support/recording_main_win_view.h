@@ -12,6 +12,7 @@
 #include "shell/customise_layout.h"
 #include "shell/select_colours.h"
 #include "shell/snap_grid.h"
+#include "shell/try_window.h"
 #include "shell/upgrade_wizard.h"
 #include "platform/memory_clipboard.h"
 #include "support/fake_picture_files.h"
@@ -60,6 +61,7 @@ class RecordingMainWinView : public MainWinView {
   // is closed unchanged.
   std::function<void(CustomiseLayout&)> answerCustomise;
   int customiseDialogs = 0;
+  std::vector<TryWindowScene> tryWindows;
 
   void SetCaption(std::string_view text) override { caption = text; }
   void SetStatusText(std::string_view text) override { statusText = text; }
@@ -111,6 +113,7 @@ class RecordingMainWinView : public MainWinView {
     ++customiseDialogs;
     if (answerCustomise) answerCustomise(layout);
   }
+  void ShowTryWindow(const TryWindowScene& scene) override { tryWindows.push_back(scene); }
 };
 
 }  // namespace morvane::testing

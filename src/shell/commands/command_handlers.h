@@ -30,6 +30,7 @@ void TogglePreviewClipped(MainWin& win, CommandId id);
 void ShowSnapGrid(MainWin& win, CommandId id);
 void ShowSelectColours(MainWin& win, CommandId id);
 void ShowEdgeTracer(MainWin& win, CommandId id);
+void TryWindow(MainWin& win, CommandId id);
 
 // Draw menu and the drawing and combination toolbars: each chooses one
 // tool of its group.
@@ -69,12 +70,13 @@ void ToggleZoomWindow(MainWin& win, CommandId id);
 void ToggleZoomGrid(MainWin& win, CommandId id);
 
 // The drawing area's pictures: its background picture, the copy of its
-// image, the shape exported as a bitmap.
+// image, the shape exported as a bitmap or as an outline.
 void SetBackgroundBitmap(MainWin& win, CommandId id);
 void PasteBackgroundBitmap(MainWin& win, CommandId id);
 void ClearBackgroundBitmap(MainWin& win, CommandId id);
 void CopyAreaBitmap(MainWin& win, CommandId id);
 void ExportBitmap(MainWin& win, CommandId id);
+void ExportOutline(MainWin& win, CommandId id);
 
 // Menu titles open their menus, labels only show, and input fields act
 // through their own change events: a click runs nothing.

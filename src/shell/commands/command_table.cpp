@@ -212,6 +212,12 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
     {CommandId::CopyBitmap, "CopyBitmap",
      {20127, "Copy as &Bitmap", "Copies the current shape as a bitmap to the clipboard", "Copies the currently displayed shape (and background image) to the clipboard as a bitmap", "Tools", On, Off, 0, ""},
      ToolImage::CopyBitmap, ChoiceGroup::None, ModeEnabling::Unchanged, commands::CopyAreaBitmap},
+    {CommandId::TryWindow, "TryWindow",
+     {20128, "Tr&y Window", "Try the Shape as a Real Window", "Shows the shape as a shaped window on the desktop, animated towards a second shape if one is chosen", "Tools", On, Off, 1390, ""},
+     ToolImage::TryWindow, ChoiceGroup::None, ModeEnabling::Unchanged, commands::TryWindow},
+    {CommandId::ExportOutline, "ExportOutline",
+     {20129, "Export O&utline", "Export Shape Outline as SVG", "Exports the shape's outline as an SVG path", "File", On, Off, 1400, ""},
+     ToolImage::ExportOutline, ChoiceGroup::None, ModeEnabling::DrawingOnly, commands::ExportOutline},
 }};
 
 constexpr bool RowsFollowTheirIds() {

@@ -1,9 +1,10 @@
 // The commands of the drawing area's pictures: its background picture, the
-// copy of what it shows, and the shape exported as a bitmap.
+// copy of what it shows, and the shape exported as a bitmap or an outline.
 #include "display/background_picture.h"
 #include "display/bitmap_export.h"
 #include "shell/commands/command_handlers.h"
 #include "shell/main_win.h"
+#include "shell/outline_export.h"
 
 namespace morvane::commands {
 
@@ -28,6 +29,10 @@ void CopyAreaBitmap(MainWin& win, CommandId) {
 void ExportBitmap(MainWin& win, CommandId) {
   ExportShapeBitmap(win.Document(), win.Display(), win.Area(), win.Dialogs(),
                     win.View().Pictures());
+}
+
+void ExportOutline(MainWin& win, CommandId) {
+  ExportShapeOutline(win.Document().DrawingObjects, win.Display().ShapeColour, win.Dialogs());
 }
 
 }  // namespace morvane::commands

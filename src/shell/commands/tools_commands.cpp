@@ -6,6 +6,7 @@
 #include "shell/main_win.h"
 #include "shell/select_colours.h"
 #include "shell/snap_grid.h"
+#include "shell/try_window.h"
 
 namespace morvane::commands {
 
@@ -45,5 +46,13 @@ void ShowSelectColours(MainWin& win, CommandId) {
 }
 // Modeless: the editor stays usable while the tracer is open.
 void ShowEdgeTracer(MainWin& win, CommandId) { win.View().ShowEdgeTracer(); }
+
+
+void TryWindow(MainWin& win, CommandId) {
+  const std::optional<TryWindowScene> scene =
+      PrepareTryWindow(win.Document().DrawingObjects, win.Display().ShapeColour,
+                       win.Area().BackgroundPicture, win.Dialogs());
+  if (scene) win.View().ShowTryWindow(*scene);
+}
 
 }  // namespace morvane::commands

@@ -27,6 +27,7 @@
 #include "platform/qt/tool_action_qt.h"
 #include "shell/qt/tool_icons.h"
 #include "shell/qt/tool_label.h"
+#include "shell/qt/try_window_view.h"
 #include "shell/qt/zoom_window_view.h"
 
 namespace morvane {
@@ -332,6 +333,14 @@ void MainWinViewQt::OverlayChanged() { areaView_->OverlayChanged(); }
 void MainWinViewQt::ShowNumericalEditor(bool shown) {
   areaView_->SetShown(!shown);
   frameView_->setVisible(shown);
+}
+
+// The window opens over the drawing area, the shape where it is drawn.
+void MainWinViewQt::ShowTryWindow(const TryWindowScene& scene) {
+  auto* window = new TryWindowView(scene, this);
+  window->move(areaView_->mapToGlobal(QPoint(0, 0)));
+  window->show();
+  window->activateWindow();
 }
 
 void MainWinViewQt::CaptureMouse(bool captured) { areaView_->CaptureMouse(captured); }

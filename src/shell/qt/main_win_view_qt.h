@@ -95,6 +95,7 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   ZoomWindowView* ZoomView() const { return zoomView_; }
   bool ActivationHookInstalled() const { return static_cast<bool>(activationHook_); }
   void ShowCustomise(CustomiseLayout& layout) override { morvane::ShowCustomise(this, layout); }
+  void ShowTryWindow(const TryWindowScene& scene) override;
 
  protected:
   // The toolbars' context menu, with a reset for each toolbar.

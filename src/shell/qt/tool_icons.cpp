@@ -174,11 +174,16 @@ void DrawModify(QPainter& painter) {
   Arrowhead(painter, QPointF(6, 13), QPointF(7, 10), QPointF(9, 12));
 }
 
-void DrawExportBitmap(QPainter& painter) {
-  Picture(painter, QRectF(1.5, 1.5, 9, 9));
+// The arrow under an exported picture, pointing out of it.
+void ExportArrow(QPainter& painter) {
   Outline(painter, 1.5);
   painter.drawLine(QPointF(8, 13), QPointF(12, 13));
   Arrowhead(painter, QPointF(15.5, 13), QPointF(12, 10.5), QPointF(12, 15.5));
+}
+
+void DrawExportBitmap(QPainter& painter) {
+  Picture(painter, QRectF(1.5, 1.5, 9, 9));
+  ExportArrow(painter);
 }
 
 void DrawCopyBitmap(QPainter& painter) {
@@ -466,6 +471,27 @@ void DrawRadius(QPainter& painter) {
   Arrowhead(painter, QPointF(3.8, 3.8), QPointF(7.5, 5), QPointF(5, 7.5));
 }
 
+// A shaped window floating off the desktop: a blob with its shadow.
+void DrawTryWindow(QPainter& painter) {
+  QPainterPath blob;
+  blob.addEllipse(QRectF(1.5, 3.5, 9, 9));
+  blob.addRoundedRect(QRectF(6.5, 1.5, 8, 8), 2, 2);
+  blob.setFillRule(Qt::WindingFill);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kInk.lighter(300));
+  painter.drawPath(blob.translated(1.5, 2).simplified());
+  Outline(painter);
+  painter.setBrush(kShape);
+  painter.drawPath(blob.simplified());
+}
+
+// A shape's dashed outline with the arrow of an export.
+void DrawExportOutline(QPainter& painter) {
+  Dashed(painter);
+  painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+  ExportArrow(painter);
+}
+
 using DrawIcon = void (*)(QPainter&);
 
 DrawIcon DrawingOf(ToolImage image) {
@@ -554,6 +580,10 @@ DrawIcon DrawingOf(ToolImage image) {
       return DrawCoOrdinates;
     case ToolImage::Radius:
       return DrawRadius;
+    case ToolImage::TryWindow:
+      return DrawTryWindow;
+    case ToolImage::ExportOutline:
+      return DrawExportOutline;
   }
   return nullptr;
 }

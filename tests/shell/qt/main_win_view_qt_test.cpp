@@ -90,18 +90,20 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
 
   const QList<QAction*> fileEntries = titles[0]->menu()->actions();
   // The recent files stand between separators.
-  ASSERT_EQ(fileEntries.size(), 11);
+  ASSERT_EQ(fileEntries.size(), 12);
   EXPECT_EQ(fileEntries[0]->text(), "&New\tCtrl+N");
   EXPECT_EQ(fileEntries[0]->toolTip(), "Clear Drawing Area");
   EXPECT_EQ(fileEntries[0]->statusTip(), "Clears drawing area");
-  EXPECT_TRUE(fileEntries[5]->isSeparator());
-  EXPECT_FALSE(fileEntries[6]->isVisible()) << "an empty recent-file place stays hidden";
-  EXPECT_TRUE(fileEntries[9]->isSeparator());
-  EXPECT_EQ(fileEntries[10]->text(), "E&xit");
+  EXPECT_EQ(fileEntries[5]->text(), "Export O&utline");
+  EXPECT_TRUE(fileEntries[6]->isSeparator());
+  EXPECT_FALSE(fileEntries[7]->isVisible()) << "an empty recent-file place stays hidden";
+  EXPECT_TRUE(fileEntries[10]->isSeparator());
+  EXPECT_EQ(fileEntries[11]->text(), "E&xit");
 
   // The Toolbars menu opens inside the Tools menu.
   const QList<QAction*> toolsEntries = titles[1]->menu()->actions();
-  ASSERT_EQ(toolsEntries.size(), 10);
+  ASSERT_EQ(toolsEntries.size(), 11);
+  EXPECT_EQ(toolsEntries[10]->text(), "Tr&y Window");
   ASSERT_NE(toolsEntries[5]->menu(), nullptr);
   EXPECT_EQ(toolsEntries[5]->text(), "&Toolbars");
   EXPECT_EQ(TextsOf(toolsEntries[5]->menu()->actions()),

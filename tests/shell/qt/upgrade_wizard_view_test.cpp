@@ -42,7 +42,7 @@ TEST(UpgradeWizardViewTest, ShowsTheEntriesMarkedAndUpgradesWhatStaysMarked) {
   EXPECT_EQ(Child<QPushButton>(view, "Cancel")->text(), "Cancel");
 
   QTreeWidget* tree = Child<QTreeWidget>(view, "Entries");
-  ASSERT_EQ(tree->topLevelItemCount(), 5);
+  ASSERT_EQ(tree->topLevelItemCount(), 6);
   QStringList texts;
   for (int index = 0; index < tree->topLevelItemCount(); ++index) {
     QTreeWidgetItem* item = tree->topLevelItem(index);
@@ -50,7 +50,8 @@ TEST(UpgradeWizardViewTest, ShowsTheEntriesMarkedAndUpgradesWhatStaysMarked) {
     EXPECT_EQ(item->checkState(0), Qt::Checked);
     EXPECT_TRUE(item->isExpanded());
   }
-  EXPECT_EQ(texts, (QStringList{"Edit Bar", "Help Menu", "Toolbar", "Draw Menu", "Tools Menu"}));
+  EXPECT_EQ(texts, (QStringList{"Edit Bar", "Help Menu", "Toolbar", "Draw Menu", "Tools Menu",
+                                "File Menu"}));
   QTreeWidgetItem* editBar = tree->topLevelItem(0);
   ASSERT_EQ(editBar->childCount(), 2);
   EXPECT_EQ(editBar->child(1)->text(0), "Paste Shape");
