@@ -18,6 +18,7 @@ void EdgeTracer::ResetAttempts() {
 void EdgeTracer::StartTracing(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch) {
   ReadBitmapIntoGrid(pictureBox, chosenColour, colourSwitch);
   SaveGrid();
+  if (Method == TraceMethod::Exact) exactOutlines_.Begin(grid_);
   if (Method == TraceMethod::RectFill) {
     RectangleFill();
     host_.SetStatusText(kDoneText);

@@ -33,6 +33,10 @@ class TraceGrid {
   // The cell's value in the saved grid.
   bool SavedSolid(GridPoint p) const;
 
+  // The cells of row y, AreaLeft first, for reading their bits.
+  // Precondition: AreaTop <= y <= AreaBottom.
+  const uint8_t* CellRow(int y) const { return cells_.data() + static_cast<size_t>(y - area_.AreaTop) * stride_; }
+
   // The cell bits a whole-grid pass may change.
   static constexpr uint8_t kSolid = 1;
   static constexpr uint8_t kInterior = 2;
