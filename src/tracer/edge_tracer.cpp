@@ -12,8 +12,8 @@ namespace {
 
 // Every cell and every exclusive corner (a cell + 1) stays a 16-bit value.
 constexpr int kLastCell = 32766;
-constexpr uint8_t kUnmarkedNonSolid =
-    static_cast<uint8_t>(~(TraceGrid::kSolid | TraceGrid::kInterior | TraceGrid::kAdded));
+constexpr uint8_t kUnmarkedNonSolid = static_cast<uint8_t>(
+    ~(TraceGrid::kSolid | TraceGrid::kInterior | TraceGrid::kAdded | TraceGrid::kTopEdgeWalked));
 
 int16_t ClampCell(int value) { return static_cast<int16_t>(std::clamp(value, -1, kLastCell)); }
 

@@ -123,6 +123,8 @@ class EdgeTracer {
   void FinishWithNoMoreEdges();
   void OfferAnotherAttempt();
   void RetryWhileWanted();
+  // The state the current shape's attempts start from (SaveGrid).
+  void SaveAttemptStart();
   void SetTryAgainEnabled(bool enabled);
 
   TracerHost& host_;

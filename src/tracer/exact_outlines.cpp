@@ -21,69 +21,60 @@ constexpr int kAheadRightY[] = {0, 0, -1, -1};
 int TurnRight(int direction) { return (direction + 1) % 4; }
 int TurnLeft(int direction) { return (direction + 3) % 4; }
 
-// The first position from `from` up to `end` (excluded) where the two rows
-// differ in the solid bit, or end; eight cells a step through equal stretches.
-size_t SkipEqualSolid(const uint8_t* row, const uint8_t* above, size_t from, size_t end) {
-  const uint64_t solidInEveryByte = 0x0101010101010101ull * TraceGrid::kSolid;
+// Whether the top edge of a cell with this byte, below one with `above`,
+// bounds the solid cells and is not yet walked: in bit 0 of each byte.
+uint64_t UnwalkedEdges(uint64_t cells, uint64_t above) {
+  constexpr uint64_t kBit0 = 0x0101010101010101ull;
+  static_assert(TraceGrid::kSolid == 1 && TraceGrid::kTopEdgeWalked == 128);
+  return (cells ^ above) & ~(cells >> 7) & kBit0;
+}
+
+// The first cell from `from` up to `end` (excluded) whose top edge bounds
+// the solid cells unwalked, or end; eight cells a step. Above the first row
+// lies nothing solid (above is null).
+size_t SkipToUnwalkedEdge(const uint8_t* row, const uint8_t* above, size_t from, size_t end) {
   size_t index = from;
   while (index + 8 <= end) {
     uint64_t cells;
-    uint64_t cellsAbove;
+    uint64_t cellsAbove = 0;
     std::memcpy(&cells, row + index, sizeof cells);
-    std::memcpy(&cellsAbove, above + index, sizeof cellsAbove);
-    if (((cells ^ cellsAbove) & solidInEveryByte) != 0) break;
+    if (above != nullptr) std::memcpy(&cellsAbove, above + index, sizeof cellsAbove);
+    if (UnwalkedEdges(cells, cellsAbove) != 0) break;
     index += 8;
   }
-  while (index < end && ((row[index] ^ above[index]) & TraceGrid::kSolid) == 0) ++index;
+  for (; index < end; ++index) {
+    if (UnwalkedEdges(row[index], above != nullptr ? above[index] : 0) != 0) break;
+  }
   return index;
 }
 
 }  // namespace
 
-void ExactOutlines::Begin(const TraceGrid& grid) {
+void ExactOutlines::Begin(TraceGrid& grid) {
   grid_ = &grid;
   area_ = grid.Area();
-  const size_t cells = static_cast<size_t>(area_.Width()) * static_cast<size_t>(area_.Height());
-  walkedTopEdges_.assign((cells + 63) / 64, 0);
   scanX_ = 0;
   scanY_ = 0;
-}
-
-bool ExactOutlines::Solid(int x, int y) const {
-  if (x < area_.AreaLeft || x > area_.AreaRight || y < area_.AreaTop || y > area_.AreaBottom) return false;
-  return (grid_->CellRow(y)[x - area_.AreaLeft] & TraceGrid::kSolid) != 0;
-}
-
-bool ExactOutlines::TopEdgeWalked(int x, int y) const {
-  const size_t bit = static_cast<size_t>(y - area_.AreaTop) * static_cast<size_t>(area_.Width()) +
-                     static_cast<size_t>(x - area_.AreaLeft);
-  return (walkedTopEdges_[bit / 64] >> (bit % 64) & 1) != 0;
 }
 
 void ExactOutlines::MarkTopEdgeWalked(int x, int y) {
   // The bottom edge of the last row is no cell's top edge; no scan meets it.
   if (y > area_.AreaBottom) return;
-  const size_t bit = static_cast<size_t>(y - area_.AreaTop) * static_cast<size_t>(area_.Width()) +
-                     static_cast<size_t>(x - area_.AreaLeft);
-  walkedTopEdges_[bit / 64] |= uint64_t{1} << (bit % 64);
+  grid_->MarkTopEdgeWalked({static_cast<int16_t>(x), static_cast<int16_t>(y)});
 }
 
 bool ExactOutlines::FindUnwalkedEdge(int& x, int& y) {
   const size_t width = static_cast<size_t>(area_.Width());
   for (; scanY_ < area_.Height(); ++scanY_, scanX_ = 0) {
     const int row = area_.AreaTop + scanY_;
-    const uint8_t* cells = grid_->CellRow(row);
-    for (;;) {
-      // Above the first row lies nothing solid.
-      const size_t found = scanY_ == 0 ? SkipCellsWithout(cells, scanX_, width, TraceGrid::kSolid)
-                                       : SkipEqualSolid(cells, grid_->CellRow(row - 1), scanX_, width);
-      if (found == width) break;
-      scanX_ = static_cast<int>(found);
-      x = area_.AreaLeft + scanX_;
-      y = row;
-      if (!TopEdgeWalked(x, y)) return true;
-      ++scanX_;
-    }
+    const uint8_t* above = scanY_ == 0 ? nullptr : grid_->CellRow(row - 1);
+    const size_t found = SkipToUnwalkedEdge(grid_->CellRow(row), above, scanX_, width);
+    if (found == width) continue;
+    // The walk marks this edge: the next scan goes on past it.
+    scanX_ = static_cast<int>(found);
+    x = area_.AreaLeft + scanX_;
+    y = row;
+    return true;
   }
   return false;
 }

@@ -23,9 +23,9 @@ enum class OutlineKind { Shape, Hole };
 // cells. Its points are the corners where it turns, collinear ones left out.
 class ExactOutlines {
  public:
-  // Starts over on the grid's cells; the grid must outlive the walk and keep
-  // its solid cells while it runs.
-  void Begin(const TraceGrid& grid);
+  // Starts over on the grid's cells, as read with no edge walked yet; the
+  // grid must outlive the walk and keep its solid cells while it runs.
+  void Begin(TraceGrid& grid);
   // Forgets the grid: no further loop.
   void Clear() { *this = ExactOutlines(); }
 
@@ -34,19 +34,19 @@ class ExactOutlines {
   bool Next(std::vector<PolyPoint>& points, OutlineKind& kind);
 
  private:
-  bool Solid(int x, int y) const;
-  // Whether the edge along the top of the cell (x, y) is walked, and marks it.
-  bool TopEdgeWalked(int x, int y) const;
+  // Cells outside the area are not solid. Inline: the walk asks twice a step.
+  bool Solid(int x, int y) const {
+    if (x < area_.AreaLeft || x > area_.AreaRight || y < area_.AreaTop || y > area_.AreaBottom) return false;
+    return (grid_->CellRow(y)[x - area_.AreaLeft] & TraceGrid::kSolid) != 0;
+  }
   void MarkTopEdgeWalked(int x, int y);
   // Finds the next top edge of a cell that bounds the solid cells and is not
   // yet walked, from the scan position on.
   bool FindUnwalkedEdge(int& x, int& y);
   void WalkLoop(int startX, int startY, int startDirection, std::vector<PolyPoint>& points);
 
-  const TraceGrid* grid_ = nullptr;
+  TraceGrid* grid_ = nullptr;
   TraceArea area_;
-  // One bit per cell: its top edge has been walked.
-  std::vector<uint64_t> walkedTopEdges_;
   int scanX_ = 0;
   int scanY_ = 0;
 };

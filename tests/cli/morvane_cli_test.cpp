@@ -649,21 +649,23 @@ TEST(MorvaneCliTest, TraceShowsItsProgressOnlyOnATerminalAtMostTenTimesASecond) 
   EXPECT_LE(statuses, 10 * elapsed.count() + 2) << shown.output;
 }
 
-TEST(MorvaneCliTest, RectangleFillRefusesAsSoonAsTheShapeIsFull) {
-  // A checkerboard: every inked pixel is a rectangle of its own, one more
-  // than a shape holds.
+TEST(MorvaneCliTest, RectangleFillAndExactTracingRefuseAsSoonAsTheShapeIsFull) {
+  // A checkerboard: every inked pixel is a rectangle, or a blob, of its own,
+  // one more than a shape holds.
   testing::BitmapFileSpec checkerboard{.width = 256, .height = 256, .palette = {0x000000, 0xFFFFFF}};
   for (int y = 0; y < 256; ++y) {
     for (int x = 0; x < 256; ++x) checkerboard.pixels.push_back((x + y) % 2);
   }
   testing::TempFolder folder;
   folder.Write("board.bmp", testing::BitmapFileBytes(checkerboard));
-  CommandResult result = RunCli("trace " + folder.Path("board.bmp") + " " + folder.Path("rects.dat") +
-                                " --method rect");
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.output, "morvane-cli: " + folder.Path("board.bmp") + ": " +
-                               std::string(kShapeFullMessage) + "\n");
-  EXPECT_EQ(folder.Listing().find("rects.dat"), std::string::npos);
+  for (const char* method : {"rect", "exact"}) {
+    CommandResult result = RunCli("trace " + folder.Path("board.bmp") + " " + folder.Path("rects.dat") +
+                                  " --method " + method);
+    EXPECT_EQ(result.exitCode, 1) << method;
+    EXPECT_EQ(result.output, "morvane-cli: " + folder.Path("board.bmp") + ": " +
+                                 std::string(kShapeFullMessage) + "\n");
+    EXPECT_EQ(folder.Listing().find("rects.dat"), std::string::npos);
+  }
 }
 
 TEST(MorvaneCliTest, ABitmapTracesAsThePictureThroughTheCodecs) {
