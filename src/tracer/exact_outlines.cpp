@@ -5,9 +5,8 @@
 namespace morvane {
 namespace {
 
-// Directions in clockwise order (y grows downwards): right, down, left, up.
+// Directions in clockwise order (y grows downwards): right, down (1), left, up.
 constexpr int kRight = 0;
-constexpr int kDown = 1;
 constexpr int kLeft = 2;
 constexpr int kUp = 3;
 constexpr int kStepX[] = {1, 0, -1, 0};
