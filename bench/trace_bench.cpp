@@ -2,9 +2,12 @@
 // Again does it, measured in the same run against:
 //   one plain pass over the same pixels that counts the solid ones
 //     read + resolve + trace every shape / counting pass   at most 12x
+//     (for each method: new, original and exact)
 //     grid memory                                          at most 8 bytes a cell
 //   itself on a picture 64 times smaller (512 x 512 against 4096 x 4096)
 //     scaling exponent, log(time ratio) / log(pixel ratio)  at most 1.1
+//   the new method on the same picture
+//     exact / new, 4096 x 4096                              at most 1.0x
 //   potrace, when it is on PATH, both whole processes on the same 1-bit BMP
 //     morvane-cli trace / potrace, CPU time                at most 1.0x
 //     morvane-cli trace / potrace, peak resident memory    at most 1.0x
@@ -41,6 +44,8 @@ constexpr double kTimeGoal = 12.0;
 constexpr double kMemoryGoal = 8.0;
 constexpr double kScalingGoal = 1.1;
 constexpr double kProcessGoal = 1.0;
+constexpr double kExactAgainstNewGoal = 1.0;
+constexpr const char* kTraceMethods[] = {"TraceAddAll/New", "TraceAddAll/Original", "TraceAddAll/Exact"};
 
 void InkDisc(Raster& picture, int centreX, int centreY, int radiusX, int radiusY, Colour colour) {
   for (int y = -radiusY; y <= radiusY; ++y) {
@@ -184,8 +189,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("CountSolidPixels", BM_CountSolidPixels)->Unit(benchmark::kMillisecond);
-  for (const auto& [name, method] : {std::pair{"TraceAddAll/New", TraceMethod::New},
-                                     std::pair{"TraceAddAll/Original", TraceMethod::Original}}) {
+  for (const auto& [name, method] : {std::pair{kTraceMethods[0], TraceMethod::New},
+                                     std::pair{kTraceMethods[1], TraceMethod::Original},
+                                     std::pair{kTraceMethods[2], TraceMethod::Exact}}) {
     benchmark::RegisterBenchmark(name, BM_TraceAddAll, method)
         ->Arg(kSmallSide)
         ->Arg(kSide)
@@ -201,7 +207,7 @@ int main(int argc, char** argv) {
   const double pixelRatio = static_cast<double>(kSide) * kSide / (double(kSmallSide) * kSmallSide);
   bool met = true;
   std::printf("\n%-52s %8s %8s\n", "goal", "figure", "goal");
-  for (const std::string name : {"TraceAddAll/New", "TraceAddAll/Original"}) {
+  for (const std::string name : kTraceMethods) {
     const std::string large = name + "/" + std::to_string(kSide);
     const std::string small = name + "/" + std::to_string(kSmallSide);
     if (!reporter.timePerIteration.contains(large) || !reporter.timePerIteration.contains(small) ||
@@ -217,6 +223,17 @@ int main(int argc, char** argv) {
     met = PrintGoal(name + " / count, 4096x4096", ratio, kTimeGoal, "x") && met;
     met = PrintGoal(name + " grid bytes a cell", bytes, kMemoryGoal, " ") && met;
     met = PrintGoal(name + " scaling exponent, 512 to 4096", exponent, kScalingGoal, " ") && met;
+  }
+  const std::string exactLarge = std::string(kTraceMethods[2]) + "/" + std::to_string(kSide);
+  const std::string newLarge = std::string(kTraceMethods[0]) + "/" + std::to_string(kSide);
+  if (reporter.timePerIteration.contains(exactLarge) && reporter.timePerIteration.contains(newLarge)) {
+    met = PrintGoal("TraceAddAll/Exact / New, 4096x4096",
+                    reporter.timePerIteration[exactLarge] / reporter.timePerIteration[newLarge],
+                    kExactAgainstNewGoal, "x") &&
+          met;
+  } else {
+    std::printf("%-52s not measured in this run\n", "TraceAddAll/Exact / New");
+    met = false;
   }
   if (potrace) {
     std::map<std::string, double> process;

@@ -30,7 +30,10 @@ constexpr long long kLargePicturePixels = 1'000'000;
 constexpr int kShapesPerProgressLine = 100;
 
 const std::map<std::string, TraceMethod> kMethodNames = {
-    {"new", TraceMethod::New}, {"original", TraceMethod::Original}, {"rect", TraceMethod::RectFill}};
+    {"new", TraceMethod::New},
+    {"original", TraceMethod::Original},
+    {"exact", TraceMethod::Exact},
+    {"rect", TraceMethod::RectFill}};
 const std::map<std::string, CombineMethod> kCombineNames = {{"and", CombineMethod::And},
                                                             {"or", CombineMethod::Or},
                                                             {"xor", CombineMethod::Xor},
@@ -173,7 +176,8 @@ int Trace(TraceOptions& options) {
     tracer.AddAll([&] {
       std::vector<PolyPoint> points = tracer.TakePolyPoints();
       if (host.handOver) {
-        host.handOver = AppendTracedPolygon(document, points, options.combine, FillMode::Alternate);
+        host.handOver = AppendTracedPolygon(document, points, tracer.HandOverMethod(options.combine),
+                                            FillMode::Alternate);
       }
       if (++shapes % kShapesPerProgressLine == 0) {
         progress.Show("Tracing Edges... " + std::to_string(shapes) + " shapes");
@@ -200,7 +204,7 @@ CommandAction DefineTrace(CLI::App& command) {
   command.add_option("IMAGE", options->image, "The picture to trace (bmp, png, gif, jpg, ico, cur)")
       ->required();
   command.add_option("OUT", options->output, "The shape file to write")->required();
-  command.add_option("--method", options->method, "Outline tracing (new, original) or rect fill")
+  command.add_option("--method", options->method, "Outline tracing (new, original), exact pixel outlines (exact) or rect fill")
       ->transform(CLI::CheckedTransformer(kMethodNames, CLI::ignore_case))
       ->default_str("new");
   options->transparentOption = AddColourOption(command, "--transparent", options->transparent,

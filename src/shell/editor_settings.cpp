@@ -51,6 +51,7 @@ constexpr std::string_view kShowTipsKey = "ShowTips";
 constexpr std::string_view kTipNumberKey = "TipNumber";
 constexpr std::string_view kAutoTryAgainKey = "AutoTryAgain";
 constexpr std::string_view kUseOriginalTraceKey = "UseOriginalTrace";
+constexpr std::string_view kUseExactTraceKey = "UseExactTrace";
 
 // The keys of one window's placement and state.
 struct PlacementKeys {
@@ -275,6 +276,8 @@ void LoadTracerSettings(const SettingsStore& store, ScreenSize screen, EditorSet
   settings.AutoTryAgain = ReadSwitch(store, kAutoTryAgainKey, kDefaults.AutoTryAgain);
   settings.UseOriginalTrace =
       ReadBoolean(store, kSettingsSection, kUseOriginalTraceKey, kDefaults.UseOriginalTrace);
+  settings.UseExactTrace =
+      ReadBoolean(store, kSettingsSection, kUseExactTraceKey, kDefaults.UseExactTrace);
   settings.TracerPlacement = ReadCentredPlacement(store, kTracerPlacementKeys, screen);
   settings.TracerWindowState = ReadWindowState(store, kTracerWindowStateKey);
 }
@@ -316,6 +319,7 @@ void SaveTipSettings(SettingsStore& store, const EditorSettings& settings) {
 void SaveTracerSettings(SettingsStore& store, const EditorSettings& settings) {
   WriteSwitch(store, kAutoTryAgainKey, settings.AutoTryAgain);
   WriteBoolean(store, kUseOriginalTraceKey, settings.UseOriginalTrace);
+  WriteBoolean(store, kUseExactTraceKey, settings.UseExactTrace);
   WriteWindow(store, kTracerPlacementKeys, kTracerWindowStateKey, settings.TracerPlacement,
               settings.TracerWindowState);
 }

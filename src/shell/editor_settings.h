@@ -61,6 +61,8 @@ struct EditorSettings {
   // Edge tracer.
   bool AutoTryAgain = true;
   bool UseOriginalTrace = false;
+  // The exact method, chosen over either algorithm when set.
+  bool UseExactTrace = false;
   WindowPlacement TracerPlacement;
   WindowState TracerWindowState = WindowState::Normal;
 

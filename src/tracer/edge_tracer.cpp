@@ -12,8 +12,8 @@ namespace {
 
 // Every cell and every exclusive corner (a cell + 1) stays a 16-bit value.
 constexpr int kLastCell = 32766;
-constexpr uint8_t kUnmarkedNonSolid =
-    static_cast<uint8_t>(~(TraceGrid::kSolid | TraceGrid::kInterior | TraceGrid::kAdded));
+constexpr uint8_t kUnmarkedNonSolid = static_cast<uint8_t>(
+    ~(TraceGrid::kSolid | TraceGrid::kInterior | TraceGrid::kAdded | TraceGrid::kTopEdgeWalked));
 
 int16_t ClampCell(int value) { return static_cast<int16_t>(std::clamp(value, -1, kLastCell)); }
 
@@ -24,6 +24,7 @@ EdgeTracer::EdgeTracer(TracerHost& host, TraceCanvas& canvas, EventPump& events)
 
 void EdgeTracer::SetArea(const TraceArea& area) {
   grid_.SetArea(area);
+  exactOutlines_.Clear();
   ++gridGeneration_;
   // The possibles of the current shape stay findable in the new grid.
   for (const PossibleEntry& entry : possibles_) {
@@ -87,7 +88,7 @@ void EdgeTracer::ReadBitmapIntoGrid(const PictureBoxImage& pictureBox, Colour ch
   // Nothing repaints while the picture is read, so the column-by-column
   // progress can be given once the cells are in.
   ReportReadingProgress();
-  if (Method != TraceMethod::RectFill) ResolveEdges();
+  if (Method == TraceMethod::New || Method == TraceMethod::Original) ResolveEdges();
 }
 
 void EdgeTracer::ResolveEdges() {

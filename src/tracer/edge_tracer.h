@@ -11,13 +11,16 @@
 #include "document/drawing_object.h"
 #include "ports/event_pump.h"
 #include "tracer/edge_resolution.h"
+#include "tracer/exact_outlines.h"
 #include "tracer/picture_box_image.h"
 #include "tracer/trace_grid.h"
 #include "tracer/tracer_ports.h"
 
 namespace morvane {
 
-enum class TraceMethod { RectFill, New, Original };
+// Exact: every boundary loop of the solid cells as it is, without edge
+// resolution or attempts.
+enum class TraceMethod { RectFill, New, Original, Exact };
 // The caption of the "Transparent" tool: which role the chosen colour plays.
 enum class ColourSwitch { Transparent, Solid };
 
@@ -47,6 +50,11 @@ class EdgeTracer {
   // the document moves them out (TakePolyPoints).
   std::vector<PolyPoint> PolyPoints;
   std::vector<PolyPoint> TakePolyPoints() { return std::exchange(PolyPoints, {}); }
+  // The combine method PolyPoints go to the shape with: the one chosen,
+  // except that an exact trace's hole is cut out of the blob around it.
+  CombineMethod HandOverMethod(CombineMethod chosen) const {
+    return currentOutline_ == OutlineKind::Hole ? CombineMethod::Xor : chosen;
+  }
 
   const TraceGrid& Grid() const { return grid_; }
   const TraceArea& Area() const { return grid_.Area(); }
@@ -67,7 +75,7 @@ class EdgeTracer {
   void SetAreaFromPreview(double left, double top, double width, double height);
 
   // Fills Solid from the picture box's image by the chosen colour and the
-  // switch, clearing the marks, then, unless the method is rectangle fill,
+  // switch, clearing the marks, then, for the new and original methods,
   // resolves the edges.
   void ReadBitmapIntoGrid(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch);
   void ResolveEdges();
@@ -103,6 +111,8 @@ class EdgeTracer {
   void ReportReadingProgress();
   GridPoint NoCell() const { return {grid_.Area().AreaRight, grid_.Area().AreaBottom}; }
   void ShowAttemptStatus();
+  // The exact method's TraceNextShape: the next boundary loop.
+  void TraceNextExactOutline();
   // The walk from the cleared first cell; returns the cell where it ended.
   GridPoint WalkOutline(GridPoint p);
   // The staircase after a run of count cells; returns the last cell consumed.
@@ -113,6 +123,8 @@ class EdgeTracer {
   void FinishWithNoMoreEdges();
   void OfferAnotherAttempt();
   void RetryWhileWanted();
+  // The state the current shape's attempts start from (SaveGrid).
+  void SaveAttemptStart();
   void SetTryAgainEnabled(bool enabled);
 
   TracerHost& host_;
@@ -127,6 +139,8 @@ class EdgeTracer {
   bool noMoreEdges_ = false;
   bool tryAgainEnabled_ = false;
   Colour traceLineColour_ = 0;
+  ExactOutlines exactOutlines_;
+  OutlineKind currentOutline_ = OutlineKind::Shape;
   // Counts the grids created, so that work resumed after letting window
   // events run can tell that its grid was replaced meanwhile.
   uint64_t gridGeneration_ = 0;

@@ -16,8 +16,10 @@ bool IsAtOrBeside(GridPoint cell, GridPoint p) {
 }  // namespace
 
 void EdgeTracer::TraceNextShape() {
-  traceLineColour_ = host_.LineColour();
+  currentOutline_ = OutlineKind::Shape;
   PolyPoints.clear();
+  if (Method == TraceMethod::Exact) return TraceNextExactOutline();
+  traceLineColour_ = host_.LineColour();
   GridPoint p = grid_.FindFirstSolid();
   if (p == NoCell()) return FinishWithNoMoreEdges();
   GridPoint start = p;

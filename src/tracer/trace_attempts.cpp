@@ -17,7 +17,8 @@ void EdgeTracer::ResetAttempts() {
 
 void EdgeTracer::StartTracing(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch) {
   ReadBitmapIntoGrid(pictureBox, chosenColour, colourSwitch);
-  SaveGrid();
+  SaveAttemptStart();
+  if (Method == TraceMethod::Exact) exactOutlines_.Begin(grid_);
   if (Method == TraceMethod::RectFill) {
     RectangleFill();
     host_.SetStatusText(kDoneText);
@@ -36,6 +37,12 @@ void EdgeTracer::RetryTrace() {
   ActivatePossibles(static_cast<int>(possibles_.size()) - retryCount_);
   TraceNextShape();
   ++retryCount_;
+}
+
+// Exact tracing makes no further attempts: its grid is never restored, and
+// skipping the copy saves a pass over every cell.
+void EdgeTracer::SaveAttemptStart() {
+  if (Method != TraceMethod::Exact) SaveGrid();
 }
 
 void EdgeTracer::RetryWhileWanted() {
@@ -60,7 +67,7 @@ void EdgeTracer::MoveToNextShape() {
   retryCount_ = 0;
   SetTryAgainEnabled(false);
   EmptyPossibles();
-  SaveGrid();
+  SaveAttemptStart();
   TraceNextShape();
   RetryWhileWanted();
   if (noMoreEdges_) return;

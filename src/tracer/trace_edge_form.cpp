@@ -74,7 +74,9 @@ void TraceEdgeForm::ReadSettings() {
     LoadTracerSettings(*store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips}, settings);
   }
   engine_.AutoTry = settings.AutoTryAgain;
-  engine_.Method = settings.UseOriginalTrace ? TraceMethod::Original : TraceMethod::New;
+  engine_.Method = settings.UseExactTrace      ? TraceMethod::Exact
+                   : settings.UseOriginalTrace ? TraceMethod::Original
+                                               : TraceMethod::New;
   window_.OptionsChanged();
   window_.ApplyPlacement(settings.TracerPlacement, settings.TracerWindowState);
 }
@@ -86,6 +88,7 @@ void TraceEdgeForm::Unload() {
   EditorSettings& settings = win_.Settings();
   settings.AutoTryAgain = engine_.AutoTry;
   settings.UseOriginalTrace = engine_.Method == TraceMethod::Original;
+  settings.UseExactTrace = engine_.Method == TraceMethod::Exact;
   settings.TracerWindowState = window_.CurrentState();
   // A maximised or minimised window keeps the last normal placement.
   if (settings.TracerWindowState == WindowState::Normal) {

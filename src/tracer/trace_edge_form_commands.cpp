@@ -132,7 +132,7 @@ void TraceEdgeForm::EnterWhatsThisMode() {
 
 void TraceEdgeForm::ReadTracedEdges() {
   if (engine_.NoMoreEdges() || handOverRefused_) return;
-  handOverRefused_ = !win_.ReadTracedEdges(engine_.PolyPoints, sWentDownHere_);
+  handOverRefused_ = !win_.ReadTracedEdges(engine_.PolyPoints, engine_.HandOverMethod(sWentDownHere_));
 }
 
 void TraceEdgeForm::Add() {

@@ -33,14 +33,22 @@ class TraceGrid {
   // The cell's value in the saved grid.
   bool SavedSolid(GridPoint p) const;
 
+  // The cells of row y, AreaLeft first, for reading their bits.
+  // Precondition: AreaTop <= y <= AreaBottom.
+  const uint8_t* CellRow(int y) const { return cells_.data() + static_cast<size_t>(y - area_.AreaTop) * stride_; }
+
   // The cell bits a whole-grid pass may change.
   static constexpr uint8_t kSolid = 1;
   static constexpr uint8_t kInterior = 2;
   static constexpr uint8_t kAdded = 4;
+  // Exact tracing's mark: the edge along the cell's top has been walked.
+  // Kept in the cell, as the scan for unwalked edges reads the cells anyway.
+  static constexpr uint8_t kTopEdgeWalked = 128;
+  void MarkTopEdgeWalked(GridPoint p) { cells_[Index(p)] |= kTopEdgeWalked; }
 
   // Many cells are about to change (reading, resolution): stops journalling
   // and gives the cells to change directly, row by row from the top,
-  // RowStride() bytes apart, touching only the three bits above. The next
+  // RowStride() bytes apart, touching only the four bits above. The next
   // save or restore copies the whole grid once.
   uint8_t* BeginWholeGridChange();
   size_t RowStride() const { return stride_; }

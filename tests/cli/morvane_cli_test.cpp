@@ -588,6 +588,41 @@ TEST(MorvaneCliTest, TraceWritesAShapeThatOpensAndCoversThePicture) {
   EXPECT_EQ(folder.Listing().find("bad.dat"), std::string::npos);
 }
 
+TEST(MorvaneCliTest, ExactTracingComposesToThePicturesInk) {
+  // A ring round a dot, squares touching at a corner, a one-pixel diagonal.
+  Raster picture(24, 16, 0xFFFFFF);
+  for (int y = 2; y < 13; ++y) {
+    for (int x = 2; x < 13; ++x) {
+      const int ring = std::max(std::abs(x - 7), std::abs(y - 7));
+      if (ring == 5 || ring == 4 || ring == 0) picture.SetPixel(x, y, 0);
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      picture.SetPixel(15 + i, 1 + j, 0);
+      picture.SetPixel(18 + i, 4 + j, 0);
+    }
+  }
+  for (int i = 0; i < 8; ++i) picture.SetPixel(14 + i, 8 + i % 8, 0);
+  testing::TempFolder folder;
+  ASSERT_TRUE(CliPictures().Save(picture, folder.Path("ink.png")).ok());
+  const CommandResult result = RunCli("trace " + folder.Path("ink.png") + " " + folder.Path("ink.dat") +
+                                      " --method exact --no-auto-try");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const DrawingObjectList objects = ReadBack(folder.Path("ink.dat"), FileKind::DataFile);
+  const Region shape = ComposeShapeRegion(objects);
+  for (int y = -1; y < 20; ++y) {
+    for (int x = -1; x < 28; ++x) {
+      const bool ink = x >= 0 && y >= 0 && x < 24 && y < 16 && picture.Pixel(x, y) == 0;
+      EXPECT_EQ(shape.Contains(x, y), ink) << x << "," << y;
+    }
+  }
+  // Only the ring's hole goes in with XOR.
+  const auto holes = std::count_if(objects.begin(), objects.end(),
+                                   [](const DrawingObjectRef& object) { return object->Method == CombineMethod::Xor; });
+  EXPECT_EQ(holes, 1);
+}
+
 TEST(MorvaneCliTest, TraceWritesNothingWhenNothingIsTracedOrThePictureIsTooLarge) {
   testing::TempFolder folder;
   ASSERT_TRUE(CliPictures().Save(TwoBlobs(), folder.Path("blobs.png")).ok());
@@ -645,21 +680,23 @@ TEST(MorvaneCliTest, TraceShowsItsProgressOnlyOnATerminalAtMostTenTimesASecond) 
   EXPECT_LE(statuses, 10 * elapsed.count() + 2) << shown.output;
 }
 
-TEST(MorvaneCliTest, RectangleFillRefusesAsSoonAsTheShapeIsFull) {
-  // A checkerboard: every inked pixel is a rectangle of its own, one more
-  // than a shape holds.
+TEST(MorvaneCliTest, RectangleFillAndExactTracingRefuseAsSoonAsTheShapeIsFull) {
+  // A checkerboard: every inked pixel is a rectangle, or a blob, of its own,
+  // one more than a shape holds.
   testing::BitmapFileSpec checkerboard{.width = 256, .height = 256, .palette = {0x000000, 0xFFFFFF}};
   for (int y = 0; y < 256; ++y) {
     for (int x = 0; x < 256; ++x) checkerboard.pixels.push_back((x + y) % 2);
   }
   testing::TempFolder folder;
   folder.Write("board.bmp", testing::BitmapFileBytes(checkerboard));
-  CommandResult result = RunCli("trace " + folder.Path("board.bmp") + " " + folder.Path("rects.dat") +
-                                " --method rect");
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.output, "morvane-cli: " + folder.Path("board.bmp") + ": " +
-                               std::string(kShapeFullMessage) + "\n");
-  EXPECT_EQ(folder.Listing().find("rects.dat"), std::string::npos);
+  for (const char* method : {"rect", "exact"}) {
+    CommandResult result = RunCli("trace " + folder.Path("board.bmp") + " " + folder.Path("rects.dat") +
+                                  " --method " + method);
+    EXPECT_EQ(result.exitCode, 1) << method;
+    EXPECT_EQ(result.output, "morvane-cli: " + folder.Path("board.bmp") + ": " +
+                                 std::string(kShapeFullMessage) + "\n");
+    EXPECT_EQ(folder.Listing().find("rects.dat"), std::string::npos);
+  }
 }
 
 TEST(MorvaneCliTest, ABitmapTracesAsThePictureThroughTheCodecs) {
@@ -672,7 +709,7 @@ TEST(MorvaneCliTest, ABitmapTracesAsThePictureThroughTheCodecs) {
     for (int x = 0; x < picture.Width(); ++x) bitmap.pixels.push_back(picture.Pixel(x, y) == 0 ? 0 : 1);
   }
   folder.Write("blobs.bmp", testing::BitmapFileBytes(bitmap));
-  for (const char* method : {"new", "original", "rect"}) {
+  for (const char* method : {"new", "original", "exact", "rect"}) {
     const std::string options = std::string(" --dump --method ") + method;
     CommandResult codecs = RunCli("trace " + folder.Path("blobs.png") + " " + folder.Path("a.dat") + options);
     CommandResult direct = RunCli("trace " + folder.Path("blobs.bmp") + " " + folder.Path("b.dat") + options);

@@ -72,6 +72,7 @@ EditorSettings UnusualSettings() {
   settings.TipNumber = 14;
   settings.AutoTryAgain = false;
   settings.UseOriginalTrace = true;
+  settings.UseExactTrace = true;
   settings.TracerPlacement = {15, 30, 6000, 4500};
   settings.TracerWindowState = WindowState::Maximised;
   return settings;
@@ -108,6 +109,7 @@ TEST(EditorSettingsTest, WrittenSettingsReadBackAndAreStoredAsPlainText) {
             "Settings/ShowTips=0\n"
             "Settings/TipNumber=14\n"
             "Settings/Top=45\n"
+            "Settings/UseExactTrace=True\n"
             "Settings/UseOriginalTrace=True\n"
             "Settings/Width=9000\n"
             "Settings/WindowState=0\n"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "display/shape_composition.h"
 #include "shell/layout_file.h"
 #include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
@@ -278,6 +279,27 @@ TEST_F(TraceEdgeFormTest, AddAllHandsOverEveryShapeAndCloses) {
   EXPECT_TRUE(Enabled("Done"));
 }
 
+TEST_F(TraceEdgeFormTest, ExactTracingCutsAHoleOutWithXorWhateverMethodTheBlobTakes) {
+  Raster ring(9, 9, kPaper);
+  for (int y = 1; y < 8; ++y) {
+    for (int x = 1; x < 8; ++x) {
+      if (x < 3 || x > 5 || y < 3 || y > 5) ring.SetPixel(x, y, kInk);
+    }
+  }
+  view.pictures.files["/pictures/ring.bmp"] = ring;
+  Open("/pictures/ring.bmp");
+  form->SetMethod(TraceMethod::Exact);
+  form->RunCommand("XOR");
+  form->RunCommand("StartTracing");
+  EXPECT_FALSE(Enabled("TryAgain"));
+  form->RunCommand("AddAll");
+  const DrawingObjectList& objects = win.Document().DrawingObjects;
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[1]->Method, CombineMethod::Xor);
+  EXPECT_EQ(ComposeShapeRegion(objects), Region::Combine(Region::Rectangle(1, 1, 8, 8),
+                                                         Region::Rectangle(3, 3, 6, 6), CombineMode::Diff));
+}
+
 TEST_F(TraceEdgeFormTest, RectangleFillAddsRectanglesAndCloses) {
   Open();
   form->SetMethod(TraceMethod::RectFill);
@@ -376,6 +398,16 @@ TEST_F(TracerSettingsTest, CloseWritesTheOptionsPlacementAndLayout) {
   EXPECT_EQ(store.ReadSetting("Settings", "EWindowState", ""), "0");
   EXPECT_TRUE(std::filesystem::exists(folder.Path("layouts/EDefault.lyt")));
   EXPECT_TRUE(win.ESavedSets());
+}
+
+TEST_F(TracerSettingsTest, TheExactMethodIsKeptAndComesBack) {
+  Open();
+  form->SetMethod(TraceMethod::Exact);
+  form->RunCommand("Done");
+  EXPECT_EQ(store.ReadSetting("Settings", "UseExactTrace", ""), "True");
+  EXPECT_EQ(store.ReadSetting("Settings", "UseOriginalTrace", ""), "False");
+  Open();
+  EXPECT_EQ(form->Method(), TraceMethod::Exact);
 }
 
 TEST_F(TracerSettingsTest, AMaximisedWindowKeepsTheOldSize) {

@@ -32,6 +32,10 @@ constexpr const char* kAlgorithmsNote =
     "The new edge tracing algorithm is in many respects an improvement over its predecessor.  See "
     "readme.txt for more details about it.  The original edge tracing algorithm is available as "
     "an option if you have any trouble with the new one.";
+constexpr const char* kExactNote =
+    "Exact Edge Tracing follows the pixels' own edges: every blob becomes one polygon and every "
+    "hole another, cut out with XOR, so the traced shape covers exactly the picture's solid "
+    "pixels, also where blobs touch at a corner.";
 constexpr const char* kRectFillNote =
     "The Rectangle Fill method uses various sizes of rectangle instead of a polygon to fill the "
     "non-transparent area.";
@@ -102,18 +106,21 @@ QWidget* TraceEdgeFormView::BuildOptions() {
   rectFill_ = new QRadioButton(tr("Rectangle Fill"), frame);
   newMethod_ = new QRadioButton(tr("New Edge Tracing Algorithm"), frame);
   original_ = new QRadioButton(tr("Original Edge Tracing Algorithm"), frame);
+  exact_ = new QRadioButton(tr("Exact Edge Tracing"), frame);
   autoTry_ = new QCheckBox(tr("Auto Try Again"), frame);
   layout->addWidget(autoTry_, 0, 0, Qt::AlignTop);
   layout->addWidget(Note(kAutoTryNote, frame), 0, 1);
   layout->addWidget(newMethod_, 1, 0, Qt::AlignTop);
   layout->addWidget(original_, 2, 0, Qt::AlignTop);
   layout->addWidget(Note(kAlgorithmsNote, frame), 1, 1, 2, 1);
-  layout->addWidget(rectFill_, 3, 0, Qt::AlignTop);
-  layout->addWidget(Note(kRectFillNote, frame), 3, 1);
+  layout->addWidget(exact_, 3, 0, Qt::AlignTop);
+  layout->addWidget(Note(kExactNote, frame), 3, 1);
+  layout->addWidget(rectFill_, 4, 0, Qt::AlignTop);
+  layout->addWidget(Note(kRectFillNote, frame), 4, 1);
   layout->setColumnStretch(1, 1);
   const std::pair<QRadioButton*, TraceMethod> methods[] = {
       {rectFill_, TraceMethod::RectFill}, {newMethod_, TraceMethod::New},
-      {original_, TraceMethod::Original}};
+      {original_, TraceMethod::Original}, {exact_, TraceMethod::Exact}};
   for (const auto& [button, method] : methods) {
     connect(button, &QRadioButton::toggled, this, [this, method](bool on) {
       if (on) form_->SetMethod(method);
@@ -225,6 +232,7 @@ void TraceEdgeFormView::OptionsChanged() {
   rectFill_->setChecked(method == TraceMethod::RectFill);
   newMethod_->setChecked(method == TraceMethod::New);
   original_->setChecked(method == TraceMethod::Original);
+  exact_->setChecked(method == TraceMethod::Exact);
   autoTry_->setChecked(form_->AutoTry());
 }
 

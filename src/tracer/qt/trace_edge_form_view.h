@@ -72,6 +72,7 @@ class TraceEdgeFormView : public QMainWindow, public TracerWindow {
   QRadioButton* rectFill_ = nullptr;
   QRadioButton* newMethod_ = nullptr;
   QRadioButton* original_ = nullptr;
+  QRadioButton* exact_ = nullptr;
   QCheckBox* autoTry_ = nullptr;
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<QObject*, std::string> hoverKeys_;

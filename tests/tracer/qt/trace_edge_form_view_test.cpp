@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QApplication>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -115,6 +118,21 @@ TEST_F(TraceEdgeFormViewTest, TheOptionsFrameTakesThePictureBoxsPlace) {
   tracer.ActionFor("Options")->trigger();
   EXPECT_TRUE(tracer.PictureBoxWidget().isVisibleTo(&tracer));
   EXPECT_TRUE(tracer.ActionFor("StartTracing")->isEnabled());
+}
+
+TEST_F(TraceEdgeFormViewTest, TheOptionsOfferEveryMethodAndTheChosenOneTraces) {
+  TraceEdgeFormView& tracer = OpenTracer();
+  std::map<QString, QRadioButton*> methods;
+  for (QRadioButton* button : tracer.findChildren<QRadioButton*>()) methods[button->text()] = button;
+  ASSERT_EQ(methods.size(), 4u);
+  EXPECT_TRUE(methods["New Edge Tracing Algorithm"]->isChecked());
+  ASSERT_NE(methods["Exact Edge Tracing"], nullptr);
+  methods["Exact Edge Tracing"]->click();
+  EXPECT_EQ(tracer.Form().Method(), TraceMethod::Exact);
+  EXPECT_FALSE(methods["New Edge Tracing Algorithm"]->isChecked());
+  tracer.Form().SetMethod(TraceMethod::Original);
+  EXPECT_TRUE(methods["Original Edge Tracing Algorithm"]->isChecked());
+  EXPECT_FALSE(methods["Exact Edge Tracing"]->isChecked());
 }
 
 TEST_F(TraceEdgeFormViewTest, DoneClosesTheTracerSoTheNextOpeningLoadsAgain) {
