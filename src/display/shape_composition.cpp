@@ -1,5 +1,7 @@
 #include "display/shape_composition.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -119,21 +121,38 @@ Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
   return shape;
 }
 
-// The first object that takes part is copied whatever its method. Objects
-// are made into rows only when the sweep can still see them.
+// The first object that takes part is copied whatever its method. An AND
+// clears every row it does not cross, so the list is read from its end: once
+// the ANDs read have no row in common, nothing before them can show, and
+// those objects are not even looked at. Objects are made into rows only when
+// the sweep can still see them.
 Region ComposeShapeRegion(const DrawingObjectList& objects) {
+  std::vector<const DrawingObject*> taking;  // from the last, until the rest is hidden
+  std::vector<RowRange> rowsOf;
+  RowRange crossedByAnds{INT32_MIN, INT32_MAX};
+  size_t index = objects.size();
+  while (index > 0 && crossedByAnds.top < crossedByAnds.bottom) {
+    const DrawingObject& object = *objects[--index];
+    const std::optional<RowRange> rows = ObjectRowRange(object);
+    if (!rows) continue;
+    taking.push_back(&object);
+    rowsOf.push_back(*rows);
+    if (object.Method != CombineMethod::And) continue;
+    crossedByAnds = {std::max(crossedByAnds.top, rows->top),
+                     std::min(crossedByAnds.bottom, rows->bottom)};
+  }
+  // When reading stopped at an AND, copying it gives what combining it does:
+  // the later ANDs clear every row of it, as they clear the hidden shape.
   std::vector<SweepFigure> figures;
   std::vector<const DrawingObject*> figureObjects;
-  figures.reserve(objects.size());
-  figureObjects.reserve(objects.size());
-  for (const DrawingObjectRef& object : objects) {
-    const std::optional<RowRange> rows = ObjectRowRange(*object);
-    if (!rows) continue;
+  figures.reserve(taking.size());
+  figureObjects.reserve(taking.size());
+  for (size_t at = taking.size(); at-- > 0;) {
     const std::optional<SweepRole> role =
-        figures.empty() ? SweepRole::Copy : SweepRoleOf(object->Method);
+        figures.empty() ? SweepRole::Copy : SweepRoleOf(taking[at]->Method);
     if (!role) continue;
-    figures.push_back({*role, *rows});
-    figureObjects.push_back(object.get());
+    figures.push_back({*role, rowsOf[at]});
+    figureObjects.push_back(taking[at]);
   }
   return SweepCompose(figures,
                       [&figureObjects](size_t index) { return ObjectRows(*figureObjects[index]); });

@@ -23,6 +23,29 @@ TEST(ShapeCompositionTest, TheFirstDrawableObjectIsCopiedWhateverItsMethod) {
             (std::vector<RegionRect>{{0, 0, 2, 3}, {4, 0, 6, 3}}));
 }
 
+// ANDs with no row in common hide everything before them, whatever comes
+// first: a drawable object, one that takes no part, or the ANDs themselves.
+TEST(ShapeCompositionTest, ObjectsHiddenByLaterAndsLeaveTheSamePixels) {
+  const auto unknown = static_cast<CombineMethod>(7);
+  const DrawingObjectList documents[] = {
+      {MakeRectangle(0, 0, 30, 30, CombineMethod::Or), MakeRectangle(0, 0, 30, 10, CombineMethod::And),
+       MakeRectangle(5, 20, 25, 30, CombineMethod::And), MakeRectangle(2, 2, 8, 28, CombineMethod::Xor)},
+      {MakePolygon({}, CombineMethod::Or), MakeRectangle(0, 0, 30, 10, CombineMethod::And),
+       MakeRectangle(5, 20, 25, 30, CombineMethod::And), MakeRectangle(2, 2, 8, 28, CombineMethod::Or)},
+      {MakeRectangle(0, 0, 30, 10, CombineMethod::And), MakeRectangle(5, 20, 25, 30, CombineMethod::And),
+       MakeRectangle(2, 2, 8, 28, CombineMethod::Not)},
+      {MakeRectangle(1, 1, 9, 9, CombineMethod::Or), MakeRectangle(0, 0, 30, 10, CombineMethod::And),
+       MakeRectangle(5, 20, 25, 30, CombineMethod::And), MakeRectangle(2, 2, 8, 28, unknown),
+       MakeRectangle(4, 4, 6, 26, CombineMethod::Xor)},
+      {MakeRectangle(0, 0, 30, 30, CombineMethod::Or), MakeRectangle(3, 3, 3, 3, CombineMethod::And),
+       MakeRectangle(2, 2, 8, 28, CombineMethod::And), MakeRectangle(4, 4, 6, 26, CombineMethod::Or)},
+  };
+  for (const DrawingObjectList& objects : documents) {
+    EXPECT_TRUE(ComposeShapeRegion(objects) == ComposeShapeRegionSequentially(objects))
+        << "document " << (&objects - documents);
+  }
+}
+
 TEST(ShapeCompositionTest, MethodsCombineWithTheShapeSoFar) {
   struct Case {
     CombineMethod method;
