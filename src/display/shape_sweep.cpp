@@ -29,8 +29,11 @@ std::vector<RowRange> RowsThatCanShow(const std::vector<SweepFigure>& figures) {
   RowRange crossedByLaterAnds{INT32_MIN, INT32_MAX};
   for (size_t index = figures.size(); index-- > 0;) {
     const RowRange figure = figures[index].rows;
-    rows[index] = {std::max(figure.top, crossedByLaterAnds.top),
-                   std::min(figure.bottom, crossedByLaterAnds.bottom)};
+    const RowRange acting = figures[index].acting;
+    rows[index] = {std::max({figure.top, acting.top, crossedByLaterAnds.top}),
+                   std::min({figure.bottom, acting.bottom, crossedByLaterAnds.bottom})};
+    // An AND acting on fewer rows still clears those it does not cross:
+    // the figures before it stop there.
     if (figures[index].role != SweepRole::And) continue;
     crossedByLaterAnds.top = std::max(crossedByLaterAnds.top, figure.top);
     crossedByLaterAnds.bottom = std::min(crossedByLaterAnds.bottom, figure.bottom);

@@ -17,7 +17,8 @@ enum class SweepRole { Copy, And, Or, Xor, Diff };
 
 struct SweepFigure {
   SweepRole role = SweepRole::Or;
-  RowRange rows;  // none outside them hold pixels
+  RowRange rows;    // none outside them hold pixels
+  RowRange acting;  // an AND changes nothing on its other rows
 };
 
 // Gives the rows of figure `index`, made only when the sweep reaches them.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "support/drawing_objects.h"
@@ -142,6 +143,46 @@ TEST(ShapeCompositionTest, AnySequenceOfMethodsGivesTheSamePixelsAsTheSequential
       const int16_t typeCode = static_cast<int16_t>(random.Number(-1, 5));
       objects.push_back(
           random.Make(ObjectTypeFromCode(typeCode), CombineMethodFromCode(methodCode), extent));
+    }
+    ExpectSweepMatchesTheChain(objects, trial);
+  }
+}
+
+// ANDs over most of the area, each nearly holding what the later ones
+// leave, so that each changes the shape on a few rows or none: boxes of
+// every type, convex hexagons either way round, and polygons that are not
+// convex.
+TEST(ShapeCompositionTest, AndsOverMostOfTheAreaGiveTheSamePixelsAsTheSequentialChain) {
+  RandomObjects random(1312);
+  auto at = [](int value) { return static_cast<int16_t>(value); };
+  for (int trial = 0; trial < 150; ++trial) {
+    const int width = random.Number(20, 160), height = random.Number(20, 100);
+    const int inset = random.Number(1, 12);
+    DrawingObjectList objects;
+    for (int index = random.Number(1, 60); index > 0; --index) {
+      const auto method = CombineMethodFromCode(static_cast<int16_t>(random.Number(0, 3)));
+      const auto type = ObjectTypeFromCode(static_cast<int16_t>(random.Number(0, 3)));
+      if (method != CombineMethod::And) {
+        objects.push_back(random.Make(type, method, std::min(width, height)));
+        continue;
+      }
+      auto in = [&] { return random.Number(0, inset); };
+      if (type != ObjectType::Polygon) {
+        objects.push_back(MakeBox(type, at(in()), at(in()), at(width - in()), at(height - in()),
+                                  method, at(random.Number(0, width / 3)),
+                                  at(random.Number(0, height / 3))));
+        continue;
+      }
+      std::vector<PolyPoint> hexagon = {
+          {at(in()), at(height / 2)},          {at(width / 4 + in()), at(in())},
+          {at(width * 3 / 4 - in()), at(in())}, {at(width - in()), at(height / 2)},
+          {at(width * 3 / 4 - in()), at(height - in())}, {at(width / 4 + in()), at(height - in())}};
+      if (random.Number(0, 1) == 0) std::reverse(hexagon.begin(), hexagon.end());
+      // A notch makes it not convex.
+      if (random.Number(0, 4) == 0) hexagon.insert(hexagon.begin() + 1, {at(width / 4), at(height / 2)});
+      auto polygon = MakePolygon({}, method);
+      polygon->PolyPoints = hexagon;
+      objects.push_back(polygon);
     }
     ExpectSweepMatchesTheChain(objects, trial);
   }
