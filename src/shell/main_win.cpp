@@ -3,6 +3,7 @@
 #include "shell/main_win.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -53,7 +54,13 @@ void MainWin::RunCommand(std::string_view key) {
     ReportUnknownCommand(key);
     return;
   }
-  row->run(*this, row->id);
+  // A command that runs out of memory (a shape too large to compose) ends
+  // with a warning rather than taking the editor and the unsaved shape down.
+  try {
+    row->run(*this, row->id);
+  } catch (const std::bad_alloc&) {
+    ShowWarning(std::string(kShapeTooLargeToDraw));
+  }
   // Saving, opening or a new shape may end the need for a recovery copy.
   DocumentTouched();
 }

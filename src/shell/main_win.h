@@ -55,7 +55,8 @@ class MainWin {
   void DocumentTouched();
 
   // Runs a command as a click on its tool; a key the command table lacks is
-  // reported as an unknown command.
+  // reported as an unknown command. A command that runs out of memory is
+  // told as a shape too large to draw, and the editor goes on.
   void RunCommand(std::string_view key);
   void RunCommand(CommandId id);
   // "Unknown Command: " and the key, as every window's dispatcher says it.

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/memory_settings_store.h"
+#include "support/drawing_objects.h"
 #include "support/recording_main_win_view.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
@@ -96,17 +99,7 @@ TEST_F(MainWinTest, CtrlZAndCtrlYUndoAndRedo) {
 
 TEST_F(MainWinTest, AShapeTooLargeToHoldIsToldAndUndoDrawsAgain) {
   DrawRectangle(10, 10, 40, 30);
-  // Slanted teeth over the full 16-bit height: about a billion rectangles.
-  auto zigzag = std::make_shared<DrawingObject>();
-  zigzag->ObjectType = ObjectType::Polygon;
-  zigzag->Top = CodeOf(FillMode::Alternate);
-  zigzag->Method = CombineMethod::Or;
-  for (int16_t tooth = 0; tooth < 16383; ++tooth) {
-    const int16_t high = tooth % 2 == 0 ? -32768 : 32767;
-    zigzag->PolyPoints.push_back({static_cast<int16_t>(2 * tooth), high});
-    zigzag->PolyPoints.push_back({static_cast<int16_t>(2 * tooth + 1), static_cast<int16_t>(-1 - high)});
-  }
-  win.Document().DrawingObjects.push_back(zigzag);
+  win.Document().DrawingObjects.push_back(testing::MakeShapeTooLargeToHold());
   win.Redraw();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, kShapeTooLargeToDraw);
@@ -116,6 +109,39 @@ TEST_F(MainWinTest, AShapeTooLargeToHoldIsToldAndUndoDrawsAgain) {
   win.KeyDown('Z', kCtrl);
   EXPECT_EQ(win.Area().PersistentImage.Pixel(10, 10), 255u);
   EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(MainWinTest, ACommandComposingAShapeTooLargeToHoldIsToldAndTheEditorGoesOn) {
+  DrawRectangle(10, 10, 40, 30);
+  // The outlines written and the windows shown.
+  auto produced = [&] { return (folder.Listing().empty() ? 0u : 1u) + view.tryWindows.size(); };
+  for (const char* key : {"ExportOutline", "TryWindow"}) {
+    SCOPED_TRACE(key);
+    // What each command asks once the shape can be held: where the outline
+    // goes, and a still window.
+    dialogs.saveDialogResults = {FileDialogResult{folder.Path("outline.svg"), 1}};
+    dialogs.answers = {MessageAnswer::No};
+    dialogs.messages.clear();
+    const size_t producedBefore = produced();
+    win.Document().DrawingObjects.push_back(testing::MakeShapeTooLargeToHold());
+    const DrawingObjectList objects = win.Document().DrawingObjects;
+
+    win.RunCommand(key);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kShapeTooLargeToDraw);
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(produced(), producedBefore);
+    EXPECT_EQ(win.Document().DrawingObjects, objects);
+
+    // Undo takes the offending object away and the same command goes through.
+    win.KeyDown('Z', kCtrl);
+    ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+    win.RunCommand(key);
+    EXPECT_EQ(produced(), producedBefore + 1);
+    EXPECT_EQ(std::count_if(dialogs.messages.begin(), dialogs.messages.end(),
+                            [](const MessageRequest& shown) { return shown.text == kShapeTooLargeToDraw; }),
+              1);
+  }
 }
 
 TEST_F(MainWinTest, EscapeCancelsTheGestureUnderWay) {

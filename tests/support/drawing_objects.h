@@ -39,4 +39,19 @@ inline DrawingObjectRef MakePolygon(std::initializer_list<PolyPoint> points,
   return object;
 }
 
+// A polygon of slanted teeth over the full 16-bit height: about a billion
+// rectangles, more than any shape may hold, so composing it runs out of memory.
+inline DrawingObjectRef MakeShapeTooLargeToHold() {
+  auto zigzag = std::make_shared<DrawingObject>();
+  zigzag->ObjectType = ObjectType::Polygon;
+  zigzag->Top = CodeOf(FillMode::Alternate);
+  zigzag->Method = CombineMethod::Or;
+  for (int16_t tooth = 0; tooth < 16383; ++tooth) {
+    const int16_t high = tooth % 2 == 0 ? -32768 : 32767;
+    zigzag->PolyPoints.push_back({static_cast<int16_t>(2 * tooth), high});
+    zigzag->PolyPoints.push_back({static_cast<int16_t>(2 * tooth + 1), static_cast<int16_t>(-1 - high)});
+  }
+  return zigzag;
+}
+
 }  // namespace morvane::testing
