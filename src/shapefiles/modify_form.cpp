@@ -5,6 +5,7 @@
 #include "document/document_commands.h"
 #include "shapefiles/form_modifier.h"
 #include "shapefiles/path_helpers.h"
+#include "shapefiles/save_in_progress_guard.h"
 #include "shapefiles/save_shape.h"
 #include "shapefiles/saving_progress.h"
 
@@ -63,11 +64,11 @@ bool ModifyForm(ShapeFileContext& context, const std::string& path, const Writer
   if (!form) return false;
   context.host.AddRecentFile(*form);
 
-  document.SaveInProgress = true;
   InteractiveFormModifyHost modifyHost(context);
-  Expected<bool> modified =
-      ModifyFormFile(*form, document.DrawingObjects, screen, modifyHost);
-  document.SaveInProgress = false;
+  Expected<bool> modified = [&] {
+    SaveInProgressGuard guard(document);
+    return ModifyFormFile(*form, document.DrawingObjects, screen, modifyHost);
+  }();
   if (!modified) {
     context.dialogs.ShowMessage({modified.message(), std::string(kProgramTitle), MessageIcon::Error,
                                  MessageButtons::Ok, 1});

@@ -6,6 +6,7 @@
 #include "document/document_commands.h"
 #include "shapefiles/file_kinds.h"
 #include "shapefiles/path_helpers.h"
+#include "shapefiles/save_in_progress_guard.h"
 #include "shapefiles/saving_progress.h"
 #include "shapefiles/shape_file_writer.h"
 #include "support/file_io.h"
@@ -54,20 +55,6 @@ ExistingFileAnswer AskAboutExistingFile(ShapeFileContext& context, const std::st
              ? ExistingFileAnswer::Replace
              : ExistingFileAnswer::ChooseAgain;
 }
-
-// Clears SaveInProgress however the write ends.
-class SaveInProgressGuard {
- public:
-  explicit SaveInProgressGuard(ShapeDocument& document) : document_(document) {
-    document_.SaveInProgress = true;
-  }
-  ~SaveInProgressGuard() { document_.SaveInProgress = false; }
-  SaveInProgressGuard(const SaveInProgressGuard&) = delete;
-  SaveInProgressGuard& operator=(const SaveInProgressGuard&) = delete;
-
- private:
-  ShapeDocument& document_;
-};
 
 Status WriteShape(ShapeFileContext& context, const std::string& name,
                   const WriterSettings& screen) {
