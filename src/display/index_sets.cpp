@@ -10,15 +10,21 @@ constexpr size_t kWordBits = 64;
 
 int HighestBit(uint64_t word) { return 63 - std::countl_zero(word); }
 
-}  // namespace
-
-LargestIndexSet::LargestIndexSet(size_t size) {
+// A bit for each index, then a bit for each word of the level below, up to
+// one word.
+std::vector<std::vector<uint64_t>> BitLevels(size_t size) {
+  std::vector<std::vector<uint64_t>> levels;
   size_t words = size;
   do {
     words = (words + kWordBits - 1) / kWordBits;
-    levels_.emplace_back(words == 0 ? 1 : words, 0);
+    levels.emplace_back(words == 0 ? 1 : words, 0);
   } while (words > 1);
+  return levels;
 }
+
+}  // namespace
+
+LargestIndexSet::LargestIndexSet(size_t size) : levels_(BitLevels(size)) {}
 
 void LargestIndexSet::Insert(size_t index) {
   largest_ = std::max(largest_, static_cast<int64_t>(index));
@@ -52,22 +58,28 @@ int64_t LargestIndexSet::FindLargest() const {
   return static_cast<int64_t>(index);
 }
 
-ParityIndexSet::ParityIndexSet(size_t size) : tree_(size + 1, 0), members_(size, 0) {}
+ParityIndexSet::ParityIndexSet(size_t size) : levels_(BitLevels(size)) {}
 
+// A member flips the parity of its word, so of the word's bit a level up,
+// and so on to the top.
 void ParityIndexSet::Toggle(size_t index) {
-  memberCount_ = members_[index] ? memberCount_ - 1 : memberCount_ + 1;
-  members_[index] ^= 1;
-  allOdd_ = !allOdd_;
-  for (size_t node = index + 1; node < tree_.size(); node += node & (~node + 1)) tree_[node] ^= 1;
+  for (std::vector<uint64_t>& level : levels_) {
+    level[index / kWordBits] ^= uint64_t{1} << (index % kWordBits);
+    index /= kWordBits;
+  }
 }
 
+// The members after the index in its word, then the words after its word
+// counted a level up, and so on: one word a level.
 bool ParityIndexSet::OddAbove(int64_t index) const {
-  if (memberCount_ == 0) return false;
-  bool oddUpToIndex = false;
-  for (size_t node = static_cast<size_t>(index + 1); node > 0; node -= node & (~node + 1)) {
-    oddUpToIndex = oddUpToIndex != (tree_[node] != 0);
+  size_t first = static_cast<size_t>(index + 1);
+  int odd = 0;
+  for (const std::vector<uint64_t>& level : levels_) {
+    const size_t word = first / kWordBits;
+    if (word < level.size()) odd ^= std::popcount(level[word] >> (first % kWordBits)) & 1;
+    first = word + 1;
   }
-  return allOdd_ != oddUpToIndex;
+  return odd != 0;
 }
 
 }  // namespace morvane

@@ -26,7 +26,8 @@ class LargestIndexSet {
   int64_t largest_ = -1;  // asked once a span end, searched only when it leaves
 };
 
-// Indices below a fixed size, each in or out; a Fenwick tree of parities.
+// Indices below a fixed size, each in or out; the same tree of words, each
+// bit of a level the parity of a word of the level below.
 class ParityIndexSet {
  public:
   explicit ParityIndexSet(size_t size);
@@ -35,10 +36,7 @@ class ParityIndexSet {
   bool OddAbove(int64_t index) const;
 
  private:
-  std::vector<uint8_t> tree_;     // parity of each node's stretch of indices
-  std::vector<uint8_t> members_;  // one flag per index
-  size_t memberCount_ = 0;
-  bool allOdd_ = false;
+  std::vector<std::vector<uint64_t>> levels_;  // the members first, one word last
 };
 
 }  // namespace morvane
