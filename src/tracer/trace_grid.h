@@ -41,10 +41,6 @@ class TraceGrid {
   static constexpr uint8_t kSolid = 1;
   static constexpr uint8_t kInterior = 2;
   static constexpr uint8_t kAdded = 4;
-  // Exact tracing's mark: the edge along the cell's top has been walked.
-  // Kept in the cell, as the scan for unwalked edges reads the cells anyway.
-  static constexpr uint8_t kTopEdgeWalked = 128;
-  void MarkTopEdgeWalked(GridPoint p) { cells_[Index(p)] |= kTopEdgeWalked; }
 
   // Many cells are about to change (reading, resolution): stops journalling
   // and gives the cells to change directly, row by row from the top,

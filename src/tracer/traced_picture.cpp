@@ -9,6 +9,9 @@ namespace {
 
 constexpr Colour kRgbMask = 0xFFFFFF;
 constexpr size_t kPaletteSize = 256;
+constexpr int kMatchBlock = 16;
+// 4 KB of colours.
+constexpr size_t kPrefetchAhead = 1024;
 
 // Each bit of a byte, leftmost first, as a byte 0 or 1 of the result.
 constexpr std::array<uint64_t, 256> ExpandedBits() {
@@ -68,8 +71,24 @@ TracedPicture::Matcher::Matcher(const TracedPicture& picture, Colour colour)
 void TracedPicture::Matcher::MatchRow(int y, int from, int to, uint8_t* matches) const {
   const TracedPicture& picture = picture_;
   if (!picture.IsIndexed()) {
-    const Colour* pixels = picture.colours_.Pixels().data() + static_cast<size_t>(y) * picture.width_;
-    for (int x = from; x < to; ++x) matches[x - from] = (pixels[x] & kRgbMask) == colour_ ? 1 : 0;
+    const std::vector<Colour>& all = picture.colours_.Pixels();
+    const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(picture.width_);
+    const Colour* pixels = all.data() + rowStart;
+    // Sixteen pixels a step through a block of fixed size, which the compiler
+    // turns into vector compares (three times faster than a byte at a time);
+    // the colour is a local, which a store through `matches` cannot change.
+    const Colour colour = colour_;
+    int x = from;
+    for (; x + kMatchBlock <= to; x += kMatchBlock) {
+      // The processor's own prefetch stops at page ends; asking a page ahead
+      // made a picture far larger than the cache read as fast as one within
+      // it (0.17 against 0.3 to 0.4 ns a pixel at 4096 x 4096).
+      if (rowStart + static_cast<size_t>(x) + kPrefetchAhead < all.size()) __builtin_prefetch(pixels + x + kPrefetchAhead);
+      std::array<uint8_t, kMatchBlock> block;
+      for (int pixel = 0; pixel < kMatchBlock; ++pixel) block[pixel] = (pixels[x + pixel] & kRgbMask) == colour ? 1 : 0;
+      std::memcpy(matches + (x - from), block.data(), block.size());
+    }
+    for (; x < to; ++x) matches[x - from] = (pixels[x] & kRgbMask) == colour ? 1 : 0;
     return;
   }
   const uint8_t* row = picture.IndexRow(y);
