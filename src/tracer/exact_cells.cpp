@@ -1,5 +1,6 @@
 #include "tracer/exact_cells.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -30,12 +31,23 @@ void ExactCells::Reset(const TraceArea& area) {
   area_ = area;
   wordsPerRow_ = (static_cast<size_t>(area.Width()) + 2 + kWordBits - 1) / kWordBits;
   const size_t words = wordsPerRow_ * (static_cast<size_t>(area.Height()) + 2);
-  solid_.assign(words, 0);
-  walked_.assign(words, 0);
+  if (words > capacity_) {
+    solid_.reset();
+    walked_.reset();
+    solid_ = std::make_unique_for_overwrite<uint64_t[]>(words);
+    walked_ = std::make_unique_for_overwrite<uint64_t[]>(words);
+    capacity_ = words;
+  }
+  for (size_t border : {size_t{0}, words - wordsPerRow_}) {
+    std::fill_n(solid_.get() + border, wordsPerRow_, 0);
+    std::fill_n(walked_.get() + border, wordsPerRow_, 0);
+  }
 }
 
 void ExactCells::ReadRow(int y, int x, const uint8_t* matches, size_t count, uint8_t solidMatch) {
-  uint64_t* row = solid_.data() + RowStart(y);
+  uint64_t* row = solid_.get() + RowStart(y);
+  std::fill_n(row, wordsPerRow_, 0);
+  std::fill_n(walked_.get() + RowStart(y), wordsPerRow_, 0);
   size_t bit = static_cast<size_t>(x - area_.AreaLeft + 1);
   const uint64_t flip = solidMatch != 0 ? 0 : ~uint64_t{0};
   size_t index = 0;
@@ -53,10 +65,10 @@ void ExactCells::ReadRow(int y, int x, const uint8_t* matches, size_t count, uin
 
 int ExactCells::FindUnwalkedTopEdge(int x, int y) const {
   const size_t start = RowStart(y);
-  const uint64_t* row = solid_.data() + start;
+  const uint64_t* row = solid_.get() + start;
   // Above the area's top row lies the border row: nothing solid.
   const uint64_t* above = row - wordsPerRow_;
-  const uint64_t* walked = walked_.data() + start;
+  const uint64_t* walked = walked_.get() + start;
   const size_t bit = static_cast<size_t>(x - area_.AreaLeft + 1);
   size_t word = bit / kWordBits;
   uint64_t edges = (row[word] ^ above[word]) & ~walked[word] & (~uint64_t{0} << (bit % kWordBits));

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "tracer/grid_point.h"
 
@@ -15,12 +15,14 @@ namespace morvane {
 // so a blob's rows stay in the cache and the scan reads 64 cells a word.
 class ExactCells {
  public:
-  // Every cell unsolid and unwalked over the area; the storage is reused.
+  // Sizes the cells for the area, the border unsolid and unwalked; every
+  // row of the area is then read once. The storage is reused.
   void Reset(const TraceArea& area);
   const TraceArea& Area() const { return area_; }
 
-  // Cells of row y from column x on, one a match: solid where the match is
-  // `solidMatch` (0 or 1). Once a row, after Reset; within the area.
+  // Row y, unwalked, solid from column x on where its match is `solidMatch`
+  // (0 or 1); unsolid elsewhere. A row is cleared as it is read, while it is
+  // in the cache, rather than the whole area beforehand.
   void ReadRow(int y, int x, const uint8_t* matches, size_t count, uint8_t solidMatch);
 
   // Precondition: (x, y) within one cell of the area; the border is unsolid.
@@ -39,7 +41,7 @@ class ExactCells {
   // there is none.
   int FindUnwalkedTopEdge(int x, int y) const;
 
-  size_t MemoryUsed() const { return (solid_.capacity() + walked_.capacity()) * sizeof(uint64_t); }
+  size_t MemoryUsed() const { return 2 * capacity_ * sizeof(uint64_t); }
 
  private:
   size_t RowStart(int y) const { return static_cast<size_t>(y - area_.AreaTop + 1) * wordsPerRow_; }
@@ -48,8 +50,9 @@ class ExactCells {
   size_t wordsPerRow_ = 0;
   // Rows from one above the area to one below, each from one column left of
   // it; bit b of word w is column AreaLeft - 1 + 64 w + b.
-  std::vector<uint64_t> solid_;
-  std::vector<uint64_t> walked_;
+  std::unique_ptr<uint64_t[]> solid_;
+  std::unique_ptr<uint64_t[]> walked_;
+  size_t capacity_ = 0;  // words of each
 };
 
 }  // namespace morvane
