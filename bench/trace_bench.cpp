@@ -116,7 +116,7 @@ void BM_TraceAddAll(benchmark::State& state, TraceMethod method) {
       shapes += 1;
       points += static_cast<double>(tracer.TakePolyPoints().size());
     });
-    bytesPerCell = static_cast<double>(tracer.Grid().MemoryUsed()) /
+    bytesPerCell = static_cast<double>(tracer.CellMemoryUsed()) /
                    (static_cast<double>(pictureBox.Width()) * pictureBox.Height());
   }
   state.counters["shapes"] = shapes;

@@ -57,6 +57,8 @@ class EdgeTracer {
   }
 
   const TraceGrid& Grid() const { return grid_; }
+  // Bytes held for cells: the grid's and the exact method's.
+  size_t CellMemoryUsed() const { return grid_.MemoryUsed() + exactOutlines_.MemoryUsed(); }
   const TraceArea& Area() const { return grid_.Area(); }
   const std::vector<PossibleEntry>& Possibles() const { return possibles_; }
   int RetryCount() const { return retryCount_; }
@@ -76,7 +78,7 @@ class EdgeTracer {
 
   // Fills Solid from the picture box's image by the chosen colour and the
   // switch, clearing the marks, then, for the new and original methods,
-  // resolves the edges.
+  // resolves the edges. The exact method reads into cells of its own.
   void ReadBitmapIntoGrid(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch);
   void ResolveEdges();
   void SaveGrid() { grid_.SaveGrid(); }
@@ -108,6 +110,9 @@ class EdgeTracer {
 
  private:
   void SetArea(const TraceArea& area);
+  // ReadBitmapIntoGrid's two destinations; solidWhenChosen is 0 or 1.
+  void ReadByteGrid(const PictureBoxImage& pictureBox, Colour chosenColour, uint8_t solidWhenChosen);
+  void ReadExactCells(const PictureBoxImage& pictureBox, Colour chosenColour, uint8_t solidWhenChosen);
   void ReportReadingProgress();
   GridPoint NoCell() const { return {grid_.Area().AreaRight, grid_.Area().AreaBottom}; }
   void ShowAttemptStatus();

@@ -1,12 +1,12 @@
-// ExactOutlines: the boundary loops of the grid's solid cells, one at a time,
-// as polygons through the cells' corners that compose to exactly those cells.
+// ExactOutlines: the boundary loops of the solid cells, one at a time, as
+// polygons through the cells' corners that compose to exactly those cells.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "document/drawing_object.h"
-#include "tracer/trace_grid.h"
+#include "tracer/exact_cells.h"
 
 namespace morvane {
 
@@ -23,30 +23,25 @@ enum class OutlineKind { Shape, Hole };
 // cells. Its points are the corners where it turns, collinear ones left out.
 class ExactOutlines {
  public:
-  // Starts over on the grid's cells, as read with no edge walked yet; the
-  // grid must outlive the walk and keep its solid cells while it runs.
-  void Begin(TraceGrid& grid);
-  // Forgets the grid: no further loop.
-  void Clear() { *this = ExactOutlines(); }
+  // Starts over on cells over the area, all unsolid, for the caller to read
+  // row by row before the first loop.
+  ExactCells& Begin(const TraceArea& area);
+  // No further loop; the cells' storage is kept for the next Begin.
+  void Clear() { begun_ = false; }
+  size_t MemoryUsed() const { return cells_.MemoryUsed(); }
 
   // The next loop into points (replacing them), first the corner where the
   // loop was found; false when every loop has been given.
   bool Next(std::vector<PolyPoint>& points, OutlineKind& kind);
 
  private:
-  // Cells outside the area are not solid. Inline: the walk asks twice a step.
-  bool Solid(int x, int y) const {
-    if (x < area_.AreaLeft || x > area_.AreaRight || y < area_.AreaTop || y > area_.AreaBottom) return false;
-    return (grid_->CellRow(y)[x - area_.AreaLeft] & TraceGrid::kSolid) != 0;
-  }
-  void MarkTopEdgeWalked(int x, int y);
   // Finds the next top edge of a cell that bounds the solid cells and is not
   // yet walked, from the scan position on.
   bool FindUnwalkedEdge(int& x, int& y);
   void WalkLoop(int startX, int startY, int startDirection, std::vector<PolyPoint>& points);
 
-  TraceGrid* grid_ = nullptr;
-  TraceArea area_;
+  ExactCells cells_;
+  bool begun_ = false;
   int scanX_ = 0;
   int scanY_ = 0;
 };

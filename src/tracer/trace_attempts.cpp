@@ -18,7 +18,6 @@ void EdgeTracer::ResetAttempts() {
 void EdgeTracer::StartTracing(const PictureBoxImage& pictureBox, Colour chosenColour, ColourSwitch colourSwitch) {
   ReadBitmapIntoGrid(pictureBox, chosenColour, colourSwitch);
   SaveAttemptStart();
-  if (Method == TraceMethod::Exact) exactOutlines_.Begin(grid_);
   if (Method == TraceMethod::RectFill) {
     RectangleFill();
     host_.SetStatusText(kDoneText);

@@ -20,7 +20,7 @@ size_t SkipCellsWithout(const uint8_t* cells, size_t from, size_t end, uint8_t b
 void TraceGrid::SetArea(const TraceArea& area) {
   area_ = area;
   stride_ = static_cast<size_t>(area.Width());
-  cells_.assign(stride_ * static_cast<size_t>(area.Height()), 0);
+  cells_.Reset(stride_ * static_cast<size_t>(area.Height()));
   journal_.clear();
   journal_.shrink_to_fit();
   wholeGridChanged_ = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/zeroed_bytes.h"
 #include "tracer/grid_point.h"
 
 namespace morvane {
@@ -41,10 +42,6 @@ class TraceGrid {
   static constexpr uint8_t kSolid = 1;
   static constexpr uint8_t kInterior = 2;
   static constexpr uint8_t kAdded = 4;
-  // Exact tracing's mark: the edge along the cell's top has been walked.
-  // Kept in the cell, as the scan for unwalked edges reads the cells anyway.
-  static constexpr uint8_t kTopEdgeWalked = 128;
-  void MarkTopEdgeWalked(GridPoint p) { cells_[Index(p)] |= kTopEdgeWalked; }
 
   // Many cells are about to change (reading, resolution): stops journalling
   // and gives the cells to change directly, row by row from the top,
@@ -68,7 +65,7 @@ class TraceGrid {
   void UnmarkPossible(GridPoint p) { cells_[Index(p)] &= static_cast<uint8_t>(~(kPossible | kActive)); }
 
   // Bytes held for the cells and the journal.
-  size_t MemoryUsed() const { return cells_.capacity() + journal_.capacity() * sizeof(uint32_t); }
+  size_t MemoryUsed() const { return cells_.size() + journal_.capacity() * sizeof(uint32_t); }
 
  private:
   static constexpr uint8_t kSaved = 8;
@@ -85,7 +82,7 @@ class TraceGrid {
   TraceArea area_;
   // Cells from one row to the next.
   size_t stride_ = 0;
-  std::vector<uint8_t> cells_;
+  ZeroedBytes cells_;
   // Cells whose current value may differ from the saved one, each once.
   std::vector<uint32_t> journal_;
   bool wholeGridChanged_ = false;

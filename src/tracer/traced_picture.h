@@ -18,7 +18,8 @@ enum class RowOrder { TopDown, BottomUp };
 class TracedPicture {
  public:
   TracedPicture() = default;  // 0 x 0
-  // A picture of colours; implicit, as any raster can be traced.
+  // A picture of colours; implicit, as any raster can be traced. One of at
+  // most 256 colours, as most traced pictures are, is kept as indices.
   TracedPicture(Raster colours);  // NOLINT(google-explicit-constructor)
   // Rows of palette indices, all 0, each RowBytes() long (a multiple of
   // four bytes), the leftmost pixel in the most significant bits. An index
@@ -54,6 +55,9 @@ class TracedPicture {
   Matcher MatcherFor(Colour colour) const { return Matcher(*this, colour); }
 
  private:
+  // Indices of 1 or 8 bits for a raster of at most 256 colours: a quarter to
+  // a thirty-second of its memory, matched as fast. False for more colours.
+  bool IndexFewColours(const Raster& colours);
   bool IsIndexed() const { return bitsPerPixel_ != 0; }
   const uint8_t* IndexRow(int y) const;
   unsigned IndexAt(const uint8_t* row, int x) const;
