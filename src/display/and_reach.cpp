@@ -66,7 +66,33 @@ std::vector<HalfPlane> ConvexSides(const std::vector<PolyPoint>& points) {
 
 }  // namespace
 
-AndReach::AndReach(const DrawingObject& object) : shape_(Bounds{}) {
+PlaneBox FigureBounds(const DrawingObject& object, double margin) {
+  PlaneBox box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  switch (object.ObjectType) {
+    case ObjectType::Rectangle:
+      box = {double(std::min(object.Left, object.Right)), double(std::min(object.Top, object.Bottom)),
+             double(std::max(object.Left, object.Right)), double(std::max(object.Top, object.Bottom))};
+      break;
+    case ObjectType::RoundedRectangle:
+    case ObjectType::Ellipse: {
+      const RoundedBox rounded(object.Left, object.Top, object.Right, object.Bottom, 0, 0);
+      box = {double(rounded.left), double(rounded.rows.top), double(rounded.right),
+             double(rounded.rows.bottom)};
+      break;
+    }
+    case ObjectType::Polygon:
+      // Pixels lie about their corners' points, half a pixel on.
+      for (const PolyPoint& point : object.PolyPoints) {
+        const double x = point.X + 0.5, y = point.Y + 0.5;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+      }
+      break;
+  }
+  return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
+AndReach::AndReach(const DrawingObject& object) : shape_(PlaneBox{}) {
   auto rounded = [this](double left, double top, double right, double bottom, double cornerWidth,
                         double cornerHeight) {
     shape_ = RoundedShape{{(left + right) / 2, (top + bottom) / 2},
@@ -98,13 +124,7 @@ AndReach::AndReach(const DrawingObject& object) : shape_(Bounds{}) {
     shape_ = ConvexShape{std::move(sides)};
     return;
   }
-  Bounds bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
-  for (const PolyPoint& point : object.PolyPoints) {
-    const double x = point.X + 0.5, y = point.Y + 0.5;
-    bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
-              std::max(bounds.bottom, y)};
-  }
-  shape_ = bounds;
+  shape_ = FigureBounds(object, 0);
 }
 
 // Every shape is convex, so the outline between two held corners is held:
@@ -145,7 +165,7 @@ void AndReach::Confine(ConvexOutline& outline, double margin) const {
   } else if (const auto* convex = std::get_if<ConvexShape>(&shape_)) {
     for (const HalfPlane& side : convex->sides) outline.Cut({side.a, side.b, side.c + margin});
   } else {
-    const Bounds& bounds = std::get<Bounds>(shape_);
+    const PlaneBox& bounds = std::get<PlaneBox>(shape_);
     outline.Cut({-1, 0, margin - bounds.left});
     outline.Cut({1, 0, bounds.right + margin});
     outline.Cut({0, -1, margin - bounds.top});

@@ -16,6 +16,9 @@ namespace morvane {
 // figure lies in one of its pixels, and every pixel lies this close to it.
 constexpr double kPixelMargin = 1;
 
+// The box every pixel of a figure lies in, grown by the margin.
+PlaneBox FigureBounds(const DrawingObject& object, double margin = kPixelMargin);
+
 class AndReach {
  public:
   explicit AndReach(const DrawingObject& object);
@@ -43,18 +46,10 @@ class AndReach {
   struct ConvexShape {
     std::vector<HalfPlane> sides;
   };
-  // Any other polygon: only its bounds are known.
-  struct Bounds {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-  };
-
   static bool RoundedHolds(const RoundedShape& shape, PlanePoint point, double margin);
   static void RoundedConfine(const RoundedShape& shape, ConvexOutline& outline, double margin);
 
-  std::variant<RoundedShape, ConvexShape, Bounds> shape_;
+  std::variant<RoundedShape, ConvexShape, PlaneBox> shape_;  // a box for any other polygon
 };
 
 }  // namespace morvane

@@ -30,14 +30,15 @@ bool InOutline(const ConvexOutline& outline, PlanePoint point) {
   return !corners.empty();
 }
 
-// Every pixel of the figure lies in the outline its reach confines to, and
-// no point the reach holds lies in a pixel outside the figure.
+// Every pixel of the figure lies in its bounds and in the outline its reach
+// confines to, and no point the reach holds lies in a pixel outside it.
 void ExpectReachBoundsThePixels(const DrawingObject& object, const std::string& name) {
   bool drawable = false;
   const Region region = ObjectRegion(object, drawable);
   const AndReach reach(object);
   ConvexOutline outline = ConvexOutline::Box(-1e6, -1e6, 1e6, 1e6);
   reach.Confine(outline);
+  const PlaneBox figureBounds = FigureBounds(object);
   const RegionRect bounds = region.BoundingBox();
   constexpr int kAround = 4;
   for (int32_t y = bounds.top - kAround; y < bounds.bottom + kAround; ++y) {
@@ -46,6 +47,9 @@ void ExpectReachBoundsThePixels(const DrawingObject& object, const std::string& 
         for (PlanePoint corner : {PlanePoint{double(x), double(y)}, PlanePoint{x + 1.0, double(y)},
                                   PlanePoint{double(x), y + 1.0}, PlanePoint{x + 1.0, y + 1.0}}) {
           ASSERT_TRUE(InOutline(outline, corner)) << name << ": pixel " << x << "," << y;
+          ASSERT_TRUE(corner.x >= figureBounds.left && corner.x <= figureBounds.right &&
+                      corner.y >= figureBounds.top && corner.y <= figureBounds.bottom)
+              << name << ": pixel " << x << "," << y << " outside the bounds";
         }
         continue;
       }
