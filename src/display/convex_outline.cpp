@@ -15,6 +15,10 @@ ConvexOutline ConvexOutline::Box(double left, double top, double right, double b
 }
 
 void ConvexOutline::Cut(const HalfPlane& halfPlane) {
+  // Most cuts of a small outline by a large figure take nothing.
+  if (std::ranges::all_of(corners_, [&](PlanePoint corner) { return halfPlane.Holds(corner); })) {
+    return;
+  }
   cut_.clear();
   for (size_t index = 0; index < corners_.size(); ++index) {
     const PlanePoint from = corners_[index];

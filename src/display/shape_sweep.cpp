@@ -43,6 +43,10 @@ std::vector<RowRange> RowsThatCanShow(const std::vector<SweepFigure>& figures) {
 
 struct ActiveFigure {
   uint32_t index = 0;
+  // A number no other active figure holds, reused once the figure is given
+  // back, so that what the composer keeps of active figures stays small.
+  uint32_t place = 0;
+  uint32_t layer = 0;
   std::unique_ptr<FigureRows> rows;
   int32_t bottom = 0;      // past the rows where it can show
   int32_t nextChange = 0;  // where its spans may change
@@ -88,16 +92,20 @@ class RowComposer {
         deciders_(layers_.Count(), 0),
         deciding_(layers_.Count()),
         flipping_(layers_.Count()),
-        places_(figures.size()) {}
+        places_() {}
 
   void Compose(const std::vector<ActiveFigure>& active, std::vector<Span>& row);
+  uint32_t LayerOf(size_t figure) const { return layers_.LayerOf(figure); }
 
  private:
+  // Layers fit beside the role: at most one a figure, and 32,767 objects.
+  static constexpr uint32_t kLayerMask = (1u << 29) - 1;
   // Sixteen bytes, so that mending the order moves little.
   struct SpanEnd {
     int32_t x = 0;
-    uint32_t layer = 0;
-    uint32_t figure = 0;
+    uint32_t layer : 29 = 0;
+    SweepRole role : 3 = SweepRole::Copy;  // the layer's, at hand
+    uint32_t place = 0;  // the figure's
     uint32_t span : 31 = 0;
     uint32_t enters : 1 = 0;
   };
@@ -114,12 +122,18 @@ class RowComposer {
   void Cross(const SpanEnd& end);
   void StartDeciding(uint32_t layer);
   void StopDeciding(uint32_t layer);
+  void FollowDecider();
   bool Inside() const;
 
   FigureLayers layers_;
   std::vector<uint32_t> deciders_;  // by layer: its members deciding the pixel
   LargestIndexSet deciding_;        // layers with deciders
   ParityIndexSet flipping_;         // XOR layers holding the pixel an odd number of times
+  // The deciding layer, and whether the XOR layers after it flip the pixel:
+  // kept as span ends are crossed, and asked of the sets only when the
+  // decider changes.
+  int64_t decider_ = -1;
+  bool flippedAfterDecider_ = false;
   bool insideFirst_ = false;
   // Where a figure is in the active list, and how its spans changed.
   struct Place {
@@ -129,7 +143,7 @@ class RowComposer {
     bool fresh = false;
   };
 
-  std::vector<Place> places_;  // by figure
+  std::vector<Place> places_;  // by the active figure's place
   uint32_t rowsComposed_ = 0;
   std::vector<SpanEnd> spanEnds_;
   std::vector<SpanEnd> freshEnds_;
@@ -168,13 +182,12 @@ void RowComposer::Compose(const std::vector<ActiveFigure>& active, std::vector<S
 void RowComposer::FindSlots(const std::vector<ActiveFigure>& active) {
   ++rowsComposed_;
   decidingOutside_.clear();
-  for (uint32_t slot = 0; slot < active.size(); ++slot) {
-    const uint32_t figure = active[slot].index;
-    places_[figure] = {active[slot].rows->Spans().data(), rowsComposed_, active[slot].moved,
-                       active[slot].freshSpans};
-    const uint32_t layer = layers_.LayerOf(figure);
-    const SweepRole role = layers_.RoleOf(layer);
-    if (role == SweepRole::And || role == SweepRole::Copy) decidingOutside_.push_back(layer);
+  for (const ActiveFigure& figure : active) {
+    if (figure.place >= places_.size()) places_.resize(figure.place + 1);
+    places_[figure.place] = {figure.rows->Spans().data(), rowsComposed_, figure.moved,
+                             figure.freshSpans};
+    const SweepRole role = layers_.RoleOf(figure.layer);
+    if (role == SweepRole::And || role == SweepRole::Copy) decidingOutside_.push_back(figure.layer);
   }
 }
 
@@ -182,7 +195,7 @@ void RowComposer::FindSlots(const std::vector<ActiveFigure>& active) {
 void RowComposer::MoveKeptSpanEnds() {
   size_t kept = 0;
   for (const SpanEnd& end : spanEnds_) {
-    const Place& place = places_[end.figure];
+    const Place& place = places_[end.place];
     if (place.row != rowsComposed_ || place.fresh) continue;
     spanEnds_[kept] = end;
     if (place.moved) {
@@ -200,10 +213,19 @@ void RowComposer::AddFreshSpanEnds(const std::vector<ActiveFigure>& active) {
   for (const ActiveFigure& figure : active) {
     if (!figure.freshSpans) continue;
     const std::vector<Span>& spans = figure.rows->Spans();
-    const uint32_t layer = layers_.LayerOf(figure.index);
+    const SweepRole role = layers_.RoleOf(figure.layer);
     for (uint32_t span = 0; span < spans.size(); ++span) {
-      freshEnds_.push_back({spans[span].left, layer, figure.index, span, 1});
-      freshEnds_.push_back({spans[span].right, layer, figure.index, span, 0});
+      SpanEnd end;
+      end.layer = figure.layer & kLayerMask;
+      end.role = role;
+      end.place = figure.place;
+      end.span = span;
+      end.x = spans[span].left;
+      end.enters = 1;
+      freshEnds_.push_back(end);
+      end.x = spans[span].right;
+      end.enters = 0;
+      freshEnds_.push_back(end);
     }
   }
   if (freshEnds_.empty()) return;
@@ -215,7 +237,7 @@ void RowComposer::AddFreshSpanEnds(const std::vector<ActiveFigure>& active) {
 }
 
 void RowComposer::Cross(const SpanEnd& end) {
-  switch (layers_.RoleOf(end.layer)) {
+  switch (end.role) {
     case SweepRole::Copy:
       insideFirst_ = end.enters;
       return;
@@ -236,26 +258,38 @@ void RowComposer::Cross(const SpanEnd& end) {
       return;
     case SweepRole::Xor:
       flipping_.Toggle(end.layer);
+      if (end.layer > decider_) flippedAfterDecider_ = !flippedAfterDecider_;
       return;
   }
 }
 
 void RowComposer::StartDeciding(uint32_t layer) {
-  if (deciders_[layer]++ == 0) deciding_.Insert(layer);
+  if (deciders_[layer]++ == 0) {
+    deciding_.Insert(layer);
+    FollowDecider();
+  }
 }
 
 void RowComposer::StopDeciding(uint32_t layer) {
-  if (--deciders_[layer] == 0) deciding_.Erase(layer);
+  if (--deciders_[layer] == 0) {
+    deciding_.Erase(layer);
+    FollowDecider();
+  }
+}
+
+void RowComposer::FollowDecider() {
+  if (deciding_.Largest() == decider_) return;
+  decider_ = deciding_.Largest();
+  flippedAfterDecider_ = flipping_.OddAbove(decider_);
 }
 
 bool RowComposer::Inside() const {
-  const int64_t decider = deciding_.Largest();
   bool inside = false;
-  if (decider >= 0) {
-    const SweepRole role = layers_.RoleOf(static_cast<size_t>(decider));
+  if (decider_ >= 0) {
+    const SweepRole role = layers_.RoleOf(static_cast<size_t>(decider_));
     inside = role == SweepRole::Or || (role == SweepRole::Copy && insideFirst_);
   }
-  return inside != flipping_.OddAbove(decider);
+  return inside != flippedAfterDecider_;
 }
 
 }  // namespace
@@ -273,6 +307,8 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
 
   BandBuilder shape;
   std::vector<ActiveFigure> active;
+  std::vector<uint32_t> freePlaces;
+  uint32_t placesUsed = 0;
   std::vector<Span> row;
   size_t nextByTop = 0;
   int32_t y = 0;
@@ -282,7 +318,15 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
       const uint32_t index = byTop[nextByTop];
       std::unique_ptr<FigureRows> rows = makeRows(index);
       const int32_t nextChange = rows->MoveTo(y);
-      active.push_back({index, std::move(rows), showing[index].bottom, nextChange});
+      uint32_t place = placesUsed;
+      if (freePlaces.empty()) {
+        ++placesUsed;
+      } else {
+        place = freePlaces.back();
+        freePlaces.pop_back();
+      }
+      active.push_back({index, place, composer.LayerOf(index), std::move(rows),
+                        showing[index].bottom, nextChange});
     }
     int32_t bandEnd = nextByTop < byTop.size() ? showing[byTop[nextByTop]].top : INT32_MAX;
     for (const ActiveFigure& figure : active) {
@@ -293,7 +337,11 @@ Region SweepCompose(const std::vector<SweepFigure>& figures, const MakeFigureRow
     y = bandEnd;
 
     // Figures past their last row give back what they hold.
-    std::erase_if(active, [y](const ActiveFigure& figure) { return figure.bottom <= y; });
+    std::erase_if(active, [&](const ActiveFigure& figure) {
+      if (figure.bottom > y) return false;
+      freePlaces.push_back(figure.place);
+      return true;
+    });
     for (ActiveFigure& figure : active) {
       figure.freshSpans = false;
       figure.moved = figure.nextChange <= y;

@@ -13,7 +13,7 @@
 namespace morvane {
 
 // What combining a figure does to the shape so far.
-enum class SweepRole { Copy, And, Or, Xor, Diff };
+enum class SweepRole : uint8_t { Copy, And, Or, Xor, Diff };
 
 struct SweepFigure {
   SweepRole role = SweepRole::Or;
