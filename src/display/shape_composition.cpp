@@ -1,13 +1,15 @@
 #include "display/shape_composition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "display/and_reach.h"
+#include "display/figure_reach.h"
 #include "display/convex_outline.h"
+#include "display/decided_cells.h"
 #include "display/polygon_rows.h"
 #include "display/rounded_rectangle_rows.h"
 #include "display/shape_sweep.h"
@@ -69,26 +71,41 @@ std::optional<RowRange> ObjectRowRange(const DrawingObject& object) {
   return std::nullopt;
 }
 
-// Narrows each AND to the rows where it may change something, where it
-// does not hold everything the ANDs after it leave (those decide every other
-// pixel), and leaves out every figure wholly outside what they leave. What
-// they leave is kept as a convex outline from their ideal figures, so this
-// costs a few corners a figure, not its rows. Measured on documents whose
-// ANDs cover most of the area: of 8,304 ANDs, 98 change the shape at all,
-// each on a few of its rows, and a fifth of the other figures lie outside.
+// Leaves out what cannot show, reading from the end: a figure wholly
+// outside what the later ANDs leave, or wholly within figures after it that
+// decide their pixels (ORs and NOTs); and narrows each AND to the rows
+// where it may not hold everything the later ANDs leave (those decide every
+// other pixel). What the later figures leave or decide is kept from their
+// ideal figures, as a convex outline and a grid of cells, so this costs a
+// few corners and cells a figure, not its rows. Measured on 32,767 random
+// objects: with ANDs over most of the area, 98 of the 8,304 ANDs change the
+// shape at all, each on a few of its rows, and 6,262 figures are left; with
+// ORs and NOTs alternating, 7,546.
 void NarrowToWhatCanShow(std::vector<SweepFigure>& figures,
                          std::vector<const DrawingObject*>& objects) {
   constexpr double kBeyondAnyFigure = 1 << 20;
   ConvexOutline left = ConvexOutline::Box(-kBeyondAnyFigure, -kBeyondAnyFigure,
                                           kBeyondAnyFigure, kBeyondAnyFigure);
+  PlaneBox area{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const DrawingObject* object : objects) {
+    const PlaneBox bounds = FigureBounds(*object);
+    area = {std::min(area.left, bounds.left), std::min(area.top, bounds.top),
+            std::max(area.right, bounds.right), std::max(area.bottom, bounds.bottom)};
+  }
+  DecidedCells decided(area);
   // The first figure is copied, so it stays whatever its method.
   for (size_t index = figures.size(); index-- > 1;) {
     SweepFigure& figure = figures[index];
     if (figure.role != SweepRole::And) {
-      if (!left.Meets(FigureBounds(*objects[index]))) figure.acting = {};
+      const PlaneBox bounds = FigureBounds(*objects[index]);
+      if (!left.Meets(bounds) || decided.Cover(bounds)) {
+        figure.acting = {};
+      } else if (figure.role != SweepRole::Xor) {
+        decided.MarkHeldBy(FigureReach(*objects[index]), bounds);
+      }
       continue;
     }
-    const AndReach reach(*objects[index]);
+    const FigureReach reach(*objects[index]);
     figure.acting = reach.RowsNotHeld(left);
     if (figure.acting.top < figure.acting.bottom) reach.Confine(left);
   }

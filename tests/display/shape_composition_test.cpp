@@ -148,6 +148,22 @@ TEST(ShapeCompositionTest, AnySequenceOfMethodsGivesTheSamePixelsAsTheSequential
   }
 }
 
+// Many figures over a small area, so that most lie wholly within later ORs
+// and NOTs: of every type, by every method but AND, XORs between them.
+TEST(ShapeCompositionTest, FiguresBeneathLaterOnesGiveTheSamePixelsAsTheSequentialChain) {
+  RandomObjects random(2026);
+  for (int trial = 0; trial < 40; ++trial) {
+    const int extent = random.Number(40, 160);
+    DrawingObjectList objects;
+    for (int index = random.Number(50, 400); index > 0; --index) {
+      const auto method = CombineMethodFromCode(static_cast<int16_t>(random.Number(1, 3)));
+      const auto type = ObjectTypeFromCode(static_cast<int16_t>(random.Number(0, 3)));
+      objects.push_back(random.Make(type, method, extent));
+    }
+    ExpectSweepMatchesTheChain(objects, trial);
+  }
+}
+
 // ANDs over most of the area, each nearly holding what the later ones
 // leave, so that each changes the shape on a few rows or none: boxes of
 // every type, convex hexagons either way round, and polygons that are not

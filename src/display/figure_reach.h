@@ -1,4 +1,4 @@
-// AndReach: what an AND figure surely holds and where it surely ends,
+// FigureReach: what a figure surely holds and where it surely ends,
 // known from its description without making its pixels.
 #pragma once
 
@@ -19,15 +19,18 @@ constexpr double kPixelMargin = 1;
 // The box every pixel of a figure lies in, grown by the margin.
 PlaneBox FigureBounds(const DrawingObject& object, double margin = kPixelMargin);
 
-class AndReach {
+class FigureReach {
  public:
-  explicit AndReach(const DrawingObject& object);
+  explicit FigureReach(const DrawingObject& object);
 
   // The rows where part of the outline may lie outside the figure; none
   // when the figure holds all of it, with the margin to spare all round.
   RowRange RowsNotHeld(const ConvexOutline& outline, double margin = kPixelMargin) const;
   // Whether the figure holds the disc of radius `margin` about the point.
-  bool Holds(PlanePoint point, double margin) const;
+  bool Holds(PlanePoint point, double margin = kPixelMargin) const;
+  // False for a figure of which nothing is surely held (any polygon that is
+  // not convex).
+  bool HoldsAnything() const { return !std::holds_alternative<PlaneBox>(shape_); }
   // Cuts the outline down to the figure grown by `margin`.
   void Confine(ConvexOutline& outline, double margin = kPixelMargin) const;
 

@@ -1,4 +1,4 @@
-#include "display/and_reach.h"
+#include "display/figure_reach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +92,7 @@ PlaneBox FigureBounds(const DrawingObject& object, double margin) {
   return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
-AndReach::AndReach(const DrawingObject& object) : shape_(PlaneBox{}) {
+FigureReach::FigureReach(const DrawingObject& object) : shape_(PlaneBox{}) {
   auto rounded = [this](double left, double top, double right, double bottom, double cornerWidth,
                         double cornerHeight) {
     shape_ = RoundedShape{{(left + right) / 2, (top + bottom) / 2},
@@ -130,7 +130,7 @@ AndReach::AndReach(const DrawingObject& object) : shape_(PlaneBox{}) {
 // Every shape is convex, so the outline between two held corners is held:
 // what may lie outside is next to a corner that is not held, between its
 // neighbours.
-RowRange AndReach::RowsNotHeld(const ConvexOutline& outline, double margin) const {
+RowRange FigureReach::RowsNotHeld(const ConvexOutline& outline, double margin) const {
   const std::vector<PlanePoint>& corners = outline.Corners();
   const size_t count = corners.size();
   double top = INFINITY, bottom = -INFINITY;
@@ -147,7 +147,7 @@ RowRange AndReach::RowsNotHeld(const ConvexOutline& outline, double margin) cons
   return {row(top), row(bottom) + 1};
 }
 
-bool AndReach::Holds(PlanePoint point, double margin) const {
+bool FigureReach::Holds(PlanePoint point, double margin) const {
   if (const auto* rounded = std::get_if<RoundedShape>(&shape_)) {
     return RoundedHolds(*rounded, point, margin);
   }
@@ -159,7 +159,7 @@ bool AndReach::Holds(PlanePoint point, double margin) const {
   return false;
 }
 
-void AndReach::Confine(ConvexOutline& outline, double margin) const {
+void FigureReach::Confine(ConvexOutline& outline, double margin) const {
   if (const auto* rounded = std::get_if<RoundedShape>(&shape_)) {
     RoundedConfine(*rounded, outline, margin);
   } else if (const auto* convex = std::get_if<ConvexShape>(&shape_)) {
@@ -178,7 +178,7 @@ void AndReach::Confine(ConvexOutline& outline, double margin) const {
 // a corner's ellipse scaled about its centre so that the disc fits (the
 // ellipse holds the disc of its shorter half axis about its centre, so
 // scaling by 1 - margin / that axis leaves the margin all round).
-bool AndReach::RoundedHolds(const RoundedShape& shape, PlanePoint point, double margin) {
+bool FigureReach::RoundedHolds(const RoundedShape& shape, PlanePoint point, double margin) {
   const double dx = std::abs(point.x - shape.centre.x);
   const double dy = std::abs(point.y - shape.centre.y);
   if (dx > shape.halfWidth - margin || dy > shape.halfHeight - margin) return false;
@@ -193,7 +193,7 @@ bool AndReach::RoundedHolds(const RoundedShape& shape, PlanePoint point, double 
   return ex * ex + ey * ey <= 1;
 }
 
-void AndReach::RoundedConfine(const RoundedShape& shape, ConvexOutline& outline, double margin) {
+void FigureReach::RoundedConfine(const RoundedShape& shape, ConvexOutline& outline, double margin) {
   const double x = shape.centre.x, y = shape.centre.y;
   outline.Cut({-1, 0, margin - (x - shape.halfWidth)});
   outline.Cut({1, 0, x + shape.halfWidth + margin});

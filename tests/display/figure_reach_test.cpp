@@ -1,4 +1,4 @@
-#include "display/and_reach.h"
+#include "display/figure_reach.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ bool InOutline(const ConvexOutline& outline, PlanePoint point) {
 void ExpectReachBoundsThePixels(const DrawingObject& object, const std::string& name) {
   bool drawable = false;
   const Region region = ObjectRegion(object, drawable);
-  const AndReach reach(object);
+  const FigureReach reach(object);
   ConvexOutline outline = ConvexOutline::Box(-1e6, -1e6, 1e6, 1e6);
   reach.Confine(outline);
   const PlaneBox figureBounds = FigureBounds(object);
@@ -63,7 +63,7 @@ void ExpectReachBoundsThePixels(const DrawingObject& object, const std::string& 
   }
 }
 
-TEST(AndReachTest, BoundsThePixelsOfEveryFigure) {
+TEST(FigureReachTest, BoundsThePixelsOfEveryFigure) {
   std::mt19937 random(1213);
   auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   auto at = [](int value) { return static_cast<int16_t>(value); };
