@@ -17,6 +17,20 @@ uint64_t BitsOf(int64_t first, int64_t last) {
   return upTo & ~((uint64_t{1} << first) - 1);
 }
 
+// Calls visit(word, bits) for each word of a row holding some of the cells
+// first..last, with their bits in it, while visit returns true; returns
+// whether it always did.
+template <typename Visit>
+bool ForEachWord(int64_t first, int64_t last, Visit visit) {
+  for (int64_t word = first / kWordBits; word <= last / kWordBits; ++word) {
+    const int64_t wordStart = word * kWordBits;
+    const int64_t from = std::max(first, wordStart) - wordStart;
+    const int64_t to = std::min(last, wordStart + kWordBits - 1) - wordStart;
+    if (!visit(word, BitsOf(from, to))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 DecidedCells::DecidedCells(const PlaneBox& area) : area_(area), cellSize_(kSmallestCell) {
@@ -107,22 +121,17 @@ void DecidedCells::MarkHeldBy(const FigureReach& figure, const PlaneBox& bounds)
 
 void DecidedCells::Mark(int64_t row, CellSpan columns) {
   uint64_t* words = marked_.data() + static_cast<size_t>(row) * wordsPerRow_;
-  for (int64_t word = columns.first / kWordBits; word <= columns.last / kWordBits; ++word) {
-    const int64_t first = std::max(columns.first, word * kWordBits) - word * kWordBits;
-    const int64_t last = std::min(columns.last, word * kWordBits + kWordBits - 1) - word * kWordBits;
-    words[word] |= BitsOf(first, last);
-  }
+  ForEachWord(columns.first, columns.last, [words](int64_t word, uint64_t bits) {
+    words[word] |= bits;
+    return true;
+  });
 }
 
 bool DecidedCells::AllMarked(int64_t row, CellSpan columns) const {
   const uint64_t* words = marked_.data() + static_cast<size_t>(row) * wordsPerRow_;
-  for (int64_t word = columns.first / kWordBits; word <= columns.last / kWordBits; ++word) {
-    const int64_t first = std::max(columns.first, word * kWordBits) - word * kWordBits;
-    const int64_t last = std::min(columns.last, word * kWordBits + kWordBits - 1) - word * kWordBits;
-    const uint64_t bits = BitsOf(first, last);
-    if ((words[word] & bits) != bits) return false;
-  }
-  return true;
+  return ForEachWord(columns.first, columns.last, [words](int64_t word, uint64_t bits) {
+    return (words[word] & bits) == bits;
+  });
 }
 
 bool DecidedCells::Cover(const PlaneBox& box) const {

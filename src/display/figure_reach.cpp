@@ -70,8 +70,10 @@ PlaneBox FigureBounds(const DrawingObject& object, double margin) {
   PlaneBox box{INFINITY, INFINITY, -INFINITY, -INFINITY};
   switch (object.ObjectType) {
     case ObjectType::Rectangle:
-      box = {double(std::min(object.Left, object.Right)), double(std::min(object.Top, object.Bottom)),
-             double(std::max(object.Left, object.Right)), double(std::max(object.Top, object.Bottom))};
+      box = {double(std::min(object.Left, object.Right)),
+             double(std::min(object.Top, object.Bottom)),
+             double(std::max(object.Left, object.Right)),
+             double(std::max(object.Top, object.Bottom))};
       break;
     case ObjectType::RoundedRectangle:
     case ObjectType::Ellipse: {
