@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<morvane::Colour> colours(static_cast<size_t>(box.Width()));
   for (int y = 0; y < box.Height(); ++y) {
     matcher.MatchRow(y, 0, box.Width(), matches.data());
-    box.ColourRow(y, colours.data());
+    box.ColourRow(y, 0, box.Width(), colours.data());
     for (int x = 0; x < box.Width(); ++x) {
       if (matches[static_cast<size_t>(x)] != ((colours[static_cast<size_t>(x)] & 0xFFFFFF) == 0 ? 1 : 0)) {
         __builtin_trap();

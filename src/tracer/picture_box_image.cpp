@@ -27,20 +27,20 @@ void PictureBoxImage::Paint(int x, int y, Colour colour) {
   painted_.Paint(IndexOf(x, y), colour);
 }
 
-void PictureBoxImage::ColourRow(int y, Colour* colours) const {
-  const int pictureWidth = y < picture_.Height() ? picture_.Width() : 0;
-  for (int x = 0; x < pictureWidth; ++x) colours[x] = picture_.Pixel(x, y);
-  std::fill(colours + pictureWidth, colours + Width(), background_);
-  const size_t rowStart = IndexOf(0, y);
-  painted_.ForEachIn(rowStart, IndexOf(0, y + 1),
-                     [&](size_t index, Colour colour) { colours[index - rowStart] = colour; });
+void PictureBoxImage::ColourRow(int y, int from, int to, Colour* colours) const {
+  const int pictureTo = y < picture_.Height() ? std::max(from, std::min(to, picture_.Width())) : from;
+  for (int x = from; x < pictureTo; ++x) colours[x - from] = picture_.Pixel(x, y);
+  std::fill(colours + (pictureTo - from), colours + (to - from), background_);
+  const size_t first = IndexOf(from, y);
+  painted_.ForEachIn(first, IndexOf(to, y),
+                     [&](size_t index, Colour colour) { colours[index - first] = colour; });
 }
 
 Raster PictureBoxImage::ToRaster() const {
   Raster raster(Width(), Height(), background_);
   std::vector<Colour> row(static_cast<size_t>(Width()));
   for (int y = 0; y < Height(); ++y) {
-    ColourRow(y, row.data());
+    ColourRow(y, 0, Width(), row.data());
     for (int x = 0; x < Width(); ++x) raster.SetPixel(x, y, row[static_cast<size_t>(x)]);
   }
   return raster;

@@ -33,8 +33,9 @@ class PictureBoxImage {
   void Paint(int x, int y, Colour colour);
   void ClearPaint() { painted_.Reset(PixelCount()); }
 
-  // Row y as the box shows it, Width() colours. Precondition: 0 <= y < Height().
-  void ColourRow(int y, Colour* colours) const;
+  // Columns from..to-1 of row y as the box shows them, into colours[0..].
+  // Precondition: 0 <= from <= to <= Width(), 0 <= y < Height().
+  void ColourRow(int y, int from, int to, Colour* colours) const;
   // The whole image as the box shows it.
   Raster ToRaster() const;
 

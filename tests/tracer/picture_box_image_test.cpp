@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tracer/tracer_picture_box.h"
 
 namespace morvane {
@@ -39,13 +41,16 @@ TEST(PictureBoxImageTest, TheExtraColumnsAndRowsAndThePaintAreAnsweredLikePixels
   EXPECT_EQ(box.Pixel(12, 7), kEdge);
   EXPECT_EQ(box.Pixel(0, 1), kPaper);
 
-  // Matching a row from any column, and the row's colours, agree with the
-  // pixels, with a few pixels painted and with many.
+  // Matching a row from any column, and any stretch of the row's colours,
+  // agree with the pixels, with a few pixels painted and with many.
   auto rowsAgree = [&box] {
     std::vector<Colour> colours(static_cast<size_t>(box.Width()));
     for (int y = 0; y < box.Height(); ++y) {
-      box.ColourRow(y, colours.data());
-      for (int x = 0; x < box.Width(); ++x) ASSERT_EQ(colours[x], box.Pixel(x, y)) << x << "," << y;
+      for (int from = 0; from <= box.Width(); ++from) {
+        const int to = std::max(from, box.Width() - from / 2);
+        box.ColourRow(y, from, to, colours.data());
+        for (int x = from; x < to; ++x) ASSERT_EQ(colours[x - from], box.Pixel(x, y)) << x << "," << y;
+      }
     }
     for (Colour colour : {kInk, kPaper, kEdge, kBackground}) {
       const PictureBoxImage::Matcher matcher = box.MatcherFor(colour);

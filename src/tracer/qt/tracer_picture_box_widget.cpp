@@ -25,15 +25,15 @@ Qt::CursorShape CursorOf(PictureBoxPointer pointer) {
   }
 }
 
-// Row by row from the box's own picture, without a full copy in between.
-QImage ToQImage(const PictureBoxImage& box) {
-  QImage image(box.Width(), box.Height(), QImage::Format_RGB32);
+// The part of the box within `part`, row by row from the box's own picture.
+QImage ToQImage(const PictureBoxImage& box, const QRect& part) {
+  QImage image(part.size(), QImage::Format_RGB32);
   if (image.isNull()) return image;
-  std::vector<Colour> row(static_cast<size_t>(box.Width()));
-  for (int y = 0; y < box.Height(); ++y) {
-    box.ColourRow(y, row.data());
+  std::vector<Colour> row(static_cast<size_t>(part.width()));
+  for (int y = 0; y < part.height(); ++y) {
+    box.ColourRow(part.top() + y, part.left(), part.left() + part.width(), row.data());
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < box.Width(); ++x) line[x] = ToQtColour(row[static_cast<size_t>(x)]);
+    for (int x = 0; x < part.width(); ++x) line[x] = ToQtColour(row[static_cast<size_t>(x)]);
   }
   return image;
 }
@@ -54,14 +54,18 @@ void TracerPictureBoxWidget::BoxChanged() {
   update();
 }
 
-void TracerPictureBoxWidget::paintEvent(QPaintEvent*) {
-  // The image converts once per change, however often the widget repaints.
-  if (imageStale_) {
-    image_ = ToQImage(form_.PictureBox().Image());
+void TracerPictureBoxWidget::paintEvent(QPaintEvent* event) {
+  // Only the part to paint is converted (Qt asks only for what shows), so a
+  // picture of any size costs the window no more than its screen; it is
+  // kept until the box changes or another part shows.
+  const QRect exposed = event->rect() & rect();
+  if (imageStale_ || !shownPart_.contains(exposed)) {
+    shownPart_ = exposed;
+    shown_ = ToQImage(form_.PictureBox().Image(), shownPart_);
     imageStale_ = false;
   }
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  painter.drawImage(exposed.topLeft(), shown_, exposed.translated(-shownPart_.topLeft()));
   const PreviewRectangle& preview = form_.PictureBox().Preview();
   if (!preview.Visible) return;
   painter.setPen(QPen(Qt::black, 1, Qt::DashLine));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 namespace morvane {
@@ -14,8 +15,6 @@ class TracerPictureBoxWidget : public QWidget {
   TracerPictureBoxWidget(TraceEdgeForm& form, QWidget* parent);
   // The box's image, size and pointer changed.
   void BoxChanged();
-  // The image as last painted, for tests.
-  const QImage& ShownImage() const { return image_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -25,7 +24,8 @@ class TracerPictureBoxWidget : public QWidget {
 
  private:
   TraceEdgeForm& form_;
-  QImage image_;
+  QRect shownPart_;  // of the widget, the part `shown_` holds
+  QImage shown_;
   bool imageStale_ = true;
 };
 

@@ -103,6 +103,12 @@ TEST_F(TraceEdgeFormViewTest, TracingDrawsTheEdgesInTheLineColour) {
   TraceEdgeFormView& tracer = OpenTracer();
   tracer.ActionFor("StartTracing")->trigger();
   EXPECT_TRUE(tracer.ActionFor("Add")->isEnabled());
+  // A part alone shows its own pixels: the window converts only what it
+  // paints.
+  const QImage part = tracer.PictureBoxWidget().grab(QRect(8, 4, 25, 12)).toImage();
+  EXPECT_EQ(part.pixel(2, 6) & 0xFFFFFF, ToQtColour(kRed) & 0xFFFFFF);
+  EXPECT_EQ(part.pixel(7, 11) & 0xFFFFFF, 0u);
+  EXPECT_EQ(part.pixel(22, 1) & 0xFFFFFF, 0xFFFFFFu);
   const QImage shown = tracer.PictureBoxWidget().grab().toImage();
   EXPECT_EQ(shown.pixel(10, 10) & 0xFFFFFF, ToQtColour(kRed) & 0xFFFFFF);
   EXPECT_EQ(shown.pixel(15, 15) & 0xFFFFFF, 0u);
