@@ -13,6 +13,7 @@
 //     morvane-cli trace / potrace, peak resident memory    at most 1.0x
 #include <benchmark/benchmark.h>
 
+#include "blob_pictures.h"
 #include "child_process.h"
 #include "ratio_reporter.h"
 
@@ -25,7 +26,6 @@
 #include <string>
 #include <string_view>
 
-#include "support/bitmap_file_bytes.h"
 #include "support/temp_folder.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
@@ -34,49 +34,13 @@
 namespace morvane {
 namespace {
 
-constexpr int kSide = 4096;
 constexpr int kSmallSide = 512;
-constexpr int kBlobs = 2000;
-constexpr int kBlobsPerRow = 45;
-constexpr Colour kPaper = 0xFFFFFF;
-constexpr Colour kInk = 0x203040;
 constexpr double kTimeGoal = 12.0;
 constexpr double kMemoryGoal = 8.0;
 constexpr double kScalingGoal = 1.1;
 constexpr double kProcessGoal = 1.0;
 constexpr double kExactAgainstNewGoal = 1.0;
 constexpr const char* kTraceMethods[] = {"TraceAddAll/New", "TraceAddAll/Original", "TraceAddAll/Exact"};
-
-void InkDisc(Raster& picture, int centreX, int centreY, int radiusX, int radiusY, Colour colour) {
-  for (int y = -radiusY; y <= radiusY; ++y) {
-    for (int x = -radiusX; x <= radiusX; ++x) {
-      const double distance = static_cast<double>(x * x) / (radiusX * radiusX) +
-                              static_cast<double>(y * y) / (radiusY * radiusY);
-      if (distance <= 1.0) picture.SetPixel(centreX + x, centreY + y, colour);
-    }
-  }
-}
-
-// Elliptic blobs on a jittered square lattice that fills the picture, of
-// about the same pitch at every size, so that a larger picture holds more
-// blobs rather than larger ones at the same density; every third has an
-// off-centre hole.
-Raster BlobPicture(int side) {
-  Raster picture(side, side, kPaper);
-  std::mt19937 random(7);
-  const int perRow = static_cast<int>(std::lround(kBlobsPerRow * side / (kSide - 2.0)));
-  const int pitch = side / perRow;
-  const int blobs = perRow * perRow * kBlobs / (kBlobsPerRow * kBlobsPerRow);
-  for (int blob = 0; blob < blobs; ++blob) {
-    const int radiusX = std::uniform_int_distribution<int>(12, pitch / 2 - 4)(random);
-    const int radiusY = std::uniform_int_distribution<int>(12, pitch / 2 - 4)(random);
-    const int centreX = (blob % perRow) * pitch + pitch / 2 + std::uniform_int_distribution<int>(-3, 3)(random);
-    const int centreY = (blob / perRow) * pitch + pitch / 2 + std::uniform_int_distribution<int>(-3, 3)(random);
-    InkDisc(picture, centreX, centreY, radiusX, radiusY, kInk);
-    if (blob % 3 == 0) InkDisc(picture, centreX + 2, centreY - 1, radiusX / 3, radiusY / 3, kPaper);
-  }
-  return picture;
-}
 
 // The picture box of the given side: the picture two pixels smaller.
 const PictureBoxImage& BlobPictureBox(int side) {
@@ -122,16 +86,6 @@ void BM_TraceAddAll(benchmark::State& state, TraceMethod method) {
   state.counters["shapes"] = shapes;
   state.counters["points"] = points;
   state.counters["bytesPerCell"] = bytesPerCell;
-}
-
-// The 4096 x 4096 blob picture as a 1-bit BMP, ink at index 0.
-std::string BlobBitmapFile(const testing::TempFolder& folder) {
-  const Raster picture = BlobPicture(kSide);
-  testing::BitmapFileSpec spec{.width = kSide, .height = kSide, .palette = {kInk, kPaper}};
-  spec.pixels.reserve(picture.Pixels().size());
-  for (Colour pixel : picture.Pixels()) spec.pixels.push_back(pixel == kInk ? 0 : 1);
-  folder.Write("blobs.bmp", testing::BitmapFileBytes(spec));
-  return folder.Path("blobs.bmp");
 }
 
 bool PotraceOnPath() { return std::system("command -v potrace >/dev/null 2>&1") == 0; }

@@ -11,7 +11,7 @@ build_dir=${BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BENCH=ON >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 
-for bench in startup shape_files composition redraw raster_fill trace; do
+for bench in startup shape_files composition redraw raster_fill trace tracer_window; do
   echo "== ${bench}_bench"
   "$build_dir/bench/${bench}_bench" "$@"
 done

@@ -203,10 +203,14 @@ void TraceEdgeFormView::OnBarChanged(const CommandBarChange& change) {
   }
 }
 
-// The chosen colour as the "ColourIndicator" tool's picture.
+// The chosen colour as the "ColourIndicator" tool's picture, drawn again
+// only when the colour changed: the box changes with every edge traced.
 void TraceEdgeFormView::ShowSwatch() {
   QAction* indicator = ActionFor(std::string(TracerKeyOf(TracerCommandId::ColourIndicator)));
   if (indicator == nullptr) return;
+  if (indicator == swatchShownOn_ && swatchColour_ == form_->ChosenColour()) return;
+  swatchShownOn_ = indicator;
+  swatchColour_ = form_->ChosenColour();
   QPixmap swatch(kSwatchPixels, kSwatchPixels);
   swatch.fill(QColor::fromRgb(ToQtColour(form_->ChosenColour())));
   QPainter painter(&swatch);

@@ -77,6 +77,10 @@ class TraceEdgeFormView : public QMainWindow, public TracerWindow {
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<QObject*, std::string> hoverKeys_;
   std::vector<QToolBar*> toolbars_;
+  // The swatch last drawn, and on which action (the bands are built again
+  // when their layout changes).
+  QPointer<QAction> swatchShownOn_;
+  Colour swatchColour_ = 0;
 };
 
 // The editor's one tracer window: opened on demand, raised while open.
