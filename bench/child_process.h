@@ -20,6 +20,15 @@ struct ChildCost {
   double peakResidentBytes = 0;
 };
 
+// The CPU time and peak resident memory a usage record holds.
+inline ChildCost CostOf(const rusage& usage) {
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  ChildCost cost;
+  cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  cost.peakResidentBytes = 1024.0 * static_cast<double>(usage.ru_maxrss);
+  return cost;
+}
+
 // Runs program with the arguments, its standard output sent to outputPath
 // (created or truncated), its standard error thrown away.
 inline ChildCost RunChild(const std::string& program, const std::vector<std::string>& arguments,
@@ -41,11 +50,8 @@ inline ChildCost RunChild(const std::string& program, const std::vector<std::str
   int status = 0;
   rusage usage{};
   if (::wait4(child, &status, 0, &usage) != child) return {};
-  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-  ChildCost cost;
+  ChildCost cost = CostOf(usage);
   cost.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  cost.peakResidentBytes = 1024.0 * static_cast<double>(usage.ru_maxrss);
   return cost;
 }
 

@@ -30,16 +30,11 @@ namespace {
 
 constexpr double kGoal = 1.0;
 
-struct Usage {
-  double cpuSeconds = 0;
-  double peakResidentBytes = 0;
-};
-
-Usage UsageSoFar() {
+// This process's CPU time and peak memory so far.
+ChildCost UsageSoFar() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), 1024.0 * usage.ru_maxrss};
+  return CostOf(usage);
 }
 
 bool PrintGoal(const char* name, double figure) {
@@ -82,7 +77,7 @@ int main(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
 
-  const Usage before = UsageSoFar();
+  const ChildCost before = UsageSoFar();
   dialogs.openDialogResults.push_back(FileDialogResult{bitmap, 1});
   window.Win().RunCommand("EdgeTracer");
   QApplication::processEvents();
@@ -93,13 +88,13 @@ int main(int argc, char** argv) {
   }
   tracer->ActionFor("StartTracing")->trigger();
   QApplication::processEvents();
-  const Usage started = UsageSoFar();
+  const ChildCost started = UsageSoFar();
   int shapes = 0;
   for (QAction* skip = tracer->ActionFor("Skip"); skip->isEnabled(); ++shapes) {
     skip->trigger();
     QApplication::processEvents();
   }
-  const Usage after = UsageSoFar();
+  const ChildCost after = UsageSoFar();
 
   const double opening = started.cpuSeconds - before.cpuSeconds;
   const double clicking = after.cpuSeconds - started.cpuSeconds;
