@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "display/composed_shape_cache.h"
 #include "display/raster.h"
 #include "display/region.h"
 
@@ -25,6 +26,8 @@ struct DrawingArea {
   // In clipped preview: the only pixels of the area that stay visible. Empty
   // optional: the whole area shows.
   std::optional<Region> WindowRegion;
+  // The shape last drawn, kept to draw the next one faster.
+  ComposedShapeCache ComposedShape;
 
   // Clears the persistent image to the background colour and picture.
   void ClearImage();

@@ -1,6 +1,5 @@
 #include "display/redraw.h"
 
-#include "display/shape_composition.h"
 
 namespace morvane {
 
@@ -34,7 +33,7 @@ void Redraw(const DrawingObjectList& objects, const DisplayPreferences& preferen
     ~LockHeld() { lock = before; }
   } held{ResizeLock, ResizeLock};
   ResizeLock = true;
-  PaintShape(ComposeShapeRegion(objects), preferences, area);
+  PaintShape(area.ComposedShape.Compose(objects), preferences, area);
 }
 
 }  // namespace morvane

@@ -8,7 +8,8 @@
 
 namespace morvane {
 
-// Paints from scratch. ResizeLock is held while it runs and restored to the
+// Paints from scratch, the shape composed again unless only objects were
+// appended since the last redraw of the area. ResizeLock is held while it runs and restored to the
 // value it had, so a resize during start-up stays locked. Throws
 // std::bad_alloc, the image untouched, when the shape cannot be held.
 void Redraw(const DrawingObjectList& objects, const DisplayPreferences& preferences,

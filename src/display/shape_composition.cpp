@@ -122,6 +122,8 @@ void NarrowToWhatCanShow(std::vector<SweepFigure>& figures,
 
 }  // namespace
 
+bool TakesPartInShape(const DrawingObject& object) { return ObjectRowRange(object).has_value(); }
+
 Region ObjectRegion(const DrawingObject& object, bool& drawable) {
   drawable = true;
   switch (object.ObjectType) {
@@ -162,16 +164,17 @@ std::unique_ptr<FigureRows> ObjectRows(const DrawingObject& object) {
 
 Region ComposeShapeRegionSequentially(const DrawingObjectList& objects) {
   Region shape;
-  bool first = true;
-  for (const DrawingObjectRef& object : objects) {
-    bool drawable = false;
-    Region region = ObjectRegion(*object, drawable);
-    if (!drawable) continue;
-    shape = first ? std::move(region)
-                  : Region::Combine(shape, region, CombineModeOf(object->Method));
-    first = false;
-  }
+  bool started = false;
+  for (const DrawingObjectRef& object : objects) CombineIntoShape(shape, started, *object);
   return shape;
+}
+
+void CombineIntoShape(Region& shape, bool& started, const DrawingObject& object) {
+  bool drawable = false;
+  Region region = ObjectRegion(object, drawable);
+  if (!drawable) return;
+  shape = started ? Region::Combine(shape, region, CombineModeOf(object.Method)) : std::move(region);
+  started = true;
 }
 
 // The first object that takes part is copied whatever its method. An AND

@@ -15,6 +15,10 @@ namespace morvane {
 // without points, an unknown type).
 Region ObjectRegion(const DrawingObject& object, bool& drawable);
 
+// Whether the object takes part in the shape (a known type, and a polygon
+// with points).
+bool TakesPartInShape(const DrawingObject& object);
+
 // The rows of one object; none for an object that takes no part.
 std::unique_ptr<FigureRows> ObjectRows(const DrawingObject& object);
 
@@ -26,5 +30,9 @@ Region ComposeShapeRegion(const DrawingObjectList& objects);
 
 // The same shape, one CombineRgn at a time, as generated code builds it.
 Region ComposeShapeRegionSequentially(const DrawingObjectList& objects);
+
+// One more object combined into a shape so far, as the chain combines it:
+// the first object that takes part is copied, and `started` is then set.
+void CombineIntoShape(Region& shape, bool& started, const DrawingObject& object);
 
 }  // namespace morvane
