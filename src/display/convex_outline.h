@@ -32,7 +32,6 @@ class ConvexOutline {
 
   // Keeps the part inside the half-plane.
   void Cut(const HalfPlane& halfPlane);
-  bool Empty() const { return corners_.empty(); }
   // Whether the outline and the box share a point (or nearly: a box that
   // only touches may count).
   bool Meets(const PlaneBox& box) const;

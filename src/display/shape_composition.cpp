@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "display/figure_reach.h"
 #include "display/convex_outline.h"
 #include "display/decided_cells.h"
+#include "display/figure_reach.h"
 #include "display/polygon_rows.h"
 #include "display/rounded_rectangle_rows.h"
 #include "display/shape_sweep.h"
@@ -86,9 +86,11 @@ void NarrowToWhatCanShow(std::vector<SweepFigure>& figures,
   constexpr double kBeyondAnyFigure = 1 << 20;
   ConvexOutline left = ConvexOutline::Box(-kBeyondAnyFigure, -kBeyondAnyFigure,
                                           kBeyondAnyFigure, kBeyondAnyFigure);
+  std::vector<PlaneBox> boundsOf;
+  boundsOf.reserve(objects.size());
   PlaneBox area{INFINITY, INFINITY, -INFINITY, -INFINITY};
   for (const DrawingObject* object : objects) {
-    const PlaneBox bounds = FigureBounds(*object);
+    const PlaneBox& bounds = boundsOf.emplace_back(FigureBounds(*object));
     area = {std::min(area.left, bounds.left), std::min(area.top, bounds.top),
             std::max(area.right, bounds.right), std::max(area.bottom, bounds.bottom)};
   }
@@ -97,7 +99,7 @@ void NarrowToWhatCanShow(std::vector<SweepFigure>& figures,
   for (size_t index = figures.size(); index-- > 1;) {
     SweepFigure& figure = figures[index];
     if (figure.role != SweepRole::And) {
-      const PlaneBox bounds = FigureBounds(*objects[index]);
+      const PlaneBox& bounds = boundsOf[index];
       if (!left.Meets(bounds) || decided.Cover(bounds)) {
         figure.acting = {};
       } else if (figure.role != SweepRole::Xor) {

@@ -91,8 +91,7 @@ class RowComposer {
       : layers_(figures, showing),
         deciders_(layers_.Count(), 0),
         deciding_(layers_.Count()),
-        flipping_(layers_.Count()),
-        places_() {}
+        flipping_(layers_.Count()) {}
 
   void Compose(const std::vector<ActiveFigure>& active, std::vector<Span>& row);
   uint32_t LayerOf(size_t figure) const { return layers_.LayerOf(figure); }

@@ -5,11 +5,6 @@
 #include <vector>
 
 namespace morvane {
-namespace {
-
-constexpr Colour kRgbMask = 0xFFFFFF;
-
-}  // namespace
 
 PictureBoxImage::PictureBoxImage(TracedPicture picture, Colour background)
     : picture_(std::move(picture)), background_(background) {

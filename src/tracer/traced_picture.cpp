@@ -7,7 +7,6 @@
 namespace morvane {
 namespace {
 
-constexpr Colour kRgbMask = 0xFFFFFF;
 constexpr size_t kPaletteSize = 256;
 constexpr int kMatchBlock = 16;
 // 4 KB of colours.

@@ -11,6 +11,9 @@
 
 namespace morvane {
 
+// Colours match without their top byte.
+inline constexpr Colour kRgbMask = 0xFFFFFF;
+
 // Which order an indexed picture's rows lie in memory: bitmap files store
 // the bottom row first, and are read as they lie.
 enum class RowOrder { TopDown, BottomUp };
