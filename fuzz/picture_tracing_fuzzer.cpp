@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,9 @@ class MemoryFile {
 class QtCodecs : public PictureFiles {
  public:
   Expected<Raster> Load(const std::string& path) override { return LoadRasterImage(path); }
+  Expected<Raster> Decode(std::string_view bytes, const std::string& path) override {
+    return DecodeRasterImage(bytes, path);
+  }
   Status Save(const Raster&, const std::string&) override { return Status(); }
 };
 

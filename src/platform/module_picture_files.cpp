@@ -13,6 +13,12 @@ Expected<Raster> ModulePictureFiles::Load(const std::string& path) {
   return module->Load(path);
 }
 
+Expected<Raster> ModulePictureFiles::Decode(std::string_view bytes, const std::string& path) {
+  Expected<PictureModule>& module = Module();
+  if (!module) return module.failure();
+  return module->Decode(bytes, path);
+}
+
 Status ModulePictureFiles::Save(const Raster& picture, const std::string& path) {
   Expected<PictureModule>& module = Module();
   if (!module) return module.failure();

@@ -13,6 +13,7 @@ namespace morvane {
 class ModulePictureFiles : public PictureFiles {
  public:
   Expected<Raster> Load(const std::string& path) override;
+  Expected<Raster> Decode(std::string_view bytes, const std::string& path) override;
   Status Save(const Raster& picture, const std::string& path) override;
 
  private:

@@ -9,6 +9,8 @@
 #include "platform/picture_module_abi.h"
 #include "platform/picture_pixels.h"
 #include "platform/shipped_files.h"
+#include "ports/picture_files.h"
+#include "support/file_io.h"
 
 namespace morvane {
 namespace {
@@ -63,9 +65,15 @@ Expected<PictureModule> PictureModule::OpenIn(const std::string& folder) {
 }
 
 Expected<Raster> PictureModule::Load(const std::string& path) const {
+  const Expected<std::string> bytes = ReadWholeFile(path, kLargestPictureFile);
+  if (!bytes) return bytes.failure();
+  return Decode(*bytes, path);
+}
+
+Expected<Raster> PictureModule::Decode(std::string_view bytes, const std::string& path) const {
   MorvanePicture picture{};
   char* error = nullptr;
-  if (!table_->load(path.c_str(), &picture, &error)) {
+  if (!table_->decode(bytes.data(), bytes.size(), path.c_str(), &picture, &error)) {
     auto message = Owned(table_, error);
     return Failure{message ? message.get() : "Unable to read " + path + "."};
   }

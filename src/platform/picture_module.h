@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "display/raster.h"
 #include "support/expected.h"
@@ -23,8 +24,11 @@ class PictureModule {
   // The module in the given folder. The failure names the file and the cause.
   static Expected<PictureModule> OpenIn(const std::string& folder);
 
-  // Any picture the codecs read; the failure names the file and the reason.
+  // Any picture the codecs read, from a regular file read whole first (as
+  // PictureFiles::Load); the failure names the file and the reason.
   Expected<Raster> Load(const std::string& path) const;
+  // The same from the bytes of the file at path, already read.
+  Expected<Raster> Decode(std::string_view bytes, const std::string& path) const;
   // Writes the raster as a BMP or PNG by the path's extension, atomically.
   Status Save(const Raster& raster, const std::string& path) const;
 

@@ -2,13 +2,14 @@
 // through Qt's image codecs for a program that starts without Qt.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 extern "C" {
 
 // A module answering another version is refused, so an old module left beside
 // a newer program fails clearly instead of misreading the table.
-#define MORVANE_PICTURE_MODULE_VERSION 1
+#define MORVANE_PICTURE_MODULE_VERSION 2
 #define MORVANE_PICTURE_MODULE_ENTRY "morvane_picture_module"
 
 // Pixels row by row, each colour 0x00BBGGRR.
@@ -20,9 +21,12 @@ struct MorvanePicture {
 
 struct MorvanePictureModule {
   uint32_t version;
-  // Reads any picture the codecs know. Returns 1 with *picture filled, or 0
-  // with *error a message naming the file; both are released with release.
-  int (*load)(const char* path, struct MorvanePicture* picture, char** error);
+  // Decodes any picture the codecs know from the size bytes of the file at
+  // path, which the program has read; path names it in messages and its
+  // extension hints at the codec. Returns 1 with *picture filled, or 0 with
+  // *error a message naming the file; both are released with release.
+  int (*decode)(const char* bytes, size_t size, const char* path, struct MorvanePicture* picture,
+                char** error);
   // Writes the pixels as a BMP or PNG by the path's extension, atomically.
   // Returns 1, or 0 with *error a message naming the file.
   int (*save)(const char* path, const struct MorvanePicture* picture, char** error);

@@ -91,25 +91,26 @@ std::string FolderOfTarget(const std::string& target) {
 }
 
 // The whole of the open file, refused when it is not a regular file (a
-// device or a pipe may never end) or grows past kLargestReadableFile. One
-// read fills a buffer of the file's size plus a spare byte, so the read
-// that finds the end needs no second buffer; a file that grows while it is
-// read makes the buffer grow with it.
-Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
+// device or a pipe may never end) or grows past largest. One read fills a
+// buffer of the file's size plus a spare byte, so the read that finds the
+// end needs no second buffer; a file that grows while it is read makes the
+// buffer grow with it.
+Expected<std::string> ReadRegularFile(int descriptor, const std::string& path,
+                                      std::uintmax_t largest) {
   struct stat info {};
   if (::fstat(descriptor, &info) != 0) return ReadFailure(path, SystemReason(errno));
   if (S_ISDIR(info.st_mode)) return ReadFailure(path, "it is a folder, not a file");
   if (!S_ISREG(info.st_mode)) return ReadFailure(path, "it is not a regular file");
   const Failure tooLarge = ReadFailure(path, "it is larger than " +
-                                                 std::to_string(kLargestReadableFile >> 20) +
+                                                 std::to_string(largest >> 20) +
                                                  " MB, more than any file read here");
-  if (static_cast<std::uintmax_t>(info.st_size) > kLargestReadableFile) return tooLarge;
+  if (static_cast<std::uintmax_t>(info.st_size) > largest) return tooLarge;
   std::string contents = ReserveFileBuffer(static_cast<size_t>(info.st_size) + 1);
   contents.resize(contents.capacity());
   size_t filled = 0;
   for (;;) {
     if (filled == contents.size()) {
-      if (filled > kLargestReadableFile) return tooLarge;
+      if (filled > largest) return tooLarge;
       contents.resize(filled + std::max<size_t>(filled / 2, 65536));
     }
     const ssize_t count = ::read(descriptor, contents.data() + filled, contents.size() - filled);
@@ -120,7 +121,7 @@ Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
     }
     filled += static_cast<size_t>(count);
   }
-  if (filled > kLargestReadableFile) return tooLarge;
+  if (filled > largest) return tooLarge;
   contents.resize(filled);
   return contents;
 }
@@ -261,11 +262,11 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-Expected<std::string> ReadWholeFile(const std::string& path) {
+Expected<std::string> ReadWholeFile(const std::string& path, std::uintmax_t largest) {
   // Non-blocking, so that opening a named pipe cannot wait for a writer.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return ReadFailure(path, SystemReason(errno));
-  Expected<std::string> contents = ReadRegularFile(descriptor, path);
+  Expected<std::string> contents = ReadRegularFile(descriptor, path, largest);
   ::close(descriptor);
   return contents;
 }

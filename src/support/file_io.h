@@ -22,9 +22,11 @@ inline constexpr std::uintmax_t kLargestReadableFile = 64u * 1024 * 1024;
 
 bool FileExists(const std::string& path);
 
-// Reads the whole of a regular file no larger than kLargestReadableFile; the
-// failure names the file and the reason.
-Expected<std::string> ReadWholeFile(const std::string& path);
+// Reads the whole of a regular file no larger than largest, opened without
+// waiting (a named pipe is refused, never waited on); the failure names the
+// file and the reason.
+Expected<std::string> ReadWholeFile(const std::string& path,
+                                    std::uintmax_t largest = kLargestReadableFile);
 
 // Writes every file to a new temporary file beside it, then renames them all
 // into place, the last file (the main one, after its companions) last.

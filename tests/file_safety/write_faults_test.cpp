@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animator/animated_form.h"
@@ -116,6 +117,9 @@ class ModulePictures : public PictureFiles {
  public:
   Expected<Raster> Load(const std::string& path) override {
     return testing::CliPictures().Load(path);
+  }
+  Expected<Raster> Decode(std::string_view bytes, const std::string& path) override {
+    return testing::CliPictures().Decode(bytes, path);
   }
   Status Save(const Raster& picture, const std::string& path) override {
     return testing::CliPictures().Save(picture, path);

@@ -8,6 +8,7 @@ namespace morvane {
 class PictureFilesQt : public PictureFiles {
  public:
   Expected<Raster> Load(const std::string& path) override;
+  Expected<Raster> Decode(std::string_view bytes, const std::string& path) override;
   Status Save(const Raster& picture, const std::string& path) override;
 };
 

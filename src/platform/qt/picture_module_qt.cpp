@@ -1,8 +1,9 @@
-// The picture module's entry: the C function table over LoadRasterImage and
+// The picture module's entry: the C function table over DecodeColourImage and
 // SaveRasterImage, built as a shared module that links Qt's GUI library only.
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/picture_module_abi.h"
 #include "platform/picture_pixels.h"
@@ -19,8 +20,9 @@ char* CopyOfMessage(const std::string& message) {
 
 // The decoded image's colours go straight into the table's pixels: a
 // Raster in between was one more full copy of the picture.
-int LoadPicture(const char* path, MorvanePicture* picture, char** error) {
-  Expected<QImage> image = LoadColourImage(path);
+int DecodePicture(const char* bytes, size_t size, const char* path, MorvanePicture* picture,
+                  char** error) {
+  Expected<QImage> image = DecodeColourImage(std::string_view(bytes, size), path);
   if (!image) {
     *error = CopyOfMessage(image.message());
     return 0;
@@ -49,7 +51,7 @@ int SavePicture(const char* path, const MorvanePicture* picture, char** error) {
   return 0;
 }
 
-constexpr MorvanePictureModule kTable = {MORVANE_PICTURE_MODULE_VERSION, LoadPicture,
+constexpr MorvanePictureModule kTable = {MORVANE_PICTURE_MODULE_VERSION, DecodePicture,
                                          SavePicture,
                                          [](void* allocation) { std::free(allocation); }};
 

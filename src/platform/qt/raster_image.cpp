@@ -2,23 +2,20 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtGlobal>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
+#include "ports/picture_files.h"
 #include "support/file_io.h"
 
 namespace morvane {
@@ -98,21 +95,6 @@ QByteArray FormatHintOf(const std::string& path) {
   return QByteArray::fromStdString(path.substr(dot + 1)).toLower();
 }
 
-// The picture file opened by its name's own bytes (a Linux name need not be
-// UTF-8, and Qt's file names are text); only a regular file is read.
-Expected<int> OpenPictureFile(const std::string& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) return ReadFailure(path, std::strerror(errno));
-  struct stat info {};
-  const char* refusal = nullptr;
-  if (::fstat(descriptor, &info) != 0) refusal = std::strerror(errno);
-  else if (S_ISDIR(info.st_mode)) refusal = "it is a folder, not a file";
-  else if (!S_ISREG(info.st_mode)) refusal = "it is not a regular file";
-  if (refusal == nullptr) return descriptor;
-  ::close(descriptor);
-  return ReadFailure(path, refusal);
-}
-
 }  // namespace
 
 Colour FromQtColour(QRgb colour) {
@@ -162,25 +144,27 @@ Status SaveRasterImageAs(const Raster& raster, const std::string& path, const ch
   return WriteFilesAtomically({{path, std::string(bytes.constData(), bytes.size())}});
 }
 
-Expected<QImage> LoadColourImage(const std::string& path) {
-  const Expected<int> descriptor = OpenPictureFile(path);
-  if (!descriptor) return descriptor.failure();
-  QFile file;
-  if (!file.open(*descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(*descriptor);
-    return ReadFailure(path, file.errorString().toStdString());
-  }
+Expected<QImage> DecodeColourImage(std::string_view bytes, const std::string& path) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
   QuietPictureCodecs quiet;
-  QImageReader reader(&file, FormatHintOf(path));
+  QImageReader reader(&buffer, FormatHintOf(path));
   QImage image = reader.read();
   if (image.isNull()) return ReadFailure(path, reader.errorString().toStdString());
   return std::move(image).convertToFormat(QImage::Format_RGB32);
 }
 
-Expected<Raster> LoadRasterImage(const std::string& path) {
-  Expected<QImage> image = LoadColourImage(path);
+Expected<Raster> DecodeRasterImage(std::string_view bytes, const std::string& path) {
+  Expected<QImage> image = DecodeColourImage(bytes, path);
   if (!image) return image.failure();
   return FromQImage(*image);
+}
+
+Expected<Raster> LoadRasterImage(const std::string& path) {
+  const Expected<std::string> bytes = ReadWholeFile(path, kLargestPictureFile);
+  if (!bytes) return bytes.failure();
+  return DecodeRasterImage(*bytes, path);
 }
 
 Raster FromQImage(const QImage& picture) {

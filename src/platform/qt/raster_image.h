@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <string>
+#include <string_view>
 
 #include "display/raster.h"
 #include "support/expected.h"
@@ -27,11 +28,15 @@ Colour FromQtColour(QRgb colour);
 // allocate it.
 QImage ToQImage(const Raster& raster);
 
-// Any picture Qt reads, as a Raster; the failure names the file and the reason.
+// Any picture Qt reads, as a Raster, from a regular file read whole first
+// (PictureFiles::Load's contract); the failure names the file and the reason.
 Expected<Raster> LoadRasterImage(const std::string& path);
+// The same from the bytes of the file at path, already read; path names it
+// in messages and its extension hints at the codec.
+Expected<Raster> DecodeRasterImage(std::string_view bytes, const std::string& path);
 // The same as a Qt image of Format_RGB32, for a caller that copies the
 // pixels once itself.
-Expected<QImage> LoadColourImage(const std::string& path);
+Expected<QImage> DecodeColourImage(std::string_view bytes, const std::string& path);
 // A Qt image as a Raster (a null image gives an empty one).
 Raster FromQImage(const QImage& image);
 
