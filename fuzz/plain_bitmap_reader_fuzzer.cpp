@@ -1,28 +1,24 @@
-// Fuzzes the tracer's own bitmap reader: any file is either left to the
-// codecs or gives a picture whose every pixel and row can be read.
-#include <sys/mman.h>
-#include <unistd.h>
-
+// Fuzzes the tracer's own bitmap reader: any file is left to the codecs,
+// refused with a message, or gives a picture whose every pixel and row can
+// be read.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tracer/bitmap_file_reader.h"
 #include "tracer/picture_box_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The reader takes a path: the bytes go to a file in memory.
-  const int file = ::memfd_create("fuzz.bmp", 0);
-  if (file < 0) return 0;
-  if (::write(file, data, size) != static_cast<ssize_t>(size)) {
-    ::close(file);
+  morvane::Expected<std::optional<morvane::TracedPicture>> read = morvane::ReadPlainBitmap(
+      std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.bmp");
+  if (!read) {
+    if (read.message().empty()) __builtin_trap();
     return 0;
   }
-  std::optional<morvane::TracedPicture> picture =
-      morvane::ReadPlainBitmapFile("/proc/self/fd/" + std::to_string(file));
-  ::close(file);
+  std::optional<morvane::TracedPicture>& picture = *read;
   if (!picture) return 0;
   if (picture->Width() <= 0 || picture->Height() <= 0) __builtin_trap();
   const morvane::PictureBoxImage box(std::move(*picture), 0xFFFFFF);

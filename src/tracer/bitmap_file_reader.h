@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ports/picture_files.h"
 #include "support/expected.h"
@@ -11,14 +12,20 @@
 
 namespace morvane {
 
-// An uncompressed BMP of 1, 4, 8, 24 or 32 bits a pixel (Windows 3 header
-// or later), no side above kLargestTracedPictureSide. Anything else, and any
-// file cut short or unreadable, gives nothing: the codecs then read it and
-// name the fault as they always have.
-std::optional<TracedPicture> ReadPlainBitmapFile(const std::string& path);
+// The picture in a file's bytes when it is an uncompressed BMP of 1, 4, 8,
+// 24 or 32 bits a pixel (Windows 3 header or later), no side above
+// kLargestTracedPictureSide. Nothing for any other file, left to the codecs:
+// another format, or a BMP of a kind this reader does not take. A BMP of its
+// kind that is cut short or whose pixels start inside its headers is a
+// failure naming path: a codec would pad the missing rows and trace them as
+// ink.
+Expected<std::optional<TracedPicture>> ReadPlainBitmap(std::string_view bytes,
+                                                       const std::string& path);
 
-// The picture to trace: a plain bitmap read as above, any other through the
-// codecs (which then load only for it); the failure is the codecs'.
+// The picture to trace: the file is read once (only a regular file, opened
+// without waiting), a plain bitmap read as above and any other picture
+// decoded by the codecs (which then load only for it); the failure names the
+// file.
 Expected<TracedPicture> LoadTracedPicture(const std::string& path, PictureFiles& codecs);
 
 }  // namespace morvane

@@ -1,13 +1,19 @@
 // What morvane-cli is given from outside, refused or read as it is: numbers
-// that do not fit, mistyped commands, damaged pictures and file names that
-// are bytes rather than UTF-8.
+// that do not fit, mistyped commands, damaged pictures, pipes and folders in
+// place of files, and file names that are bytes rather than UTF-8.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli_runner.h"
 #include "display/raster.h"
+#include "support/bitmap_file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -110,6 +116,64 @@ TEST(CliInputTest, ADamagedPictureIsOneLineOfOurs) {
       << traced.output;
   EXPECT_EQ(LinesIn(traced.output), 1) << traced.output;
   EXPECT_EQ(folder.Listing(), "box.png");
+}
+
+// morvane-cli under a time limit: a command that waits on its input fails
+// (exit code 124) instead of hanging the test.
+CommandResult RunCliWithTimeLimit(const std::string& arguments) {
+  return testing::RunProgram(std::string("timeout 10 ") + MORVANE_CLI_PATH, arguments);
+}
+
+// Opening a pipe waits for a writer, and reading a device may never end:
+// every command refuses what is not a regular file before reading it.
+TEST(CliInputTest, APipeOrAFolderGivenToReadIsRefusedAtOnce) {
+  TempFolder folder;
+  folder.Write("s.cpp", "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n");
+  for (const char* pipe : {"pipe.bmp", "pipe.frm", "pipe.txt"}) {
+    ASSERT_EQ(::mkfifo(folder.Path(pipe).c_str(), 0600), 0) << pipe;
+  }
+  std::filesystem::create_directory(folder.Path("folder.bmp"));
+  const std::string notRegular = ": it is not a regular file.";
+  const struct {
+    std::string arguments;
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {"trace " + folder.Path("pipe.bmp") + " " + folder.Path("o.frm"), "pipe.bmp", notRegular},
+      {"trace " + folder.Path("folder.bmp") + " " + folder.Path("o.frm"), "folder.bmp",
+       ": it is a folder, not a file."},
+      {"dump " + folder.Path("pipe.frm"), "pipe.frm", notRegular},
+      {"rects " + folder.Path("pipe.frm"), "pipe.frm", notRegular},
+      {"convert " + folder.Path("pipe.frm") + " " + folder.Path("o.frm") + " --kind vb5",
+       "pipe.frm", notRegular},
+      {"render " + folder.Path("pipe.frm") + " " + folder.Path("o.png"), "pipe.frm", notRegular},
+      {"modify " + folder.Path("s.cpp") + " " + folder.Path("pipe.frm"), "pipe.frm", notRegular},
+      {"play " + folder.Path("pipe.txt"), "pipe.txt", notRegular},
+  };
+  for (const auto& c : cases) {
+    CommandResult result = RunCliWithTimeLimit(c.arguments);
+    EXPECT_EQ(result.exitCode, 1) << c.arguments;
+    EXPECT_EQ(result.output, "morvane-cli: Unable to read " + folder.Path(c.file) + c.reason + "\n")
+        << c.arguments;
+  }
+  EXPECT_EQ(folder.Listing(), "folder.bmp pipe.bmp pipe.frm pipe.txt s.cpp");
+}
+
+// A bitmap cut short was once padded by the codecs and its missing rows
+// traced as ink: it is refused, and nothing is written.
+TEST(CliInputTest, ABitmapCutShortIsRefusedNotTraced) {
+  TempFolder folder;
+  folder.Write("cut.bmp", testing::BitmapFileBytes({.width = 8, .height = 8,
+                                                    .palette = {0x000000, 0xFFFFFF},
+                                                    .pixels = std::vector<uint32_t>(64, 1),
+                                                    .cutShortBy = 4}));
+  CommandResult traced = RunCliWithTimeLimit("trace " + folder.Path("cut.bmp") + " " +
+                                             folder.Path("o.frm"));
+  EXPECT_EQ(traced.exitCode, 1);
+  EXPECT_EQ(traced.output, "morvane-cli: Unable to read " + folder.Path("cut.bmp") +
+                               ": the bitmap is cut short; its headers call for 94 bytes and "
+                               "the file holds 90.\n");
+  EXPECT_EQ(folder.Listing(), "cut.bmp");
 }
 
 // Linux file names are bytes: one that is not UTF-8 opens as it is named.

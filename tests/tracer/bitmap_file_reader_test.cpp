@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "support/bitmap_file_bytes.h"
 #include "fake_tracer_host.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_picture_files.h"
 #include "support/temp_folder.h"
+#include "support/not_regular_files.h"
 #include "tracer/edge_tracer.h"
 
 namespace morvane {
@@ -53,12 +57,19 @@ struct BitmapReaderTest : ::testing::Test {
   }
 };
 
+// The reader's verdict on the spec's file: the picture, nothing (left to
+// the codecs), or a failure.
+Expected<std::optional<TracedPicture>> Read(const BitmapFileSpec& spec) {
+  return ReadPlainBitmap(testing::BitmapFileBytes(spec), "picture.bmp");
+}
+
 TEST_F(BitmapReaderTest, EveryPlainDepthReadsAsItsColours) {
   for (int bits : {1, 4, 8, 24, 32}) {
     for (bool topDown : {false, true}) {
       const BitmapFileSpec spec = InkSpec(bits, topDown);
-      const std::optional<TracedPicture> picture = ReadPlainBitmapFile(Written(spec));
-      ASSERT_TRUE(picture) << bits << (topDown ? " top-down" : "");
+      Expected<std::optional<TracedPicture>> read = Read(spec);
+      ASSERT_TRUE(read && *read) << bits << (topDown ? " top-down" : "");
+      const std::optional<TracedPicture>& picture = *read;
       ASSERT_EQ(picture->Width(), spec.width);
       ASSERT_EQ(picture->Height(), spec.height);
       for (int y = 0; y < spec.height; ++y) {
@@ -74,10 +85,10 @@ TEST_F(BitmapReaderTest, AShortPaletteAndALaterHeaderAreRead) {
   BitmapFileSpec spec = InkSpec(8, false);
   spec.coloursUsed = 4;
   spec.headerBytes = 124;
-  const std::optional<TracedPicture> picture = ReadPlainBitmapFile(Written(spec));
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->Pixel(0, 0), kPaper);
-  EXPECT_EQ(picture->Pixel(3, 15), kInk);
+  Expected<std::optional<TracedPicture>> picture = Read(spec);
+  ASSERT_TRUE(picture && *picture);
+  EXPECT_EQ((*picture)->Pixel(0, 0), kPaper);
+  EXPECT_EQ((*picture)->Pixel(3, 15), kInk);
 }
 
 TEST_F(BitmapReaderTest, WhatItDoesNotTakeIsLeftToTheCodecs) {
@@ -87,8 +98,6 @@ TEST_F(BitmapReaderTest, WhatItDoesNotTakeIsLeftToTheCodecs) {
   };
   BitmapFileSpec compressed = InkSpec(8, false);
   compressed.compression = 1;
-  BitmapFileSpec cutShort = InkSpec(1, false);
-  cutShort.cutShortBy = 1;
   BitmapFileSpec sixteenBits = InkSpec(24, false);
   sixteenBits.bitsPerPixel = 16;
   BitmapFileSpec alphaHeader = InkSpec(32, false);
@@ -98,13 +107,64 @@ TEST_F(BitmapReaderTest, WhatItDoesNotTakeIsLeftToTheCodecs) {
   BitmapFileSpec empty = InkSpec(8, false);
   empty.width = 0;
   empty.pixels.clear();
-  const Case cases[] = {{"compressed", compressed},       {"cut short", cutShort},
-                        {"16 bits", sixteenBits},         {"alpha header", alphaHeader},
-                        {"too many colours", tooManyColours}, {"empty", empty}};
-  for (const Case& c : cases) EXPECT_FALSE(ReadPlainBitmapFile(Written(c.spec))) << c.name;
-  folder.Write("text.bmp", "not a picture");
-  EXPECT_FALSE(ReadPlainBitmapFile(folder.Path("text.bmp")));
-  EXPECT_FALSE(ReadPlainBitmapFile(folder.Path("missing.bmp")));
+  BitmapFileSpec os2Header = InkSpec(8, false);
+  os2Header.headerBytes = 12;
+  const Case cases[] = {{"compressed", compressed},           {"16 bits", sixteenBits},
+                        {"alpha header", alphaHeader},        {"too many colours", tooManyColours},
+                        {"empty", empty},                     {"OS/2 header", os2Header}};
+  for (const Case& c : cases) {
+    Expected<std::optional<TracedPicture>> read = Read(c.spec);
+    ASSERT_TRUE(read) << c.name << ": " << read.message();
+    EXPECT_FALSE(*read) << c.name;
+  }
+  for (std::string_view other : {"", "B", "not a picture", "\x89PNG\r\n"}) {
+    Expected<std::optional<TracedPicture>> read = ReadPlainBitmap(other, "picture.bmp");
+    ASSERT_TRUE(read) << other;
+    EXPECT_FALSE(*read) << other;
+  }
+}
+
+// A codec reads a bitmap cut short as if the missing rows were there (they
+// come out as ink): a file this reader takes and finds damaged is refused,
+// never handed to the codecs.
+TEST_F(BitmapReaderTest, ADamagedBitmapIsRefusedAndNeverDecoded) {
+  const std::string whole = testing::BitmapFileBytes(InkSpec(1, false));
+  ASSERT_EQ(whole.size(), 130u);  // 62 bytes of headers and palette, 17 rows of 4
+  std::string pixelsInPalette = whole;
+  pixelsInPalette[10] = 58;
+  const struct {
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {whole.substr(0, 129), "the bitmap is cut short; its headers call for 130 bytes and the file holds 129"},
+      {whole.substr(0, 58), "the bitmap is cut short; its headers call for 130 bytes and the file holds 58"},
+      {whole.substr(0, 30), "the bitmap is cut short; its headers call for 54 bytes and the file holds 30"},
+      {whole.substr(0, 8), "the bitmap is cut short; its headers call for 18 bytes and the file holds 8"},
+      {pixelsInPalette,
+       "the bitmap's pixels start at byte 58, inside its headers and palette, which end at byte 62"},
+  };
+  testing::FakePictureFiles codecs;
+  const std::string path = folder.Path("picture.bmp");
+  codecs.files[path] = Raster(21, 17, kInk);
+  for (const auto& c : cases) {
+    folder.Write("picture.bmp", c.bytes);
+    Expected<TracedPicture> picture = LoadTracedPicture(path, codecs);
+    ASSERT_FALSE(picture) << c.reason;
+    EXPECT_EQ(picture.message(), "Unable to read " + path + ": " + c.reason + ".");
+  }
+}
+
+// A pipe would keep the tracer waiting for a writer: only a regular file is
+// read, and what is not one is refused before a byte is read.
+TEST_F(BitmapReaderTest, APipeOrAFolderIsRefusedAtOnce) {
+  const testing::NotRegularFiles notFiles(folder, ".bmp");
+  testing::FakePictureFiles codecs;
+  for (const auto& c : notFiles.Entries()) {
+    codecs.files[c.path] = Raster(3, 3, kInk);
+    Expected<TracedPicture> picture = LoadTracedPicture(c.path, codecs);
+    ASSERT_FALSE(picture) << c.path;
+    EXPECT_EQ(picture.message(), "Unable to read " + c.path + ": " + c.reason + ".");
+  }
 }
 
 // The polygons "Add All" hands over for the picture.
@@ -138,11 +198,13 @@ TEST_F(BitmapReaderTest, EachDepthTracesAsTheSamePictureInColours) {
     EXPECT_EQ(Traced(std::move(*picture)), expected) << bits;
   }
   // Any other picture comes from the codecs.
-  codecs.files["picture.png"] = colours;
-  Expected<TracedPicture> other = LoadTracedPicture("picture.png", codecs);
-  ASSERT_TRUE(other);
+  folder.Write("picture.png", "\x89PNG\r\n");
+  codecs.files[folder.Path("picture.png")] = colours;
+  Expected<TracedPicture> other = LoadTracedPicture(folder.Path("picture.png"), codecs);
+  ASSERT_TRUE(other) << other.message();
   EXPECT_EQ(Traced(std::move(*other)), expected);
-  EXPECT_EQ(LoadTracedPicture("missing.png", codecs).message(), "Unable to read missing.png.");
+  EXPECT_EQ(LoadTracedPicture(folder.Path("missing.png"), codecs).message(),
+            "Unable to read " + folder.Path("missing.png") + ": No such file or directory.");
 }
 
 }  // namespace

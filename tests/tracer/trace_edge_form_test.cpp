@@ -8,13 +8,17 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "display/shape_composition.h"
 #include "shell/layout_file.h"
 #include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
+#include "support/bitmap_file_bytes.h"
 #include "support/fake_user_dialogs.h"
 #include "support/recording_main_win_view.h"
+#include "support/not_regular_files.h"
 #include "support/temp_folder.h"
 #include "tracer/fake_tracer_host.h"
 #include "tracer/recording_tracer_window.h"
@@ -28,7 +32,6 @@ using testing::kPaper;
 
 constexpr MouseButton kLeft = MouseButton::Left;
 constexpr KeyModifiers kNoKeys = KeyModifiers::None;
-const char* const kPicturePath = "/pictures/square.bmp";
 
 // Lets a test look at the tracer in the middle of its work.
 class CallbackPump : public EventPump {
@@ -47,6 +50,8 @@ class TraceEdgeFormTest : public ::testing::Test {
   MainWin win{view, dialogs, events};
   testing::RecordingTracerWindow window;
   std::unique_ptr<TraceEdgeForm> form;
+  testing::TempFolder pictureFolder;
+  std::string squarePath;
 
   TraceEdgeFormTest() {
     // Paper with an ink square of 5 x 5 at (5, 5).
@@ -54,11 +59,20 @@ class TraceEdgeFormTest : public ::testing::Test {
     for (int y = 5; y < 10; ++y) {
       for (int x = 5; x < 10; ++x) picture.SetPixel(x, y, kInk);
     }
-    view.pictures.files[kPicturePath] = picture;
+    squarePath = PictureFile("square.png", picture);
   }
 
+  // A file the fake codecs decode as picture; its path.
+  std::string PictureFile(const std::string& name, const Raster& picture) {
+    pictureFolder.Write(name, "a picture for the fake codecs");
+    view.pictures.files[pictureFolder.Path(name)] = picture;
+    return pictureFolder.Path(name);
+  }
+
+  // Opens the tracer on the square picture.
+  void Open() { Open(squarePath); }
   // Opens the tracer; the file dialog answers with path, or is cancelled.
-  void Open(std::optional<std::string> path = kPicturePath) {
+  void Open(std::optional<std::string> path) {
     if (path) dialogs.openDialogResults.push_back(FileDialogResult{*path, 1});
     form = std::make_unique<TraceEdgeForm>(win, window);
     window.onClose = [this] { form->Unload(); };
@@ -147,26 +161,38 @@ TEST_F(TraceEdgeFormTest, ACancelledDialogAtLoadLeavesNoPictureAndLoadingStillWo
   EXPECT_EQ(form->ChosenColour(), kInk);
   EXPECT_TRUE(Enabled("StartTracing"));
 
-  dialogs.openDialogResults.push_back(FileDialogResult{kPicturePath, 1});
+  dialogs.openDialogResults.push_back(FileDialogResult{squarePath, 1});
   form->RunCommand("LoadBitmap");
   EXPECT_EQ(form->PictureBox().InnerWidth(), 42);
   EXPECT_EQ(form->ChosenColour(), kPaper);
 }
 
+// A missing file, a bitmap cut short (which the codecs would pad and take)
+// and a pipe (which would keep the window waiting) are each refused at once.
 TEST_F(TraceEdgeFormTest, APictureThatCannotBeLoadedIsReportedAndTheTracerResetsAllTheSame) {
+  pictureFolder.Write("cut.bmp", testing::BitmapFileBytes({.width = 8, .height = 8,
+                                                            .palette = {kInk, kPaper},
+                                                            .pixels = std::vector<uint32_t>(64, 1),
+                                                            .cutShortBy = 4}));
+  view.pictures.files[pictureFolder.Path("cut.bmp")] = Raster(8, 8, kInk);
+  const testing::WaitedOnPipe pipe(pictureFolder.Path("pipe.bmp"));
   Open();
-  form->RunCommand("StartTracing");
-  dialogs.openDialogResults.push_back(FileDialogResult{"/pictures/missing.bmp", 1});
-  form->RunCommand("LoadBitmap");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Could not load picture.");
-  EXPECT_EQ(dialogs.messages[0].title, "Edge Tracer");
-  EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-  EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
-  // The old picture stays, and the steps after loading ran.
-  EXPECT_EQ(form->PictureBox().InnerWidth(), 42);
-  EXPECT_TRUE(Enabled("StartTracing"));
-  EXPECT_FALSE(Enabled("Add"));
+  for (const std::string& path :
+       {pictureFolder.Path("missing.bmp"), pictureFolder.Path("cut.bmp"), pipe.Path()}) {
+    form->RunCommand("StartTracing");
+    dialogs.messages.clear();
+    dialogs.openDialogResults.push_back(FileDialogResult{path, 1});
+    form->RunCommand("LoadBitmap");
+    ASSERT_EQ(dialogs.messages.size(), 1u) << path;
+    EXPECT_EQ(dialogs.messages[0].text, "Could not load picture.");
+    EXPECT_EQ(dialogs.messages[0].title, "Edge Tracer");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
+    // The old picture stays, and the steps after loading ran.
+    EXPECT_EQ(form->PictureBox().InnerWidth(), 42) << path;
+    EXPECT_TRUE(Enabled("StartTracing"));
+    EXPECT_FALSE(Enabled("Add"));
+  }
 }
 
 TEST_F(TraceEdgeFormTest, ShiftMakesTheDraggedAreaASquare) {
@@ -286,8 +312,7 @@ TEST_F(TraceEdgeFormTest, ExactTracingCutsAHoleOutWithXorWhateverMethodTheBlobTa
       if (x < 3 || x > 5 || y < 3 || y > 5) ring.SetPixel(x, y, kInk);
     }
   }
-  view.pictures.files["/pictures/ring.bmp"] = ring;
-  Open("/pictures/ring.bmp");
+  Open(PictureFile("ring.png", ring));
   form->SetMethod(TraceMethod::Exact);
   form->RunCommand("XOR");
   form->RunCommand("StartTracing");

@@ -2,9 +2,11 @@
 // before it: the same colours for every file it takes.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/qt/raster_image.h"
 #include "support/bitmap_file_bytes.h"
-#include "support/temp_folder.h"
 #include "tracer/bitmap_file_reader.h"
 
 namespace morvane {
@@ -44,13 +46,13 @@ TEST(BitmapReaderQtTest, TheSameColoursAsQtsCodecs) {
       {"8 bits, 5 colours", Pattern(8, false, 5)}, {"1 bit, 1 colour", Pattern(1, false, 1)},
       {"4 bits, 3 colours", Pattern(4, true, 3)},
   };
-  testing::TempFolder folder;
   for (const Case& c : cases) {
-    folder.Write("picture.bmp", testing::BitmapFileBytes(c.spec));
-    const Expected<Raster> codecs = LoadRasterImage(folder.Path("picture.bmp"));
-    const std::optional<TracedPicture> direct = ReadPlainBitmapFile(folder.Path("picture.bmp"));
+    const std::string bytes = testing::BitmapFileBytes(c.spec);
+    const Expected<Raster> codecs = DecodeRasterImage(bytes, "picture.bmp");
+    const Expected<std::optional<TracedPicture>> read = ReadPlainBitmap(bytes, "picture.bmp");
     ASSERT_TRUE(codecs) << c.name << ": " << codecs.message();
-    ASSERT_TRUE(direct) << c.name;
+    ASSERT_TRUE(read && *read) << c.name;
+    const std::optional<TracedPicture>& direct = *read;
     ASSERT_EQ(direct->Width(), codecs->Width()) << c.name;
     ASSERT_EQ(direct->Height(), codecs->Height()) << c.name;
     for (int y = 0; y < codecs->Height(); ++y) {
