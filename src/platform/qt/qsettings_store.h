@@ -4,12 +4,16 @@
 
 #include <QSettings>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ports/settings_store.h"
 
 namespace morvane {
 
+// A settings file that cannot be read as one (a pipe, a device, a folder,
+// unreadable) is left alone: the store keeps its values for the session
+// only, and Flush says why they were not saved.
 class QSettingsStore : public SettingsStore {
  public:
   // The user's own store.
@@ -26,6 +30,7 @@ class QSettingsStore : public SettingsStore {
   Status Flush() override;
 
  private:
+  std::optional<Failure> unreadable_;  // why the file is left alone
   std::unique_ptr<QSettings> settings_;
 };
 

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QSettings>
 #include <QString>
 #include <filesystem>
+#include <string>
 
 #include "support/file_size_limit.h"
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
+#include "support/not_regular_files.h"
 
 namespace morvane {
 namespace {
@@ -100,6 +104,31 @@ TEST(QSettingsStoreTest, ASettingsFileThatCannotBeReplacedIsToldAndKept) {
     QSettingsStore store(path);
     EXPECT_EQ(store.ReadSetting("Settings", "Width", ""), "19200");
   }
+}
+
+// QSettings opens its file the blocking way: a pipe at its name kept the
+// editor from starting. What is not a regular file is neither read nor
+// replaced; the session keeps its settings, and closing says they were
+// not saved.
+TEST(QSettingsStoreTest, ASettingsFileThatIsNotARegularFileIsLeftAlone) {
+  testing::TempFolder folder;
+  const testing::NotRegularFiles notFiles(folder, ".ini");
+  for (const auto& c : notFiles.Entries()) {
+    {
+      QSettingsStore store(c.path);
+      EXPECT_EQ(store.ReadSetting("Settings", "Width", "none"), "none");
+      store.WriteSetting("Settings", "Width", "19200");
+      EXPECT_EQ(store.ReadSetting("Settings", "Width", "none"), "19200");
+      Status flushed = store.Flush();
+      ASSERT_FALSE(flushed) << c.path;
+      EXPECT_EQ(flushed.message(), "Unable to read " + c.path + ": " + c.reason +
+                                       ". The settings were not saved.");
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(c.path.c_str(), &info), 0);
+    EXPECT_FALSE(S_ISREG(info.st_mode)) << c.path;
+  }
+  EXPECT_EQ(folder.Listing(), "folder.ini pipe.ini");
 }
 
 }  // namespace
