@@ -59,6 +59,8 @@ Expected<std::string> AnimatedFormText(std::string_view formBytes, const std::st
   if (!IsVisualBasicForm(lines)) return NotAForm(path);
   std::string text;
   text.reserve(formBytes.size() + formBytes.size() / 2);
+  // The form keeps the byte-order mark it was read past.
+  text.append(ByteOrderMarkOf(formBytes));
   TextWriter writer(text);
   for (size_t index = 0; index < lines.size(); ++index) {
     const std::string_view line = lines[index];

@@ -75,6 +75,8 @@ class FormModifier {
         host_(host),
         writer_(text_) {
     text_.reserve(form.size() + form.size() / 4 + 4096);
+    // The form keeps the byte-order mark it was read past.
+    text_.append(ByteOrderMarkOf(form));
   }
 
   Expected<std::optional<std::string>> Run() {

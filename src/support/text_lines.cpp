@@ -13,8 +13,12 @@ size_t FindLineFeed(std::string_view text, size_t from) {
 
 }  // namespace
 
+std::string_view ByteOrderMarkOf(std::string_view text) {
+  return text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark : std::string_view();
+}
+
 LineReader::LineReader(std::string_view text)
-    : text_(text), nextLineFeed_(FindLineFeed(text, 0)) {}
+    : text_(text.substr(ByteOrderMarkOf(text).size())), nextLineFeed_(FindLineFeed(text_, 0)) {}
 
 std::string_view LineReader::Next() {
   // Two vectorised searches (LF, then a CR before it) instead of a test of

@@ -1,5 +1,6 @@
 // Reading a text file line by line in place, whatever its line ends (CR LF,
-// LF, CR): each line is a view into the text, never a copy.
+// LF, CR) and whether or not it starts with a byte-order mark: each line is a
+// view into the text, never a copy.
 #pragma once
 
 #include <cstddef>
@@ -8,9 +9,17 @@
 
 namespace morvane {
 
-// Walks the lines of a text without their ends. A final line end does not
-// start an empty last line; a last line without an end is still a line. A
-// copy walks on from where the original stood.
+// The mark some editors put in front of UTF-8 text. It belongs to no line.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The byte-order mark text starts with, or nothing: a rewrite of the text
+// starts with it again.
+std::string_view ByteOrderMarkOf(std::string_view text);
+
+// Walks the lines of a text without their ends, and without its byte-order
+// mark. A final line end does not start an empty last line; a last line
+// without an end is still a line. A copy walks on from where the original
+// stood.
 class LineReader {
  public:
   explicit LineReader(std::string_view text);

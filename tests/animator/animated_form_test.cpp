@@ -170,6 +170,16 @@ TEST(AnimatedFormTest, TheEditorReopensTheInitialShape) {
   EXPECT_FALSE(content.decision());
 }
 
+// A form that starts with a UTF-8 byte-order mark is animated as if the
+// mark were absent, and keeps it.
+TEST(AnimatedFormTest, AFormThatStartsWithAByteOrderMarkKeepsIt) {
+  const DrawingObjectList initial = {MakeRectangle(10, 20, 110, 70)};
+  const DrawingObjectList final = {MakeRectangle(30, 20, 130, 90)};
+  const std::string form = SavedForm(final);
+  EXPECT_EQ(Animate(std::string(kUtf8ByteOrderMark) + form, initial, final),
+            std::string(kUtf8ByteOrderMark) + Animate(form, initial, final));
+}
+
 TEST(AnimatedFormTest, ReplacesTheFormThroughATemporaryFileOfItsOwn) {
   TempFolder folder;
   const DrawingObjectList initial = {MakeRectangle(10, 20, 110, 70)};

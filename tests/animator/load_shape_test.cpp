@@ -10,6 +10,7 @@
 #include "support/drawing_objects.h"
 #include "support/fake_user_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/text_lines.h"
 
 namespace morvane {
 namespace {
@@ -38,6 +39,23 @@ TEST(LoadShapeTest, ReadsFormsAndDataFiles) {
     FakeUserDialogs dialogs;
     DrawingObjectList read = {MakeRectangle(0, 0, 1, 1)};
     EXPECT_TRUE(LoadShape(folder.Path(name), read, dialogs));
+    EXPECT_EQ(Values(read), Values(shape));
+    EXPECT_TRUE(dialogs.messages.empty());
+  }
+}
+
+// A form that starts with a UTF-8 byte-order mark reads as without it, even
+// when its first line is the marker.
+TEST(LoadShapeTest, AFormThatStartsWithAByteOrderMarkIsRead) {
+  TempFolder folder;
+  const DrawingObjectList shape = {MakeRectangle(10, 20, 110, 70)};
+  const std::string form = SavedForm(shape);
+  const std::string block = form.substr(form.find("'!Shaped Form Region Definition"));
+  for (const std::string& text : {form, block}) {
+    folder.Write("shape.frm", std::string(kUtf8ByteOrderMark) + text);
+    FakeUserDialogs dialogs;
+    DrawingObjectList read;
+    EXPECT_TRUE(LoadShape(folder.Path("shape.frm"), read, dialogs)) << text.substr(0, 40);
     EXPECT_EQ(Values(read), Values(shape));
     EXPECT_TRUE(dialogs.messages.empty());
   }

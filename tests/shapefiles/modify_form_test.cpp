@@ -8,6 +8,7 @@
 #include "shapefiles/shape_file_reader.h"
 #include "shapefiles/shape_file_writer.h"
 #include "shapefiles/vb_form_writer.h"
+#include "support/text_lines.h"
 #include "support/drawing_objects.h"
 #include "writer_test_shapes.h"
 
@@ -148,6 +149,17 @@ TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvent
                                                      "value 3", "hide"}));
   EXPECT_EQ(host.statusTexts, (std::vector<std::string>{"Saving...", ""}));
   EXPECT_EQ(events.pumps, 3);
+}
+
+// A form saved by an editor that marks UTF-8 is modified as if the mark
+// were absent, and keeps it.
+TEST_F(ModifyFormTest, AFormThatStartsWithAByteOrderMarkKeepsIt) {
+  Modify(Joined(kUserForm));
+  const std::string unmarked = folder.Read("form.frm");
+  folder.Write("form.frm", std::string(kUtf8ByteOrderMark) + Joined(kUserForm));
+  EXPECT_TRUE(ModifyForm(context, Form(), screen));
+  EXPECT_EQ(folder.Read("form.frm"), std::string(kUtf8ByteOrderMark) + unmarked);
+  ExpectReadsBackAsTheDocument();
 }
 
 TEST_F(ModifyFormTest, TheUsersCodeStaysAndGeneratedLinesFollowItsOwnLines) {

@@ -10,6 +10,7 @@
 #include "support/drawing_objects.h"
 #include "support/fake_user_dialogs.h"
 #include "support/file_io.h"
+#include "support/text_lines.h"
 
 namespace morvane {
 namespace {
@@ -70,6 +71,34 @@ TEST(ShapeFileReaderTest, ReadsTheShapeOfEveryKind) {
     EXPECT_EQ(Values(content->objects), row.objects);
     EXPECT_FALSE(content->stoppedByUser);
     EXPECT_EQ(content->formHeader.has_value(), IsVisualBasicKind(row.fileKind));
+    EXPECT_TRUE(dialogs.messages.empty());
+  }
+}
+
+// Editors that mark UTF-8 put three bytes before the first line: the file
+// reads exactly as it would without them, whatever its first line is.
+TEST(ShapeFileReaderTest, AByteOrderMarkIsReadPast) {
+  const std::string markerFirst = "//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n";
+  const struct {
+    std::string bytes;
+    FileKind fileKind;
+  } cases[] = {
+      {Fixture("form.frm"), FileKind::VisualBasic5}, {Fixture("form.frm"), FileKind::VisualBasic4},
+      {Fixture("unit.pas"), FileKind::Delphi},       {Fixture("source_cpp.txt"), FileKind::Cpp},
+      {markerFirst, FileKind::Delphi},               {markerFirst, FileKind::Cpp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, c.bytes.find('\n')));
+    FakeUserDialogs dialogs;
+    auto plain = Read(c.bytes, c.fileKind, dialogs);
+    auto marked = Read(std::string(kUtf8ByteOrderMark) + c.bytes, c.fileKind, dialogs);
+    ASSERT_TRUE(plain && marked) << marked.message();
+    ASSERT_FALSE(plain->objects.empty());
+    EXPECT_EQ(Values(marked->objects), Values(plain->objects));
+    ASSERT_EQ(marked->formHeader.has_value(), plain->formHeader.has_value());
+    if (plain->formHeader) {
+      EXPECT_EQ(marked->formHeader->steps, plain->formHeader->steps);
+    }
     EXPECT_TRUE(dialogs.messages.empty());
   }
 }
