@@ -1,24 +1,38 @@
 #include "cli_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "support/number_text.h"
 
 namespace morvane::cli {
 
-std::optional<std::vector<int>> ParseIntegers(std::string_view text, char separator,
-                                              size_t count, int low, int high) {
-  std::vector<int> values;
+std::vector<std::string_view> SeparatedValues(std::string_view text, char separator) {
+  std::vector<std::string_view> values;
   size_t start = 0;
   for (;;) {
     const size_t end = std::min(text.find(separator, start), text.size());
-    const std::optional<int> value = ParseInteger<int>(text.substr(start, end - start));
-    if (!value || *value < low || *value > high) return std::nullopt;
-    values.push_back(*value);
-    if (end == text.size()) break;
+    values.push_back(text.substr(start, end - start));
+    if (end == text.size()) return values;
     start = end + 1;
   }
-  if (values.size() != count) return std::nullopt;
+}
+
+bool IsWholeNumberText(std::string_view value) {
+  if (value.starts_with('-')) value.remove_prefix(1);
+  return !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::optional<std::vector<int>> ParseIntegers(std::string_view text, char separator,
+                                              size_t count, int low, int high) {
+  const std::vector<std::string_view> texts = SeparatedValues(text, separator);
+  if (texts.size() != count) return std::nullopt;
+  std::vector<int> values;
+  for (std::string_view written : texts) {
+    const std::optional<int> value = ParseInteger<int>(written);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    values.push_back(*value);
+  }
   return values;
 }
 

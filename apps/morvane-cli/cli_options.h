@@ -19,6 +19,13 @@ struct PixelSize {
 // shape files can describe.
 inline constexpr int kLargestSide = 32767;
 
+// The values of text between its separators, as they are written.
+std::vector<std::string_view> SeparatedValues(std::string_view text, char separator);
+
+// True when value is written as a whole number (an optional "-" and
+// digits), whatever its size.
+bool IsWholeNumberText(std::string_view value);
+
 // Exactly count whole numbers separated by separator, each from low to high;
 // none for any other text (no wrapping past the range).
 std::optional<std::vector<int>> ParseIntegers(std::string_view text, char separator,

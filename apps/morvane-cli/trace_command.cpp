@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "cli_command.h"
@@ -14,6 +17,7 @@
 #include "ports/event_pump.h"
 #include "shape_saving.h"
 #include "shapefiles/file_kinds.h"
+#include "support/number_text.h"
 #include "tracer/bitmap_file_reader.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
@@ -45,7 +49,7 @@ struct TraceOptions {
   TraceMethod method = TraceMethod::New;
   uint32_t transparent = 0;
   uint32_t solid = 0;
-  std::string area;
+  std::optional<TraceArea> area;
   CombineMethod combine = CombineMethod::Or;
   bool noAutoTry = false;
   FileKind fileKind = FileKind::VisualBasic5;
@@ -97,13 +101,29 @@ class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPu
   StatusLine& progress_;
 };
 
-bool ParseArea(const std::string& text, TraceArea& area) {
-  const std::optional<std::vector<int>> values = ParseIntegers(text, ',', 4, -32768, 32767);
-  if (!values) return false;
-  const std::vector<int>& v = *values;
-  area = {static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]),
-          static_cast<int16_t>(v[3])};
-  return true;
+// The area's four cells, named as the option's help names them.
+constexpr std::array<std::string_view, 4> kAreaValueNames = {"L", "T", "R", "B"};
+
+// The area written "L,T,R,B"; a value out of range is named with the range
+// it must lie in.
+TraceArea ReadArea(const std::string& text) {
+  const std::vector<std::string_view> values = SeparatedValues(text, ',');
+  if (values.size() != kAreaValueNames.size() || !std::ranges::all_of(values, IsWholeNumberText)) {
+    throw CLI::ValidationError("--area", "expected L,T,R,B, four whole numbers, e.g. 0,0,99,49");
+  }
+  std::array<int16_t, 4> cells{};
+  for (size_t place = 0; place < values.size(); ++place) {
+    const std::optional<int16_t> cell = ParseInteger<int16_t>(values[place]);
+    if (!cell) {
+      throw CLI::ValidationError(
+          "--area", std::string(kAreaValueNames[place]) + " is " + std::string(values[place]) +
+                        "; each of L,T,R,B is from " +
+                        std::to_string(std::numeric_limits<int16_t>::min()) + " to " +
+                        std::to_string(std::numeric_limits<int16_t>::max()));
+    }
+    cells[place] = *cell;
+  }
+  return {cells[0], cells[1], cells[2], cells[3]};
 }
 
 void PrintObjects(const ShapeDocument& document) {
@@ -125,10 +145,6 @@ int Trace(TraceOptions& options) {
     const FileKindChoice choice = ChooseFileKind(options.output, FileKind::VisualBasic5);
     if (!choice.recognised) std::cerr << "morvane-cli: note: " << kUnknownFileKindMessage << "\n";
     fileKind = choice.fileKind;
-  }
-  TraceArea area;
-  if (!options.area.empty() && !ParseArea(options.area, area)) {
-    return ReportError("--area: expected L,T,R,B, four whole numbers, e.g. 0,0,99,49");
   }
   ModulePictureFiles codecs;
   Expected<TracedPicture> picture = LoadTracedPicture(options.image, codecs);
@@ -165,9 +181,9 @@ int Trace(TraceOptions& options) {
   tracer.AutoTry = !options.noAutoTry;
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.ResetAttempts();
-  if (!options.area.empty()) {
-    tracer.SetAreaFromPreview(area.AreaLeft, area.AreaTop, area.AreaRight - area.AreaLeft + 1,
-                              area.AreaBottom - area.AreaTop + 1);
+  if (const std::optional<TraceArea>& area = options.area) {
+    tracer.SetAreaFromPreview(area->AreaLeft, area->AreaTop, area->AreaRight - area->AreaLeft + 1,
+                              area->AreaBottom - area->AreaTop + 1);
   }
   tracer.StartTracing(pictureBox, chosen, colourSwitch);
   // "No more edges to trace." at the start hands over nothing.
@@ -213,9 +229,10 @@ CommandAction DefineTrace(CLI::App& command) {
   options->solidOption =
       AddColourOption(command, "--solid", options->solid, "The shape's colour 0xBBGGRR");
   options->transparentOption->excludes(options->solidOption);
-  command.add_option("--area", options->area,
-                     "The traced cells L,T,R,B, inclusive (default: the whole picture and its "
-                     "two extra columns and rows)");
+  command.add_option_function<std::string>(
+      "--area", [options](const std::string& text) { options->area = ReadArea(text); },
+      "The traced cells L,T,R,B, inclusive (default: the whole picture and its two extra "
+      "columns and rows)");
   command.add_option("--combine", options->combine, "How the traced objects combine")
       ->transform(CLI::CheckedTransformer(kCombineNames, CLI::ignore_case))
       ->default_str("or");

@@ -176,6 +176,32 @@ TEST(CliInputTest, ABitmapCutShortIsRefusedNotTraced) {
   EXPECT_EQ(folder.Listing(), "cut.bmp");
 }
 
+// An area value out of range is named, with the range it must lie in.
+TEST(CliInputTest, AnAreaValueOutOfRangeIsNamedWithTheRange) {
+  TempFolder folder;
+  WritePicture(folder, "box.png");
+  const std::string range = "; each of L,T,R,B is from -32768 to 32767\n";
+  const struct {
+    std::string area;
+    std::string message;
+  } cases[] = {
+      {"0,0,99999,5", "R is 99999" + range},
+      {"-40000,0,1,1", "L is -40000" + range},
+      {"0,4294967296,1,1", "T is 4294967296" + range},
+      {"0,0,1,32768", "B is 32768" + range},
+      {"0,0,1", "expected L,T,R,B, four whole numbers, e.g. 0,0,99,49\n"},
+      {"0,0,1,1,1", "expected L,T,R,B, four whole numbers, e.g. 0,0,99,49\n"},
+      {"0,0,1,5.5", "expected L,T,R,B, four whole numbers, e.g. 0,0,99,49\n"},
+  };
+  for (const auto& c : cases) {
+    CommandResult result = RunCli("trace " + folder.Path("box.png") + " " + folder.Path("o.frm") +
+                                  " --area=" + c.area);
+    EXPECT_EQ(result.exitCode, 1) << c.area;
+    EXPECT_EQ(result.output, "morvane-cli: --area: " + c.message) << c.area;
+  }
+  EXPECT_EQ(folder.Listing(), "box.png");
+}
+
 // Linux file names are bytes: one that is not UTF-8 opens as it is named.
 TEST(CliInputTest, APictureWhoseNameIsNotUtf8IsTraced) {
   TempFolder folder;
