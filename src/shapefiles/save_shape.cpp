@@ -110,6 +110,7 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
   document.Saved = true;
   context.host.SetCaption(FileNameOf(name) + " - Morvane");
   document.CurrentFile = name;
+  document.BelongsToCurrentFile = true;
   return true;
 }
 

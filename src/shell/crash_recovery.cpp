@@ -62,7 +62,9 @@ void CrashRecovery::OfferRestore() {
 void CrashRecovery::Restore(RecoveredShape& shape) {
   NewShape(document_, host_, dialogs_, SaveFirstPrompt::DontAsk);
   document_.DrawingObjects = std::move(shape.objects);
+  // Without a file of its own the restored shape is untitled.
   document_.CurrentFile = std::move(shape.currentFile);
+  document_.BelongsToCurrentFile = !document_.CurrentFile.empty();
   document_.FileKind = shape.fileKind;
   document_.Saved = false;
   host_.SetToolEnabled("Undo", !document_.DrawingObjects.empty());

@@ -38,6 +38,7 @@ ShapeDocument UnsavedShape() {
   document.DrawingObjects = {testing::MakeRectangle(10, 20, 30, 40),
                              testing::MakePolygon({{1, 2}, {30, 4}, {5, 60}})};
   document.CurrentFile = "/home/ann/forms/round\nwindow.frm";
+  document.BelongsToCurrentFile = true;
   document.FileKind = FileKind::Delphi;
   document.Saved = false;
   return document;
