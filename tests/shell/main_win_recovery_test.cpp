@@ -105,7 +105,8 @@ TEST_F(MainWinRecoveryTest, AClosedEditorLeavesNothingAndACrashedOneItsShape) {
 }
 
 // After New the shape belongs to no file, whatever name Save goes on
-// proposing; its copy is restored untitled.
+// proposing; its copy is restored untitled, and the settings changed in
+// the crashed session were written as they changed.
 TEST_F(MainWinRecoveryTest, AShapeBegunWithNewIsRestoredUntitled) {
   const std::string saved = temp.Path("a.dat");
   {
@@ -117,9 +118,11 @@ TEST_F(MainWinRecoveryTest, AShapeBegunWithNewIsRestoredUntitled) {
     crashed.dialogs.answers = {MessageAnswer::No};  // do not save before New
     crashed.win.RunCommand("New");
     crashed.DrawRectangle();
+    crashed.win.RunCommand("OutlinedShapes");
     crashed.win.RunCommand("Save");  // cancelled
     EXPECT_EQ(crashed.dialogs.saveDialogs.back().initialName, saved);
     crashed.timer->Expire();
+    EXPECT_EQ(crashed.store.ReadSetting("Settings", "FilledShapes", ""), "False");
   }  // gone without closing
 
   RecoveringEditor next(folder, {MessageAnswer::Yes});
