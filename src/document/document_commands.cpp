@@ -34,6 +34,7 @@ bool NewShape(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
   host.ClearBackground();
   host.Redraw();
   document.Saved = true;
+  document.BelongsToCurrentFile = false;
   host.SetToolEnabled("Undo", false);
   document.RedoObjects.clear();
   host.SetToolEnabled("Redo", false);

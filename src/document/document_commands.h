@@ -20,7 +20,8 @@ enum class SaveFirstPrompt { Ask, DontAsk };
 bool ConfirmSaveFirst(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
                       std::string_view before);
 
-// Empties the document. Returns false when the user cancelled.
+// Empties the document, which then belongs to no file. Returns false when
+// the user cancelled.
 bool NewShape(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
               SaveFirstPrompt prompt);
 void UndoLast(ShapeDocument& document, DocumentHost& host);

@@ -25,6 +25,9 @@ struct ShapeDocument {
   DrawingObjectList RedoObjects;
   bool Saved = true;
   std::string CurrentFile;
+  // The shape was opened from CurrentFile or saved into it. New ends that,
+  // though Save goes on proposing the name.
+  bool BelongsToCurrentFile = false;
   morvane::FileKind FileKind = morvane::FileKind::VisualBasic5;
   bool SaveInProgress = false;
   int16_t ShapeExtentX = 0;

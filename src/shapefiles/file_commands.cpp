@@ -1,8 +1,6 @@
 #include "shapefiles/file_commands.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "document/document_commands.h"
 #include "shapefiles/file_kinds.h"
@@ -30,7 +28,6 @@ void FileCommands::Open() {
 }
 
 bool FileCommands::OpenPath(const std::string& path) {
-  context_.host.AddRecentFile(path);
   // A cancelled or refused open changes nothing.
   if (!OpenShapeFile(context_, path, screenFacts_())) return false;
   ResetUndoAfterOpening();
@@ -43,11 +40,7 @@ void FileCommands::OpenRecentFile(const std::string& path) {
 }
 
 void FileCommands::OpenAtStartUp(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  const std::string fullPath = error ? path : absolute.string();
-  context_.host.AddRecentFile(fullPath);
-  OpenShapeFile(context_, fullPath, screenFacts_());
+  OpenShapeFile(context_, path, screenFacts_());
 }
 
 bool FileCommands::Save() { return SaveShape(context_, screenFacts_()); }

@@ -23,11 +23,11 @@ class FileCommands {
   void New();
   // Asks for a shape file and opens it.
   void Open();
-  // Opens path as Open does after its dialog: it joins the recent files,
-  // and only a file that was opened replaces the undo history.
+  // Opens path as Open does after its dialog. Only a file that was opened
+  // joins the recent files and replaces the undo history.
   bool OpenPath(const std::string& path);
   void OpenRecentFile(const std::string& path);
-  // The existing file named on the command line; it joins the recent files.
+  // The existing file named on the command line, opened as OpenPath does.
   void OpenAtStartUp(const std::string& path);
   bool Save();
   // Writes the shape into the existing form path; an empty path asks for it.

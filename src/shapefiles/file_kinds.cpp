@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "support/letter_case.h"
+
 namespace morvane {
 namespace {
 
@@ -31,6 +33,19 @@ std::string JoinFilterEntries(Entry entryOf) {
   return filter;
 }
 
+// The row whose extension ends path in any letter case, so what a save
+// writes into "X.DAT" opens again as what it is; between kinds that share an
+// extension (the two forms) preferred when it is among them, else the first.
+const FileKindRow* RowOfName(std::string_view path, FileKind preferred) {
+  const FileKindRow* first = nullptr;
+  for (const FileKindRow& row : kFileKinds) {
+    if (!EndsWithIgnoringCase(path, row.extension)) continue;
+    if (row.kind == preferred) return &row;
+    if (!first) first = &row;
+  }
+  return first;
+}
+
 }  // namespace
 
 const FileKindRow* FindFileKindRow(FileKind kind) {
@@ -40,18 +55,15 @@ const FileKindRow* FindFileKindRow(FileKind kind) {
   return nullptr;
 }
 
-// Kinds that share an extension (the two forms) keep the current one when it
-// is among them, otherwise the first.
 FileKindChoice ChooseFileKind(std::string_view path, FileKind currentFileKind) {
-  std::string_view ending = path.size() >= 4 ? path.substr(path.size() - 4) : std::string_view();
-  const FileKindRow* first = nullptr;
-  for (const FileKindRow& row : kFileKinds) {
-    if (row.extension != ending) continue;
-    if (row.kind == currentFileKind) return {currentFileKind};
-    if (!first) first = &row;
-  }
-  if (first) return {first->kind};
+  const FileKindRow* row = RowOfName(path, currentFileKind);
+  if (row) return {row->kind};
   return {FileKind::VisualBasic5, false};
+}
+
+FileKind FileKindToSave(std::string_view name, FileKind chosenFileKind) {
+  const FileKindRow* row = RowOfName(name, chosenFileKind);
+  return row ? row->kind : chosenFileKind;
 }
 
 std::string_view ExtensionOfFileKind(FileKind fileKind) {

@@ -37,9 +37,15 @@ struct FileKindChoice {
 };
 
 // ".cpp" C++, ".dat" data file, ".pas" Delphi, ".frm" keeps a Visual Basic
-// kind and is otherwise Visual Basic 5; anything else is assumed to be a
-// Visual Basic 5 form. Exact case.
+// kind and is otherwise Visual Basic 5, in any letter case; anything else is
+// assumed to be a Visual Basic 5 form.
 FileKindChoice ChooseFileKind(std::string_view path, FileKind currentFileKind);
+
+// The kind a save writes into name: the one its extension names, as
+// ChooseFileKind reads it, so a file never holds a kind its name denies and
+// no companion lands beside a name of another kind. chosenFileKind decides
+// between the two forms (".frm") and for a name of no known kind.
+FileKind FileKindToSave(std::string_view name, FileKind chosenFileKind);
 
 // The extension each kind is saved with: ".frm", ".frm", ".dat", ".pas", ".cpp".
 std::string_view ExtensionOfFileKind(FileKind fileKind);

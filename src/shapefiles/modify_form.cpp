@@ -62,7 +62,6 @@ bool ModifyForm(ShapeFileContext& context, const std::string& path, const Writer
   }
   std::optional<std::string> form = path.empty() ? ChooseForm(context) : path;
   if (!form) return false;
-  context.host.AddRecentFile(*form);
 
   InteractiveFormModifyHost modifyHost(context);
   Expected<bool> modified = [&] {
@@ -75,6 +74,8 @@ bool ModifyForm(ShapeFileContext& context, const std::string& path, const Writer
     return false;
   }
   if (!*modified) return false;
+  // Like an open, only a form that was rewritten joins the recent files.
+  context.host.AddRecentFile(*form);
   document.Saved = true;
   context.host.SetCaption(FileNameOf(*form) + " - Morvane");
   return true;

@@ -36,6 +36,10 @@ void ApplyOpenedShape(ShapeFileContext& context, ShapeFileContent& content,
   context.host.Redraw();
   context.host.SetCaption(FileNameOf(path) + " - Morvane");
   document.CurrentFile = path;
+  document.BelongsToCurrentFile = true;
+  // Only a file that opened joins the recent files: an entry that failed
+  // would fail again each time it is chosen.
+  context.host.AddRecentFile(path);
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
   for (;;) {
     std::optional<FileDialogResult> chosen = AskForName(context);
     if (!chosen) return false;
-    document.FileKind = FileKindFromNumber(chosen->filterIndex);
+    // The typed extension outranks the filter left selected.
+    document.FileKind = FileKindToSave(chosen->path, FileKindFromNumber(chosen->filterIndex));
     name = WithDefaultExtension(chosen->path, document.FileKind);
     if (!FileExists(name)) break;
     ExistingFileAnswer answer = AskAboutExistingFile(context, name);
@@ -109,6 +110,7 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
   document.Saved = true;
   context.host.SetCaption(FileNameOf(name) + " - Morvane");
   document.CurrentFile = name;
+  document.BelongsToCurrentFile = true;
   return true;
 }
 

@@ -1,5 +1,6 @@
 // SaveShape: the Save command, asking for a name and kind, then writing
-// every file of that kind.
+// every file of that kind; a name ending in a kind's extension is that kind
+// whatever the dialog's filter.
 #pragma once
 
 #include "shapefiles/shape_file_context.h"

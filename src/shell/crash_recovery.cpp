@@ -37,6 +37,12 @@ void CrashRecovery::OfferRestore() {
       continue;
     }
     Expected<std::string> bytes = ReadWholeFile(file);
+    // An empty file is one made ready for a first copy its editor stopped
+    // before writing: there is nothing to offer, and nothing damaged.
+    if (bytes && bytes->empty()) {
+      folder_.RemoveAdopted(file);
+      continue;
+    }
     Expected<RecoveredShape> shape =
         bytes ? ReadRecoveryFile(*bytes, file) : Expected<RecoveredShape>(bytes.failure());
     if (!shape) {
@@ -62,7 +68,9 @@ void CrashRecovery::OfferRestore() {
 void CrashRecovery::Restore(RecoveredShape& shape) {
   NewShape(document_, host_, dialogs_, SaveFirstPrompt::DontAsk);
   document_.DrawingObjects = std::move(shape.objects);
+  // Without a file of its own the restored shape is untitled.
   document_.CurrentFile = std::move(shape.currentFile);
+  document_.BelongsToCurrentFile = !document_.CurrentFile.empty();
   document_.FileKind = shape.fileKind;
   document_.Saved = false;
   host_.SetToolEnabled("Undo", !document_.DrawingObjects.empty());
@@ -89,11 +97,14 @@ void CrashRecovery::DelayExpired() {
 bool CrashRecovery::WriteCopy() {
   std::string bytes = WriteRecoveryFile(document_);
   if (bytes == written_) return true;
-  Status status = folder_.Claim();
+  Status status = folder_.PrepareOwnFile();
   if (status) status = WriteFilesAtomically({{folder_.OwnFile(), bytes}});
   if (!status) {
     if (!failureReported_) Tell(std::string(kCopyFailed) + status.message(), MessageIcon::Warning);
     failureReported_ = true;
+    // The empty file made ready for a first copy holds none: left behind, it
+    // would be offered as a damaged copy.
+    if (written_.empty()) folder_.RemoveOwnFile();
     return false;
   }
   failureReported_ = false;

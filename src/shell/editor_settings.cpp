@@ -1,7 +1,6 @@
 #include "shell/editor_settings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "support/letter_case.h"
 #include "support/number_text.h"
 
 namespace morvane {
@@ -66,13 +66,6 @@ constexpr std::string_view kTracerWindowStateKey = "EWindowState";
 int32_t Saturated(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
-}
-
-bool EqualIgnoringCase(std::string_view left, std::string_view right) {
-  return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-  });
 }
 
 // A decimal number with "." as its separator whatever the locale, so a
@@ -199,9 +192,7 @@ void WriteWindow(SettingsStore& store, const PlacementKeys& keys, std::string_vi
 }
 
 bool IsLayoutFileName(const std::string& name) {
-  return name.size() >= kLayoutSuffix.size() &&
-         EqualIgnoringCase(std::string_view(name).substr(name.size() - kLayoutSuffix.size()),
-                           kLayoutSuffix);
+  return EndsWithIgnoringCase(name, kLayoutSuffix);
 }
 
 void DeleteLayoutFiles(const std::filesystem::path& folder) {

@@ -63,6 +63,7 @@ void MainWin::RunCommand(std::string_view key) {
   }
   // Saving, opening or a new shape may end the need for a recovery copy.
   DocumentTouched();
+  KeepChangedSettings();
 }
 
 void MainWin::RunCommand(CommandId id) { RunCommand(KeyOf(id)); }
@@ -147,7 +148,14 @@ bool MainWin::AcceptsDrop() const {
 }
 
 void MainWin::DropFile(const std::string& path) {
-  if (AcceptsDrop()) files_.OpenPath(path);
+  if (!AcceptsDrop()) return;
+  files_.OpenPath(path);
+  KeepChangedSettings();
+}
+
+void MainWin::ZoomLevelChanged() {
+  zoom_.ZoomLevelChanged();
+  KeepChangedSettings();
 }
 
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {

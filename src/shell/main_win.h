@@ -30,6 +30,7 @@
 #include "shell/editor_settings.h"
 #include "shell/main_win_view.h"
 #include "shell/recent_files.h"
+#include "shell/settings_keeper.h"
 #include "shell/toolbar_layout.h"
 #include "shell/zoom_controls.h"
 
@@ -53,6 +54,10 @@ class MainWin {
   void EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string folder);
   // The shape may have changed or been saved (crash recovery watches this).
   void DocumentTouched();
+  // Writes the settings and recent files that changed since the store last
+  // received them, so an editor that stops without closing loses none.
+  // Nothing is written before Load or after "Reset all settings".
+  void KeepChangedSettings();
 
   // Runs a command as a click on its tool; a key the command table lacks is
   // reported as an unknown command. A command that runs out of memory is
@@ -84,7 +89,7 @@ class MainWin {
   void ToolHover(std::string_view key) { help_.ToolHover(key); }
   void ToolLeave() { help_.ToolLeave(); }
   void ToolTextChanged(std::string_view key);
-  void ZoomLevelChanged() { zoom_.ZoomLevelChanged(); }
+  void ZoomLevelChanged();
   void BandReset(std::string_view name);
   void BandClosed(std::string_view name) { layout_.BandClosed(name); }
   // The editor became the active window, or stopped being it.
@@ -155,6 +160,7 @@ class MainWin {
  private:
   void RunShortcut(std::string_view shortcutText);
   void OpenCommandLineFile(const std::string& fileName);
+  ZoomWindowUse ZoomUse() const;
 
   MainWinView& view_;
   UserDialogs& dialogs_;
@@ -168,6 +174,7 @@ class MainWin {
   DrawingArea area_;
   EditorSettings settings_;
   RecentFiles recent_;
+  SettingsKeeper settingsKeeper_;
   EditorHost host_;
   FileCommands files_;
   DrawingTools tools_;

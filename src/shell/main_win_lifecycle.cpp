@@ -33,6 +33,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   eSavedSets_ = !commandLine.RestoreOriginalLayout;
   if (commandLine.NoZoomWindow) zoom_.Disable();
   if (commandLine.Upgrade) ForgetUpgradeAnswers(store);
+  settingsKeeper_.Remember(settings_, ZoomUse(), recent_);
   if (!commandLine.FileName.empty()) OpenCommandLineFile(commandLine.FileName);
 
   if (!commandLine.RestoreOriginalLayout) layout_.LoadSaved();
@@ -83,9 +84,7 @@ bool MainWin::QueryClose() {
   if (!ConfirmSaveFirst(document_, host_, dialogs_, "exiting")) return false;
   if (!settingsDeleted_ && store_ != nullptr) {
     settings_.FileKind = NumberOfFileKind(document_.FileKind);
-    SaveMainWindowSettings(*store_, settings_,
-                           zoom_.Disabled() ? ZoomWindowUse::Disabled : ZoomWindowUse::Enabled);
-    SaveRecentFiles(*store_, recent_);
+    settingsKeeper_.Write(*store_, settings_, ZoomUse(), recent_);
     // The program closes all the same; the user learns what was not kept.
     for (const Status& kept : {layout_.Save(), store_->Flush()}) {
       if (!kept) {
@@ -107,6 +106,18 @@ void MainWin::EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string
 
 void MainWin::DocumentTouched() {
   if (recovery_) recovery_->DocumentTouched();
+}
+
+void MainWin::KeepChangedSettings() {
+  if (settingsDeleted_ || store_ == nullptr) return;
+  settings_.FileKind = NumberOfFileKind(document_.FileKind);
+  // A store that cannot be written now is reported at close, when the
+  // settings are written for the last time.
+  if (settingsKeeper_.WriteChanged(*store_, settings_, ZoomUse(), recent_)) (void)store_->Flush();
+}
+
+ZoomWindowUse MainWin::ZoomUse() const {
+  return zoom_.Disabled() ? ZoomWindowUse::Disabled : ZoomWindowUse::Enabled;
 }
 
 }  // namespace morvane

@@ -34,10 +34,14 @@ Failure Damaged(const std::string& path, std::string_view what) {
 }  // namespace
 
 std::string WriteRecoveryFile(const ShapeDocument& document) {
+  // A name the shape no longer belongs to (after New) would make its
+  // restored copy offer to overwrite that file.
+  const std::string_view name =
+      document.BelongsToCurrentFile ? std::string_view(document.CurrentFile) : std::string_view();
   std::string out(kSignatureLine);
   out.append(kFileKindKey).append(std::to_string(NumberOfFileKind(document.FileKind))).append("\n");
-  out.append(kCurrentFileKey).append(std::to_string(document.CurrentFile.size())).append("\n");
-  out.append(document.CurrentFile).append("\n");
+  out.append(kCurrentFileKey).append(std::to_string(name.size())).append("\n");
+  out.append(name).append("\n");
   out.append(WriteDataFile(document, nullptr));
   return out;
 }

@@ -14,13 +14,14 @@ namespace morvane {
 
 struct RecoveredShape {
   DrawingObjectList objects;
-  std::string currentFile;
+  std::string currentFile;  // empty: the shape belonged to no file
   FileKind fileKind = FileKind::VisualBasic5;
 };
 
 // A first line naming the format, "FileKind N", "CurrentFile LENGTH" and the
 // name's bytes on a line of their own (a name may hold any byte), then the
-// data file of the shape.
+// data file of the shape. The name is left empty unless the shape belongs
+// to that file.
 std::string WriteRecoveryFile(const ShapeDocument& document);
 
 // The shape of a recovery file; path only names it in messages, and every

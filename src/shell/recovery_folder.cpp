@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,11 +52,77 @@ int TryLock(const std::string& lockFile) {
   return descriptor;
 }
 
+// A regular file of this user's, never a link: what another user planted, or
+// a link to a file elsewhere, is never read as a recovery file.
+bool IsOwnRegularFile(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         status.st_uid == ::geteuid();
+}
+
 bool IsRecoveryFile(const fs::directory_entry& entry) {
   const std::string name = entry.path().filename().string();
-  std::error_code error;
   return name.starts_with(kFilePrefix) && name.ends_with(kRecoveryExtension) &&
-         entry.is_regular_file(error);
+         IsOwnRegularFile(entry.path().string());
+}
+
+enum class MissingFolder { Create, Leave };
+
+std::string SystemError(int error) { return std::strerror(error); }
+
+// What path, opened as descriptor without following a link, must be: of the
+// type wanted, this user's, and open to no one else (tightened to
+// privateMode when it is wider). Closes descriptor.
+Status MakePrivate(int descriptor, const std::string& path, mode_t type, std::string_view notType,
+                   mode_t privateMode) {
+  struct stat status {};
+  Status result = Status::Ok();
+  if (::fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != type) {
+    result = Failure{path + std::string(notType)};
+  } else if (status.st_uid != ::geteuid()) {
+    result = Failure{path + " belongs to another user."};
+  } else if ((status.st_mode & 077) != 0 && ::fchmod(descriptor, privateMode) != 0) {
+    result = Failure{"Cannot make " + path + " private: " + SystemError(errno) + "."};
+  }
+  ::close(descriptor);
+  return result;
+}
+
+// The folder, checked through a descriptor that does not follow a link:
+// a folder of this user's, private to them (tightened when it exists with
+// wider rights). A link at its name is refused, so no copy is read or
+// written where the link points.
+Status MakeFolderPrivate(const std::string& folder, MissingFolder missing) {
+  if (missing == MissingFolder::Create) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(folder).parent_path(), ignored);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+      return Failure{"Cannot create the folder " + folder + ": " + SystemError(errno) + "."};
+    }
+  }
+  struct stat status {};
+  if (::lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    return Failure{folder + " is a symbolic link."};
+  }
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) {
+    return Failure{"Cannot create the folder " + folder + ": " + SystemError(errno) + "."};
+  }
+  return MakePrivate(descriptor, folder, S_IFDIR, " is not a folder.", 0700);
+}
+
+// The recovery file as the atomic writer may replace it: a regular file of
+// this user's, readable by no one else, never a link (the writer would write
+// through one). Created empty when missing, so the copy written over it
+// keeps its private mode.
+Status MakeFilePrivate(const std::string& file) {
+  const int descriptor =
+      ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (descriptor < 0) {
+    if (errno == ELOOP) return Failure{file + " is a symbolic link."};
+    return Failure{"Cannot create " + file + ": " + SystemError(errno) + "."};
+  }
+  return MakePrivate(descriptor, file, S_IFREG, " is not a regular file.", 0600);
 }
 
 fs::file_time_type ModifiedAt(const std::string& file) {
@@ -81,21 +148,21 @@ RecoveryFolder::~RecoveryFolder() {
   if (ownLock_ >= 0) ::close(ownLock_);
 }
 
-Status RecoveryFolder::Claim() {
-  if (ownLock_ >= 0) return Status::Ok();
-  std::error_code error;
-  if (fs::create_directories(folder_, error)) {
-    fs::permissions(folder_, fs::perms::owner_all, error);
-  }
-  if (error) return Failure{"Cannot create the folder " + folder_ + ": " + error.message() + "."};
-  ownLock_ = TryLock(LockOf(ownFile_));
+// The folder is checked at each copy, not once: it may have been replaced
+// since the last.
+Status RecoveryFolder::PrepareOwnFile() {
+  if (Status folder = MakeFolderPrivate(folder_, MissingFolder::Create); !folder) return folder;
+  if (ownLock_ < 0) ownLock_ = TryLock(LockOf(ownFile_));
   if (ownLock_ < 0) {
-    return Failure{"Cannot lock " + LockOf(ownFile_) + ": " + std::strerror(errno) + "."};
+    return Failure{"Cannot lock " + LockOf(ownFile_) + ": " + SystemError(errno) + "."};
   }
-  return Status::Ok();
+  return MakeFilePrivate(ownFile_);
 }
 
-void RecoveryFolder::RemoveOwnFile() { ::unlink(ownFile_.c_str()); }
+void RecoveryFolder::RemoveOwnFile() {
+  // Never through a link put at the folder's name since.
+  if (MakeFolderPrivate(folder_, MissingFolder::Leave)) ::unlink(ownFile_.c_str());
+}
 
 // The lock goes only after the file: a lock file removed under a running
 // editor's recovery file would make that file look abandoned.
@@ -108,6 +175,9 @@ void RecoveryFolder::ReleaseOwnLock() {
 
 std::vector<std::string> RecoveryFolder::AdoptOrphanedFiles() {
   std::vector<std::string> orphans;
+  // A missing folder holds nothing; a link or a folder of another user's is
+  // not read.
+  if (!MakeFolderPrivate(folder_, MissingFolder::Leave)) return orphans;
   std::error_code error;
   for (fs::directory_iterator entry(folder_, error), end; !error && entry != end;
        entry.increment(error)) {

@@ -26,15 +26,19 @@ class RecoveryFolder {
   // This editor's recovery file, named by its process and start time so no
   // other editor, nor a later one with the same process id, shares it.
   const std::string& OwnFile() const { return ownFile_; }
-  // Creates the folder (private to the user) and takes this editor's lock;
-  // once taken, later calls do nothing.
-  Status Claim();
+  // Makes OwnFile ready for an atomic write over it: creates the folder,
+  // private to the user (made 0700 when it has wider rights), takes this
+  // editor's lock once, and makes OwnFile a private (0600) regular file,
+  // created empty when missing. A link at the folder's or the file's name,
+  // or either of another user's, is refused: nothing is written through it.
+  Status PrepareOwnFile();
   // Removes this editor's recovery file; after a clean exit, its lock too.
   void RemoveOwnFile();
   void ReleaseOwnLock();
 
   // The recovery files of editors that stopped without closing, newest
-  // first. Each stays locked by this editor, so no other editor starting now
+  // first; only regular files of this user's, never links, in a folder
+  // that is no link. Each stays locked by this editor, so no other editor starting now
   // offers it too, until it is removed or Release frees them all.
   std::vector<std::string> AdoptOrphanedFiles();
   // Removes an adopted file and its lock.

@@ -64,14 +64,6 @@ TEST_F(SaveShapeTest, ASaveWritesTheFilesAndMarksTheShapeSaved) {
   EXPECT_EQ(document.ShapeExtentY, 70);
 }
 
-TEST_F(SaveShapeTest, TheSelectedEntryNotTheTypedExtensionDecidesTheKind) {
-  ChooseInSaveDialog("shape.frm", FileKind::Delphi);
-  EXPECT_TRUE(SaveShape(context, screen));
-  EXPECT_EQ(document.FileKind, FileKind::Delphi);
-  EXPECT_EQ(folder.Listing(), "shape.dfm shape.frm");
-  EXPECT_EQ(folder.Read("shape.frm").substr(0, 15), "unit shape;\r\n\r\n");
-}
-
 TEST_F(SaveShapeTest, ANameWithoutExtensionTakesTheSelectedKinds) {
   ChooseInSaveDialog("shape", FileKind::DataFile);
   EXPECT_TRUE(SaveShape(context, screen));

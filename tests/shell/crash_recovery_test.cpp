@@ -38,6 +38,7 @@ ShapeDocument UnsavedShape() {
   document.DrawingObjects = {testing::MakeRectangle(10, 20, 30, 40),
                              testing::MakePolygon({{1, 2}, {30, 4}, {5, 60}})};
   document.CurrentFile = "/home/ann/forms/round\nwindow.frm";
+  document.BelongsToCurrentFile = true;
   document.FileKind = FileKind::Delphi;
   document.Saved = false;
   return document;
@@ -76,9 +77,19 @@ class CrashRecoveryTest : public ::testing::Test {
   // What an editor that crashed with shape unsaved leaves behind: its copy,
   // with its lock free.
   std::string LeaveCopyOfCrashedEditor(ShapeDocument shape) {
-    Editor crashed(folder, std::move(shape));
+    return LeaveCopyOfCrashedEditor(std::move(shape), folder);
+  }
+  std::string LeaveCopyOfCrashedEditor(ShapeDocument shape, const std::string& where) {
+    Editor crashed(where, std::move(shape));
     crashed.ChangeAndWait();
     return crashed.recovery.OwnFile();
+  }
+  // An editor starting now over the folder asks nothing, says nothing and
+  // restores nothing.
+  bool NextEditorOffersNothing() {
+    Editor next(folder, ShapeDocument{});
+    next.recovery.OfferRestore();
+    return next.dialogs.messages.empty() && next.document.DrawingObjects.empty();
   }
 };
 
@@ -175,7 +186,6 @@ TEST_F(CrashRecoveryTest, ADamagedCopyIsReportedInOneLineAndRemoved) {
     std::string bytes;
     std::string cause;
   } cases[] = {
-      {"", " is not a recovery file."},
       {"\x89PNG\r\n", " is not a recovery file."},
       {"Morvane recovery 1\nFileKind 9\nCurrentFile 0\n\nZEPRA",
        " is damaged: no valid file kind."},
@@ -201,6 +211,15 @@ TEST_F(CrashRecoveryTest, ADamagedCopyIsReportedInOneLineAndRemoved) {
   }
 }
 
+// A kill between the making of a first copy's private file and the copy
+// leaves it empty: nothing to offer, nothing to report.
+TEST_F(CrashRecoveryTest, AnEmptyCopyIsRemovedWithoutAWord) {
+  const std::string copy = LeaveCopyOfCrashedEditor(UnsavedShape());
+  OverwriteFile(copy, "");
+  EXPECT_TRUE(NextEditorOffersNothing());
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST_F(CrashRecoveryTest, AFolderThatCannotBeMadeIsReportedOnce) {
   temp.Write("state", "a file where the folder should be");
   Editor editor(folder, UnsavedShape());
@@ -211,6 +230,55 @@ TEST_F(CrashRecoveryTest, AFolderThatCannotBeMadeIsReportedOnce) {
   EXPECT_TRUE(editor.dialogs.messages[0].text.starts_with(
       "Morvane cannot keep a copy of the shape for recovery: Cannot create the folder " + folder))
       << editor.dialogs.messages[0].text;
+}
+
+TEST_F(CrashRecoveryTest, TheCopyIsPrivateAndAWiderFolderIsTightened) {
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms(0755));
+  Editor editor(folder, UnsavedShape());
+  editor.ChangeAndWait();
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(editor.recovery.OwnFile()).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(editor.dialogs.messages.empty());
+}
+
+TEST_F(CrashRecoveryTest, AFolderThatIsALinkIsNeitherWrittenNorRead) {
+  const std::string elsewhere = temp.Path("elsewhere");
+  fs::create_directories(elsewhere);
+  fs::create_directories(fs::path(folder).parent_path());
+  fs::create_directory_symlink(elsewhere, folder);
+  {
+    Editor editor(folder, UnsavedShape());
+    editor.ChangeAndWait();
+    ASSERT_EQ(editor.dialogs.messages.size(), 1u);
+    EXPECT_EQ(editor.dialogs.messages[0].text,
+              "Morvane cannot keep a copy of the shape for recovery: " + folder +
+                  " is a symbolic link.");
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+  }
+  // A copy in the folder the link points to is not offered through it.
+  const std::string copy = LeaveCopyOfCrashedEditor(UnsavedShape(), elsewhere);
+  EXPECT_TRUE(NextEditorOffersNothing());
+  EXPECT_TRUE(fs::exists(copy));
+}
+
+TEST_F(CrashRecoveryTest, ALinkAtACopysNameIsNeitherWrittenNorRead) {
+  temp.Write("victim.txt", "the user's own words");
+  Editor editor(folder, UnsavedShape());
+  fs::create_directories(folder);
+  fs::create_symlink(temp.Path("victim.txt"), editor.recovery.OwnFile());
+  editor.ChangeAndWait();
+  EXPECT_EQ(temp.Read("victim.txt"), "the user's own words");
+  ASSERT_EQ(editor.dialogs.messages.size(), 1u);
+  EXPECT_EQ(editor.dialogs.messages[0].text,
+            "Morvane cannot keep a copy of the shape for recovery: " + editor.recovery.OwnFile() +
+                " is a symbolic link.");
+
+  // A link named as a crashed editor's copy, to a copy elsewhere, is not offered.
+  const std::string lure = LeaveCopyOfCrashedEditor(UnsavedShape(), temp.Path("elsewhere"));
+  fs::create_symlink(lure, folder + "/morvane-1-2-0.recovery");
+  EXPECT_TRUE(NextEditorOffersNothing());
 }
 
 TEST(RecoveryFolderTest, TheStateFolderFollowsTheXdgVariables) {

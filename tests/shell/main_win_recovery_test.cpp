@@ -85,6 +85,7 @@ TEST_F(MainWinRecoveryTest, AClosedEditorLeavesNothingAndACrashedOneItsShape) {
     RecoveringEditor crashed(folder);
     crashed.DrawRectangle();
     crashed.win.Document().CurrentFile = "/forms/main.frm";
+    crashed.win.Document().BelongsToCurrentFile = true;
     crashed.win.Document().FileKind = FileKind::VisualBasic4;
     crashed.timer->Expire();
   }  // gone without closing, as a crash leaves it
@@ -101,6 +102,35 @@ TEST_F(MainWinRecoveryTest, AClosedEditorLeavesNothingAndACrashedOneItsShape) {
   EXPECT_EQ(next.view.caption, "*main.frm - Morvane");
   EXPECT_EQ(next.win.Area().PersistentImage.Pixel(20, 20), 255u);
   EXPECT_TRUE(next.win.Bar().Enabled("Undo"));
+}
+
+// After New the shape belongs to no file, whatever name Save goes on
+// proposing; its copy is restored untitled, and the settings changed in
+// the crashed session were written as they changed.
+TEST_F(MainWinRecoveryTest, AShapeBegunWithNewIsRestoredUntitled) {
+  const std::string saved = temp.Path("a.dat");
+  {
+    RecoveringEditor crashed(folder);
+    crashed.DrawRectangle();
+    crashed.dialogs.saveDialogResults.push_back(FileDialogResult{saved, 3});
+    crashed.win.RunCommand("Save");
+    crashed.DrawRectangle();
+    crashed.dialogs.answers = {MessageAnswer::No};  // do not save before New
+    crashed.win.RunCommand("New");
+    crashed.DrawRectangle();
+    crashed.win.RunCommand("OutlinedShapes");
+    crashed.win.RunCommand("Save");  // cancelled
+    EXPECT_EQ(crashed.dialogs.saveDialogs.back().initialName, saved);
+    crashed.timer->Expire();
+    EXPECT_EQ(crashed.store.ReadSetting("Settings", "FilledShapes", ""), "False");
+  }  // gone without closing
+
+  RecoveringEditor next(folder, {MessageAnswer::Yes});
+  ASSERT_EQ(next.win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(next.win.Document().CurrentFile, "");
+  EXPECT_EQ(next.view.caption, "*Untitled - Morvane");
+  next.win.RunCommand("Save");  // cancelled
+  EXPECT_EQ(next.dialogs.saveDialogs.back().initialName, "");
 }
 
 }  // namespace

@@ -313,7 +313,8 @@ TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
   EXPECT_EQ(dialogs.messages.back().text,
             "You have modified the current shape since you last saved it.  Do you want to save "
             "before exiting?");
-  EXPECT_FALSE(store.Contains("Settings", "FilledShapes"));
+  // Written when it changed, not only at close.
+  EXPECT_EQ(store.ReadSetting("Settings", "FilledShapes", ""), "False");
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
 
   dialogs.answers = {MessageAnswer::No};

@@ -4,9 +4,12 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/qt/qt_text.h"
@@ -79,6 +82,40 @@ qsizetype IndexOfFilter(const QStringList& filters, const QString& chosen) {
   return -1;
 }
 
+// While the user types a name ending in an entry's extension (any letter
+// case), that entry is selected, so the filter shown names the kind that
+// will be written; the selected entry stays when it fits already, as
+// between the two form entries. Only Qt's own dialog has this name field: a
+// native dialog keeps the filter the user picks, and the core still writes
+// the kind the name gives.
+void FollowTypedExtension(QFileDialog& dialog, const QStringList& filters,
+                          const std::function<void(qsizetype)>& entryChosen) {
+  auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (nameField == nullptr) return;
+  const auto fits = [](const QString& filter, const QString& suffix) {
+    return SuffixOfFilter(filter).compare(suffix, Qt::CaseInsensitive) == 0;
+  };
+  QObject::connect(
+      nameField, &QLineEdit::textEdited, &dialog,
+      [&dialog, &filters, &entryChosen, nameField, fits](const QString& typed) {
+        const QString suffix = QFileInfo(typed).suffix();
+        if (suffix.isEmpty()) return;
+        const qsizetype selected = IndexOfFilter(filters, dialog.selectedNameFilter());
+        if (selected >= 0 && fits(filters[selected], suffix)) return;
+        for (qsizetype entry = 0; entry < filters.size(); ++entry) {
+          if (!fits(filters[entry], suffix)) continue;
+          // Selecting an entry rewrites the typed extension in the entry's
+          // letter case and moves the cursor: the user's text stays as typed.
+          const int cursor = nameField->cursorPosition();
+          dialog.selectNameFilter(filters[entry]);
+          nameField->setText(typed);
+          nameField->setCursorPosition(cursor);
+          entryChosen(entry);
+          return;
+        }
+      });
+}
+
 enum class FileDialogPurpose { Open, Save };
 
 std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request,
@@ -111,11 +148,15 @@ std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request,
     if (extension.starts_with('.')) extension.remove_prefix(1);
     return ToQString(extension);
   };
-  dialog.setDefaultSuffix(suffixOf(indexFits ? index - 1 : -1));
+  const std::function<void(qsizetype)> entryChosen = [&dialog, &suffixOf](qsizetype entry) {
+    dialog.setDefaultSuffix(suffixOf(entry));
+  };
+  entryChosen(indexFits ? index - 1 : -1);
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog, &filters, &suffixOf](const QString& chosen) {
-                     dialog.setDefaultSuffix(suffixOf(IndexOfFilter(filters, chosen)));
+                   [&filters, &entryChosen](const QString& chosen) {
+                     entryChosen(IndexOfFilter(filters, chosen));
                    });
+  if (purpose == FileDialogPurpose::Save) FollowTypedExtension(dialog, filters, entryChosen);
   if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));
   if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "platform/qt/qt_text.h"
@@ -32,6 +33,9 @@
 
 namespace morvane {
 namespace {
+
+// A drag of the window is over after this long without a move.
+constexpr std::chrono::milliseconds kPlacementSettleTime{1000};
 
 ChoiceGroup GroupOf(std::string_view key) {
   const CommandRow* row = FindCommand(key);
@@ -89,6 +93,9 @@ MainWinViewQt::MainWinViewQt(UserDialogs& dialogs, EventPump& events)
   statusBar()->addPermanentWidget(progress_, 1);
   BuildBands();
   win_->Bar().SetObserver([this](const CommandBarChange& change) { OnBarChanged(change); });
+  settingsTimer_.setSingleShot(true);
+  settingsTimer_.setInterval(kPlacementSettleTime);
+  connect(&settingsTimer_, &QTimer::timeout, this, [this] { win_->KeepChangedSettings(); });
   resize(640, 480);
 }
 
@@ -382,6 +389,7 @@ void MainWinViewQt::KeepPlacement() {
   const WriterSettings facts = ScreenFacts();
   win_->Settings().MainPlacement = {x() * facts.TwipsPerPixelX, y() * facts.TwipsPerPixelY,
                                   width() * facts.TwipsPerPixelX, height() * facts.TwipsPerPixelY};
+  settingsTimer_.start();
 }
 
 void MainWinViewQt::moveEvent(QMoveEvent* event) {
@@ -412,6 +420,7 @@ void MainWinViewQt::changeEvent(QEvent* event) {
   } else {
     win_->Settings().MainWindowState = WindowState::Normal;
   }
+  settingsTimer_.start();
 }
 
 void MainWinViewQt::ShowSnapGrid(SnapGrid& dialog) { SnapGridView(dialog, this).exec(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -128,6 +129,9 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   PictureFilesQt pictures_;
   ClipboardQt clipboard_;
   std::unique_ptr<MainWin> win_;
+  // Moves, resizes and state changes of the window are written to the
+  // settings once they settle, not at every step of a drag.
+  QTimer settingsTimer_;
   HelpViewerQt help_{this};
   ContextHelpMode contextHelp_{[this] { win_->WhatsThisModeEnded(); }};
   DrawingAreaView* areaView_ = nullptr;

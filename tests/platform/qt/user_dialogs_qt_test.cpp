@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,6 +64,48 @@ TEST_F(QtUserDialogsTest, TheSaveDialogTakesItsSuffixFromTheChosenEntry) {
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->path, folder.Path("shape.dat"));
   EXPECT_EQ(chosen->filterIndex, 2);
+}
+
+// Types text into a field key by key, as the user would.
+void Type(QLineEdit& field, const QString& text) {
+  for (const QChar character : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(&field, &press);
+  }
+}
+
+TEST_F(QtUserDialogsTest, TheSaveDialogsEntryFollowsTheTypedExtension) {
+  testing::TempFolder folder;
+  testing::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    Type(*name, "x.DAT");
+    EXPECT_TRUE(dialog.selectedNameFilter().startsWith("Data Files"));
+    EXPECT_EQ(dialog.defaultSuffix(), "dat");
+    EXPECT_EQ(name->text(), "x.DAT");  // as typed, not in the entry's letter case
+    // A form name selects the first form entry, and keeps the second once chosen.
+    name->clear();
+    Type(*name, "x.frm");
+    EXPECT_TRUE(dialog.selectedNameFilter().startsWith("VB5 Forms"));
+    dialog.selectNameFilter("VB4 Forms (*.frm)");
+    name->clear();
+    Type(*name, "y.frm");
+    EXPECT_TRUE(dialog.selectedNameFilter().startsWith("VB4 Forms"));
+    // A name of no known extension leaves the entry alone.
+    name->clear();
+    Type(*name, "y.txt");
+    EXPECT_TRUE(dialog.selectedNameFilter().startsWith("VB4 Forms"));
+
+    dialog.setDirectory(QString::fromStdString(folder.Path("")));
+    name->clear();
+    Type(*name, "z.dat");
+    static_cast<QDialog&>(dialog).accept();
+  });
+  const std::optional<FileDialogResult> chosen = dialogs.ShowSaveDialog(
+      {"Save Form", "VB5 Forms|*.frm;|VB4 Forms|*.frm;|Data Files|*.dat;", 1, ".frm", "", 0});
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, folder.Path("z.dat"));
+  EXPECT_EQ(chosen->filterIndex, 3);
 }
 
 // Exporting a bitmap asks before replacing a file: its flags say so.
