@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "shapefiles/file_kinds.h"
 #include "shapefiles/shape_file_writer.h"
 #include "support/file_io.h"
 
@@ -14,21 +13,6 @@ const std::map<std::string, FileKind> kKindNames = {
     {"dat", FileKind::DataFile},     {"delphi", FileKind::Delphi},
     {"cpp", FileKind::Cpp},
 };
-
-// A name ending in a kind's extension is written only as that kind, as the
-// editor's Save writes it; the line says which --kind fits.
-Status CheckKindFitsName(const std::string& path, FileKind fileKind) {
-  if (FileKindToSave(path, fileKind) == fileKind) return Status::Ok();
-  std::string fitting;
-  std::string chosen;
-  for (const auto& [name, kind] : kKindNames) {
-    if (kind == fileKind) chosen = name;
-    if (FileKindToSave(path, kind) != kind) continue;
-    if (!fitting.empty()) fitting += " or ";
-    fitting += "--kind " + name;
-  }
-  return Failure{path + ": its name calls for " + fitting + ", not --kind " + chosen + "."};
-}
 
 }  // namespace
 
@@ -48,7 +32,6 @@ void AddScreenOptions(CLI::App& command, ScreenOptions& options) {
 
 Status SaveShapeFiles(ShapeDocument& document, FileKind fileKind, const std::string& path,
                       const ScreenOptions& screen, const std::string& sourceName) {
-  if (Status fits = CheckKindFitsName(path, fileKind); !fits) return fits;
   if (document.DrawingObjects.empty()) {
     return Failure{sourceName + ": There are no drawing objects in the current file to save."};
   }

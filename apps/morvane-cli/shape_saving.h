@@ -23,8 +23,7 @@ CLI::Option* AddKindOption(CLI::App& command, FileKind& fileKind, const std::str
 void AddScreenOptions(CLI::App& command, ScreenOptions& options);
 
 // Writes every file of the kind (companions included) atomically. A shape
-// without objects is refused as Save refuses it, and so is a path whose
-// extension names another kind (a form into "x.dat").
+// without objects is refused as Save refuses it.
 Status SaveShapeFiles(ShapeDocument& document, FileKind fileKind, const std::string& path,
                       const ScreenOptions& screen, const std::string& sourceName);
 

@@ -132,12 +132,6 @@ TEST(MorvaneCliTest, ErrorsAreOneLineOnStderrAndWriteNothing) {
       {"convert " + folder.Path("empty.dat") + " " + folder.Path("out.frm") + " --kind vb5",
        "morvane-cli: " + folder.Path("empty.dat") +
            ": There are no drawing objects in the current file to save.\n"},
-      // A name of one kind never receives another kind.
-      {"convert " + folder.Path("empty.dat") + " " + folder.Path("out.dat") + " --kind vb5",
-       "morvane-cli: " + folder.Path("out.dat") + ": its name calls for --kind dat, not --kind vb5.\n"},
-      {"convert " + folder.Path("empty.dat") + " " + folder.Path("out.FRM") + " --kind cpp",
-       "morvane-cli: " + folder.Path("out.FRM") +
-           ": its name calls for --kind vb4 or --kind vb5, not --kind cpp.\n"},
   };
   for (const Case& c : cases) {
     CommandResult result = RunCli(c.arguments);
