@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "support/letter_case.h"
-
 namespace morvane {
 namespace {
 
@@ -33,13 +31,13 @@ std::string JoinFilterEntries(Entry entryOf) {
   return filter;
 }
 
-// The row whose extension ends path in any letter case, so what a save
-// writes into "X.DAT" opens again as what it is; between kinds that share an
-// extension (the two forms) preferred when it is among them, else the first.
+// The row whose extension ends path, in its exact letter case, so what a save
+// writes opens again as what it is; between kinds that share an extension
+// (the two forms) preferred when it is among them, else the first.
 const FileKindRow* RowOfName(std::string_view path, FileKind preferred) {
   const FileKindRow* first = nullptr;
   for (const FileKindRow& row : kFileKinds) {
-    if (!EndsWithIgnoringCase(path, row.extension)) continue;
+    if (!path.ends_with(row.extension)) continue;
     if (row.kind == preferred) return &row;
     if (!first) first = &row;
   }

@@ -70,7 +70,7 @@ TEST(FileKindsTest, TheOpenFilterOffersOneEntryForBothForms) {
             "Source Code (*.cpp)|*.cpp");
 }
 
-TEST(FileKindsTest, TheExtensionInAnyLetterCaseChoosesTheKind) {
+TEST(FileKindsTest, TheExtensionInItsExactCaseChoosesTheKind) {
   struct Case {
     const char* path;
     FileKind currentKind;
@@ -85,8 +85,8 @@ TEST(FileKindsTest, TheExtensionInAnyLetterCaseChoosesTheKind) {
       {"/s/a.frm", FileKind::VisualBasic5, FileKind::VisualBasic5, true},
       {"/s/a.frm", FileKind::DataFile, FileKind::VisualBasic5, true},
       {"/s/a.frm", FileKind::Cpp, FileKind::VisualBasic5, true},
-      {"/s/a.FRM", FileKind::VisualBasic4, FileKind::VisualBasic4, true},
-      {"/s/a.Dat", FileKind::VisualBasic4, FileKind::DataFile, true},
+      {"/s/a.FRM", FileKind::VisualBasic4, FileKind::VisualBasic5, false},
+      {"/s/a.Dat", FileKind::DataFile, FileKind::VisualBasic5, false},
       {"/s/a.txt", FileKind::Delphi, FileKind::VisualBasic5, false},
       {"frm", FileKind::Delphi, FileKind::VisualBasic5, false},
   };

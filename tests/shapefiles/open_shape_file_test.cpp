@@ -77,9 +77,9 @@ TEST_F(OpenShapeFileTest, AFormDrawsItsOutlineAsBackgroundAndReadsToEndFunction)
 }
 
 TEST_F(OpenShapeFileTest, AnUnknownExtensionIsReadAsAForm) {
-  folder.Write("f.form", kVisualBasicForm);
+  folder.Write("f.FRM", kVisualBasicForm);
   document.FileKind = FileKind::Delphi;
-  EXPECT_TRUE(OpenShapeFile(context, folder.Path("f.form"), screen));
+  EXPECT_TRUE(OpenShapeFile(context, folder.Path("f.FRM"), screen));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
             "Unable to determine the file type from the file name.  Form file will be assumed.");

@@ -30,12 +30,10 @@ TEST_F(SaveKindTest, TheTypedExtensionDecidesTheKindAndTheSavedFileOpensAgain) {
     const char* opening;  // the saved file's first bytes
   } cases[] = {
       {FileKind::VisualBasic5, "x.dat", FileKind::DataFile, "x.dat", "ZEPRA"},
-      {FileKind::VisualBasic5, "x.DAT", FileKind::DataFile, "x.DAT", "ZEPRA"},
       {FileKind::Cpp, "x.frm", FileKind::VisualBasic5, "x.frm", "Version 5.00"},
-      {FileKind::Delphi, "x.Frm", FileKind::VisualBasic5, "x.Frm", "Version 5.00"},
       {FileKind::VisualBasic4, "x.frm", FileKind::VisualBasic4, "x.frm", "Version 4.00"},
       {FileKind::DataFile, "x.pas", FileKind::Delphi, "x.dfm x.pas", "unit x;"},
-      {FileKind::VisualBasic4, "x.CPP", FileKind::Cpp, "x.CPP x.h", "#include \"x.h\""},
+      {FileKind::VisualBasic4, "x.cpp", FileKind::Cpp, "x.cpp x.h", "#include \"x.h\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " with filter " +

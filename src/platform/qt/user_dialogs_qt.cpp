@@ -82,7 +82,7 @@ qsizetype IndexOfFilter(const QStringList& filters, const QString& chosen) {
   return -1;
 }
 
-// While the user types a name ending in an entry's extension (any letter
+// While the user types a name ending in an entry's extension (exact letter
 // case), that entry is selected, so the filter shown names the kind that
 // will be written; the selected entry stays when it fits already, as
 // between the two form entries. Only Qt's own dialog has this name field: a
@@ -93,7 +93,7 @@ void FollowTypedExtension(QFileDialog& dialog, const QStringList& filters,
   auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (nameField == nullptr) return;
   const auto fits = [](const QString& filter, const QString& suffix) {
-    return SuffixOfFilter(filter).compare(suffix, Qt::CaseInsensitive) == 0;
+    return SuffixOfFilter(filter) == suffix;
   };
   QObject::connect(
       nameField, &QLineEdit::textEdited, &dialog,

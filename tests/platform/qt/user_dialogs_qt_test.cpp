@@ -79,10 +79,10 @@ TEST_F(QtUserDialogsTest, TheSaveDialogsEntryFollowsTheTypedExtension) {
   testing::WhenShown<QFileDialog>([&](QFileDialog& dialog) {
     auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    Type(*name, "x.DAT");
+    Type(*name, "x.dat");
     EXPECT_TRUE(dialog.selectedNameFilter().startsWith("Data Files"));
     EXPECT_EQ(dialog.defaultSuffix(), "dat");
-    EXPECT_EQ(name->text(), "x.DAT");  // as typed, not in the entry's letter case
+    EXPECT_EQ(name->text(), "x.dat");
     // A form name selects the first form entry, and keeps the second once chosen.
     name->clear();
     Type(*name, "x.frm");
