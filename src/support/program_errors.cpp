@@ -1,5 +1,6 @@
 #include "support/program_errors.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -7,6 +8,9 @@
 namespace morvane {
 
 int RunReportingFailures(std::string_view program, const std::function<int()>& body) {
+  // Ignored, the signal leaves the write to fail with EFBIG, which the
+  // writers report and recover from as from a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return body();
   } catch (const std::bad_alloc&) {
