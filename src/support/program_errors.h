@@ -1,7 +1,9 @@
-// The outermost guard of each program: nothing that escapes it aborts.
+// How each program reports what stops it: the outermost guard, through which
+// nothing aborts, and the one line a message takes on a terminal.
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string_view>
 
 namespace morvane {
@@ -12,5 +14,10 @@ namespace morvane {
 // any other write, with its message, instead of the signal killing the
 // program.
 int RunReportingFailures(std::string_view program, const std::function<int()>& body);
+
+// Writes "source: message" and a line end to out, the message's control
+// characters escaped, so that a file name in it can neither break the line
+// nor reach the terminal as an escape sequence.
+void WriteMessageLine(std::ostream& out, std::string_view source, std::string_view message);
 
 }  // namespace morvane

@@ -1,20 +1,24 @@
 // What morvane-cli is given from outside, refused or read as it is: numbers
-// that do not fit, mistyped commands, damaged pictures and file names that
-// are bytes rather than UTF-8.
+// that do not fit, mistyped commands, damaged pictures, file names that are
+// bytes rather than UTF-8 or hold control characters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cli_runner.h"
 #include "display/raster.h"
+#include "support/child_program.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
 namespace {
 
+using testing::ChildResult;
 using testing::CliPictures;
 using testing::CommandResult;
+using testing::RunChild;
 using testing::RunCli;
 using testing::TempFolder;
 
@@ -121,6 +125,35 @@ TEST(CliInputTest, APictureWhoseNameIsNotUtf8IsTraced) {
   EXPECT_EQ(traced.exitCode, 0) << traced.output;
   EXPECT_EQ(folder.Listing(), name + " o.frm");
   EXPECT_NE(folder.Read("o.frm").find("\x27!"), std::string::npos);
+}
+
+// A name is shown as it is spelled with its controls escaped: a newline in
+// it cannot split the one-line error, nor an escape sequence in it reach
+// the terminal.
+TEST(CliInputTest, ControlCharactersInNamesAreEscapedInTheOneLineError) {
+  TempFolder folder;
+  const std::string name = "bad\n\x1b[2J.dat";
+  folder.Write(name, "NOTZEPRA");
+  const std::string notValid =
+      "morvane-cli: " + folder.Path("bad\\n\\x1b[2J.dat") + " is not a valid data file.\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{"dump", folder.Path(name)}, notValid},
+      {{"convert", folder.Path(name), folder.Path("out.frm"), "--kind", "vb5"}, notValid},
+      {{"dump", folder.Path("gone\r\x1b]0;title\x07.frm")},
+       "morvane-cli: " + folder.Path("gone\\r\\x1b]0;title\\x07.frm") + " does not exist.\n"},
+      {{"dump", "a.frm", "extra\x1b[2J"},
+       "morvane-cli: The following argument was not expected: extra\\x1b[2J\n"},
+  };
+  for (const auto& c : cases) {
+    const ChildResult result = RunChild(MORVANE_CLI_PATH, c.arguments);
+    EXPECT_EQ(result.exitCode, 1) << c.errors;
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.output, "");
+  }
+  EXPECT_EQ(folder.Listing(), name);
 }
 
 }  // namespace
