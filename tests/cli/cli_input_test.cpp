@@ -1,15 +1,18 @@
 // What morvane-cli is given from outside, refused or read as it is: numbers
 // that do not fit, mistyped commands, damaged pictures, file names that are
-// bytes rather than UTF-8 or hold control characters.
+// bytes rather than UTF-8 or hold control characters, and names of no known
+// file type.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "animator/animator_test_files.h"
 #include "cli_runner.h"
 #include "display/raster.h"
 #include "support/child_program.h"
+#include "support/drawing_objects.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -18,6 +21,7 @@ namespace {
 using testing::ChildResult;
 using testing::CliPictures;
 using testing::CommandResult;
+using testing::MakeRectangle;
 using testing::RunChild;
 using testing::RunCli;
 using testing::TempFolder;
@@ -154,6 +158,35 @@ TEST(CliInputTest, ControlCharactersInNamesAreEscapedInTheOneLineError) {
     EXPECT_EQ(result.output, "");
   }
   EXPECT_EQ(folder.Listing(), name);
+}
+
+// A name of no known file type is read, or written, as a form: silently when
+// that works, and said within the one line of the refusal when it does not.
+TEST(CliInputTest, ANameOfNoKnownTypeIsAFormWithoutALineOfItsOwn) {
+  TempFolder folder;
+  folder.Write("form.txt", testing::SavedForm({MakeRectangle(10, 20, 110, 70)}));
+  folder.Write("data.txt", testing::SavedDataFile({MakeRectangle(10, 20, 110, 70)}));
+  WritePicture(folder, "box.png");
+
+  const auto dump = [&folder](const std::string& name) {
+    return RunChild(MORVANE_CLI_PATH, {"dump", folder.Path(name)});
+  };
+  const ChildResult read = dump("form.txt");
+  EXPECT_EQ(read.exitCode, 0);
+  EXPECT_EQ(read.errors, "");
+  EXPECT_EQ(LinesIn(read.output), 1) << read.output;
+
+  const ChildResult refused = dump("data.txt");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.errors, "morvane-cli: " + folder.Path("data.txt") +
+                                " is not a valid form file.  Its name gives no file type, so it "
+                                "was read as a form.\n");
+
+  const ChildResult traced =
+      RunChild(MORVANE_CLI_PATH, {"trace", folder.Path("box.png"), folder.Path("traced.txt")});
+  EXPECT_EQ(traced.exitCode, 0);
+  EXPECT_EQ(traced.errors, "");
+  EXPECT_TRUE(folder.Read("traced.txt").starts_with("Version 5.00\r\n"));
 }
 
 }  // namespace
