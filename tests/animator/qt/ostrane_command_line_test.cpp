@@ -1,5 +1,6 @@
 // Ostrane's program as a user starts it: a usage error is one line naming
-// what is wrong, and so is a write the file size limit stops.
+// what is wrong, the run from options needs no display, and what stops a
+// run (a file size limit, no display for the window) is one line too.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -19,6 +20,7 @@ using testing::MakeRectangle;
 using testing::RunChild;
 using testing::TempFolder;
 using testing::WithFileSizeLimit;
+using testing::WithoutDisplay;
 
 TEST(OstraneCommandLineTest, UsageErrorsAreOneLineNamingTheFault) {
   const struct {
@@ -49,6 +51,23 @@ class OstraneRunTest : public ::testing::Test {
 
   TempFolder folder;
 };
+
+// The window needs a display; the run from options does not, and must not
+// go looking for one.
+TEST_F(OstraneRunTest, WithoutADisplayTheWindowIsOneLineAndTheRunFromOptionsWorks) {
+  for (const std::vector<std::string>& platform :
+       {std::vector<std::string>{}, std::vector<std::string>{"QT_QPA_PLATFORM=xcb"}}) {
+    const ChildResult window = RunChild(MORVANE_OSTRANE_PATH, {}, WithoutDisplay(platform));
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_EQ(window.errors, "ostrane: no display could be opened.\n");
+    EXPECT_EQ(window.output, "");
+  }
+  const std::string before = folder.Read("final.frm");
+  const ChildResult run = RunChild(MORVANE_OSTRANE_PATH, BothShapes(), WithoutDisplay());
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_NE(folder.Read("final.frm"), before);
+}
 
 TEST_F(OstraneRunTest, AFileSizeLimitIsAWriteErrorThatLeavesTheFormWhole) {
   const std::string before = folder.Read("final.frm");
