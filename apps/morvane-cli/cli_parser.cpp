@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/command_line.h"
+#include "support/program_errors.h"
 
 namespace morvane::cli {
 
@@ -22,7 +23,7 @@ std::span<const CliCommand> Commands() {
 }
 
 int ReportError(std::string_view message, std::ostream& err) {
-  err << "morvane-cli: " << message << "\n";
+  WriteMessageLine(err, "morvane-cli", message);
   return 1;
 }
 

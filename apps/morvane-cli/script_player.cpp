@@ -16,6 +16,7 @@
 #include "platform/memory_clipboard.h"
 #include "platform/module_picture_files.h"
 #include "shell/main_win.h"
+#include "support/escaped_text.h"
 #include "support/text_lines.h"
 
 namespace morvane::cli {
@@ -331,11 +332,8 @@ class Player {
     if (what == "messages" && words.size() == 2) {
       for (const MessageRequest& message : dialogs_.shown) {
         // A message of several lines is printed on one, its lines joined by spaces.
-        std::string text;
-        for (std::string_view line : SplitLines(message.text)) {
-          text.append(text.empty() ? "" : " ").append(line);
-        }
-        out_ << message.title << "|" << text << "\n";
+        out_ << EscapeControlCharacters(message.title) << "|"
+             << EscapeMessageText(message.text, " ") << "\n";
       }
       dialogs_.shown.clear();
       return true;

@@ -1,13 +1,21 @@
 #include "shape_loading.h"
 
 #include <filesystem>
-#include <iostream>
+#include <string_view>
 
 #include "shapefiles/file_kinds.h"
 #include "shapefiles/shape_file_reader.h"
 #include "support/file_io.h"
 
 namespace morvane::cli {
+namespace {
+
+// Said after a refusal of a file whose name gave no kind: reading it as a
+// form may be why it was refused.
+constexpr std::string_view kReadAsFormNote =
+    "  Its name gives no file type, so it was read as a form.";
+
+}  // namespace
 
 // Without a user to ask, a corrupt region stops the read.
 Expected<DrawingObjectList> LoadShapeObjects(const std::string& path) {
@@ -17,13 +25,14 @@ Expected<DrawingObjectList> LoadShapeObjects(const std::string& path) {
   }
   Expected<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return bytes.failure();
-  FileKindChoice choice = ChooseFileKind(path, FileKind::VisualBasic5);
-  if (!choice.recognised) std::cerr << "morvane-cli: note: " << kUnknownFileKindMessage << "\n";
+  const FileKindChoice choice = ChooseFileKind(path, FileKind::VisualBasic5);
   ReadOutcome<ShapeFileContent> content =
       ReadShapeFile(*bytes, choice.fileKind, path, 15, 15, ReadAnswers{});
-  if (content.decision()) return Failure{path + ": Region information is corrupt."};
-  if (!content) return content.failure();
-  return std::move(content->objects);
+  if (content) return std::move(content->objects);
+  std::string refusal =
+      content.decision() ? path + ": Region information is corrupt." : content.message();
+  if (!choice.recognised) refusal.append(kReadAsFormNote);
+  return Failure{std::move(refusal)};
 }
 
 }  // namespace morvane::cli

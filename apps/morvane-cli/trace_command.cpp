@@ -142,9 +142,7 @@ void PrintObjects(const ShapeDocument& document) {
 int Trace(TraceOptions& options) {
   FileKind fileKind = options.fileKind;
   if (options.kindOption->count() == 0) {
-    const FileKindChoice choice = ChooseFileKind(options.output, FileKind::VisualBasic5);
-    if (!choice.recognised) std::cerr << "morvane-cli: note: " << kUnknownFileKindMessage << "\n";
-    fileKind = choice.fileKind;
+    fileKind = ChooseFileKind(options.output, FileKind::VisualBasic5).fileKind;
   }
   ModulePictureFiles codecs;
   Expected<TracedPicture> picture = LoadTracedPicture(options.image, codecs);
@@ -239,7 +237,8 @@ CommandAction DefineTrace(CLI::App& command) {
   command.add_flag("--no-auto-try", options->noAutoTry,
                    "Do not try again automatically where outlines branch");
   options->kindOption =
-      AddKindOption(command, options->fileKind, "The kind to write (default: from OUT's name)");
+      AddKindOption(command, options->fileKind,
+                    "The kind to write (default: from OUT's name; a form when it gives none)");
   command.add_flag("--dump", options->dump, "Print each traced object in hand-over order");
   AddScreenOptions(command, options->screen);
   return [options] { return Trace(*options); };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/qt/delay_timer_qt.h"
+#include "platform/qt/display_opening.h"
 #include "platform/qt/event_pump_qt.h"
 #include "platform/qt/qsettings_store.h"
 #include "platform/qt/user_dialogs_qt.h"
@@ -37,7 +38,9 @@ int RunEditor(int argc, char* argv[]) {
     std::cout << (line.ShowHelp ? morvane::CommandLineUsage() : morvane::VersionLine());
     return 0;
   }
+  morvane::DisplayOpening opening("morvane");
   QApplication application(argc, argv);
+  opening.Done();
   QApplication::setApplicationName("Morvane");
   // The desktop shows the window under its menu entry, with its icon.
   QApplication::setDesktopFileName(QStringLiteral("morvane"));

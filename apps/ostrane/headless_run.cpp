@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include "support/program_errors.h"
+
 namespace morvane {
 
 OstraneRequest ParseOstraneOptions(int argc, const char* const* argv, std::ostream& out,
@@ -30,7 +32,7 @@ OstraneRequest ParseOstraneOptions(int argc, const char* const* argv, std::ostre
     return {std::nullopt, app.exit(help, out, err)};
   } catch (const CLI::ParseError& error) {
     // A usage error is one line.
-    err << "ostrane: " << error.what() << "\n";
+    WriteMessageLine(err, "ostrane", error.what());
     return {std::nullopt, error.get_exit_code()};
   }
   if (into) request.into = *into == "initial" ? AnimationTarget::Initial : AnimationTarget::Final;

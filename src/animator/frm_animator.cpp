@@ -184,7 +184,8 @@ bool frmAnimator::FilesExist() {
   } boxes[] = {{AnimatorTextBoxId::txtFromForm, fromForm_.Text},
                {AnimatorTextBoxId::txtToForm, toForm_.Text}};
   for (const auto& box : boxes) {
-    if (NamesExistingFile(box.name)) continue;
+    // A folder is there all right: loading it says what it is.
+    if (NamesExistingFile(box.name) || NamesFolder(box.name)) continue;
     Tell(box.name + std::string(kDoesNotExist), MessageIcon::Error, kOstraneTitle);
     if (Hooks.setFocus) Hooks.setFocus(box.id);
     return false;

@@ -4,6 +4,7 @@
 #include "animator/ostrane_texts.h"
 #include "ports/event_pump.h"
 #include "ports/user_dialogs.h"
+#include "support/program_errors.h"
 
 namespace morvane {
 namespace {
@@ -15,7 +16,7 @@ class WrittenMessages : public UserDialogs {
   explicit WrittenMessages(std::ostream& out) : out_(out) {}
 
   MessageAnswer ShowMessage(const MessageRequest& request) override {
-    out_ << request.title << ": " << request.text << "\n";
+    WriteMessageLine(out_, request.title, request.text);
     switch (request.buttons) {
       case MessageButtons::Ok:
         return MessageAnswer::Ok;
@@ -55,9 +56,9 @@ int RunHeadlessAnimation(const HeadlessAnimation& request, std::ostream& errors)
   const bool intoInitial = into == AnimationTarget::Initial;
   const AnimatorOption& option = intoInitial ? animator.optInitial() : animator.optFinal();
   if (!option.Enabled) {
-    errors << kOstraneTitle << ": "
-           << (intoInitial ? animator.txtFromForm().Text : animator.txtToForm().Text)
-           << " is a data file: the result can only be saved into a form.\n";
+    WriteMessageLine(errors, kOstraneTitle,
+                     (intoInitial ? animator.txtFromForm().Text : animator.txtToForm().Text) +
+                         " is a data file: the result can only be saved into a form.");
     return 1;
   }
   if (intoInitial) {

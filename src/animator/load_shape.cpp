@@ -30,7 +30,8 @@ std::string_view RefusalTitle(const std::string& path) {
 
 bool LoadShape(const std::string& path, DrawingObjectList& shape, UserDialogs& dialogs) {
   shape.clear();
-  if (!NamesExistingFile(path)) {
+  // A folder is there all right: reading it says what it is.
+  if (!NamesExistingFile(path) && !NamesFolder(path)) {
     Tell(dialogs, path + " does not exist.", MessageIcon::Warning, kProgramTitle);
     return false;
   }

@@ -1,5 +1,7 @@
 #include "animator/read_shape.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -44,11 +46,17 @@ ReadOutcome<RegionBlockReading> ReadForm(std::string_view bytes, const std::stri
                          BlockEnd::EndFunctionOnly, answers);
 }
 
+bool CanNameAFile(const std::string& path) {
+  return !path.empty() && path.find_first_of(kNoFileCharacters) == std::string::npos;
+}
+
 }  // namespace
 
-bool NamesExistingFile(const std::string& path) {
-  if (path.empty() || path.find_first_of(kNoFileCharacters) != std::string::npos) return false;
-  return FileExists(path);
+bool NamesExistingFile(const std::string& path) { return CanNameAFile(path) && FileExists(path); }
+
+bool NamesFolder(const std::string& path) {
+  std::error_code failed;
+  return CanNameAFile(path) && std::filesystem::is_directory(path, failed);
 }
 
 bool NamesDataFile(std::string_view path) { return path.ends_with(kDataFileEnding); }

@@ -14,6 +14,9 @@ namespace morvane {
 // characters no file name may contain name none.
 bool NamesExistingFile(const std::string& path);
 
+// True when path names a folder, which is there but is no file to read.
+bool NamesFolder(const std::string& path);
+
 // True when the name ends in ".dat" (exact case): the file is read as a
 // data file, otherwise as a Visual Basic form.
 bool NamesDataFile(std::string_view path);

@@ -14,6 +14,8 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
+  // Lines end in CR LF; any other control character (a newline in a file
+  // name) is shown as an escape.
   std::string text;
   std::string title;
   MessageIcon icon = MessageIcon::None;

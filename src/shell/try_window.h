@@ -16,7 +16,7 @@ namespace morvane {
 inline constexpr std::string_view kTryWindowEmpty =
     "The shape is empty: there is no window to try.";
 inline constexpr std::string_view kTryWindowAnimateQuestion =
-    "Animate the window towards a second shape?\n\n"
+    "Animate the window towards a second shape?\r\n\r\n"
     "Yes chooses the shape to animate to; No shows this shape alone.";
 inline constexpr std::string_view kTryWindowIncompatible =
     "The two shapes cannot be animated into each other: they need the same objects in the same "

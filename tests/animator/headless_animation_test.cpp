@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,7 @@ TEST(HeadlessAnimationTest, RunsGoWithoutAWindow) {
   folder.Write("initial.dat", SavedDataFile({MakeRectangle(10, 20, 110, 70)}));
   folder.Write("final.frm", SavedForm({MakeRectangle(30, 20, 130, 90)}));
   folder.Write("other.dat", SavedDataFile({MakeRectangle(30, 20, 130, 90)}));
+  std::filesystem::create_directory(folder.Path("forms"));
   const std::string dataBytes = folder.Read("initial.dat");
   const std::string formBytes = folder.Read("final.frm");
 
@@ -40,6 +42,9 @@ TEST(HeadlessAnimationTest, RunsGoWithoutAWindow) {
        "ZEPRA Ostrane: One of the input files must be a form file to be modified\n"},
       {"missing.frm", "final.frm", std::nullopt, 1,
        "ZEPRA Ostrane: " + folder.Path("missing.frm") + " does not exist\n"},
+      // A folder is there, but is no file.
+      {"forms", "final.frm", std::nullopt, 1,
+       "ZEPRA Ostrane: Unable to read " + folder.Path("forms") + ": it is a folder, not a file.\n"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.initial + " / " + row.final);

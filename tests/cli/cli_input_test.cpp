@@ -1,6 +1,7 @@
 // What morvane-cli is given from outside, refused or read as it is: numbers
 // that do not fit, mistyped commands, damaged pictures, pipes and folders in
-// place of files, and file names that are bytes rather than UTF-8.
+// place of files, file names that are bytes rather than UTF-8 or hold control
+// characters, and names of no known file type.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -11,16 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "animator/animator_test_files.h"
 #include "cli_runner.h"
 #include "display/raster.h"
 #include "support/bitmap_file_bytes.h"
+#include "support/child_program.h"
+#include "support/drawing_objects.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
 namespace {
 
+using testing::ChildResult;
 using testing::CliPictures;
 using testing::CommandResult;
+using testing::MakeRectangle;
+using testing::RunChild;
 using testing::RunCli;
 using testing::TempFolder;
 
@@ -211,6 +218,64 @@ TEST(CliInputTest, APictureWhoseNameIsNotUtf8IsTraced) {
   EXPECT_EQ(traced.exitCode, 0) << traced.output;
   EXPECT_EQ(folder.Listing(), name + " o.frm");
   EXPECT_NE(folder.Read("o.frm").find("\x27!"), std::string::npos);
+}
+
+// A name is shown as it is spelled with its controls escaped: a newline in
+// it cannot split the one-line error, nor an escape sequence in it reach
+// the terminal.
+TEST(CliInputTest, ControlCharactersInNamesAreEscapedInTheOneLineError) {
+  TempFolder folder;
+  const std::string name = "bad\n\x1b[2J.dat";
+  folder.Write(name, "NOTZEPRA");
+  const std::string notValid =
+      "morvane-cli: " + folder.Path("bad\\n\\x1b[2J.dat") + " is not a valid data file.\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{"dump", folder.Path(name)}, notValid},
+      {{"convert", folder.Path(name), folder.Path("out.frm"), "--kind", "vb5"}, notValid},
+      {{"dump", folder.Path("gone\r\x1b]0;title\x07.frm")},
+       "morvane-cli: " + folder.Path("gone\\r\\x1b]0;title\\x07.frm") + " does not exist.\n"},
+      {{"dump", "a.frm", "extra\x1b[2J"},
+       "morvane-cli: The following argument was not expected: extra\\x1b[2J\n"},
+  };
+  for (const auto& c : cases) {
+    const ChildResult result = RunChild(MORVANE_CLI_PATH, c.arguments);
+    EXPECT_EQ(result.exitCode, 1) << c.errors;
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.output, "");
+  }
+  EXPECT_EQ(folder.Listing(), name);
+}
+
+// A name of no known file type is read, or written, as a form: silently when
+// that works, and said within the one line of the refusal when it does not.
+TEST(CliInputTest, ANameOfNoKnownTypeIsAFormWithoutALineOfItsOwn) {
+  TempFolder folder;
+  folder.Write("form.txt", testing::SavedForm({MakeRectangle(10, 20, 110, 70)}));
+  folder.Write("data.txt", testing::SavedDataFile({MakeRectangle(10, 20, 110, 70)}));
+  WritePicture(folder, "box.png");
+
+  const auto dump = [&folder](const std::string& name) {
+    return RunChild(MORVANE_CLI_PATH, {"dump", folder.Path(name)});
+  };
+  const ChildResult read = dump("form.txt");
+  EXPECT_EQ(read.exitCode, 0);
+  EXPECT_EQ(read.errors, "");
+  EXPECT_EQ(LinesIn(read.output), 1) << read.output;
+
+  const ChildResult refused = dump("data.txt");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.errors, "morvane-cli: " + folder.Path("data.txt") +
+                                " is not a valid form file.  Its name gives no file type, so it "
+                                "was read as a form.\n");
+
+  const ChildResult traced =
+      RunChild(MORVANE_CLI_PATH, {"trace", folder.Path("box.png"), folder.Path("traced.txt")});
+  EXPECT_EQ(traced.exitCode, 0);
+  EXPECT_EQ(traced.errors, "");
+  EXPECT_TRUE(folder.Read("traced.txt").starts_with("Version 5.00\r\n"));
 }
 
 }  // namespace

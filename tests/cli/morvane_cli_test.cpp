@@ -20,7 +20,10 @@
 #include "platform/picture_module.h"
 #include "platform/shipped_files.h"
 #include "shapefiles/shape_file_reader.h"
+#include "animator/animator_test_files.h"
 #include "support/bitmap_file_bytes.h"
+#include "support/child_program.h"
+#include "support/drawing_objects.h"
 #include "support/file_io.h"
 #include "support/temp_folder.h"
 #include "cli_runner.h"
@@ -429,6 +432,23 @@ TEST(MorvaneCliTest, WhatCannotBeReadOrHeldIsOneLineNeverAnAbort) {
   EXPECT_EQ(starved.exitCode, 1);
   EXPECT_EQ(starved.output, "morvane-cli: there is not enough memory to go on.\n");
 #endif
+}
+
+// Under ulimit -f a write that would pass the limit fails with a message,
+// as on a full disk, instead of the signal killing the program half-way.
+TEST(MorvaneCliTest, AFileSizeLimitIsAWriteErrorThatKeepsTheOldFile) {
+  testing::TempFolder folder;
+  folder.Write("in.dat", testing::SavedDataFile({testing::MakeRectangle(10, 20, 110, 70)}));
+  folder.Write("out.frm", "the old form");
+  const testing::ChildResult converted = testing::RunChild(
+      MORVANE_CLI_PATH, {"convert", folder.Path("in.dat"), folder.Path("out.frm"), "--kind", "vb5"},
+      testing::WithFileSizeLimit(64));
+  EXPECT_EQ(converted.killedBy, 0);
+  EXPECT_EQ(converted.exitCode, 1);
+  EXPECT_EQ(converted.errors,
+            "morvane-cli: Unable to write " + folder.Path("out.frm") + ": File too large.\n");
+  EXPECT_EQ(folder.Read("out.frm"), "the old form");
+  EXPECT_EQ(folder.Listing(), "in.dat out.frm");
 }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(MORVANE_ADDRESS_SANITIZER)

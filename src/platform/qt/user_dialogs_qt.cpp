@@ -14,6 +14,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/raster_image.h"
+#include "support/escaped_text.h"
 
 namespace morvane {
 namespace {
@@ -185,10 +186,12 @@ QStringList QtNameFilters(std::string_view filter) {
 MessageAnswer QtUserDialogs::ShowMessage(const MessageRequest& request) {
   // A word joiner after each "/" keeps paths and "/Switch" names whole
   // where the box wraps its text.
-  QString text = ToQString(request.text);
+  QString text = ToQString(EscapeMessageText(request.text, "\n"));
   text.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
-  QMessageBox box(IconOf(request.icon), ToQString(request.title), text, QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  QMessageBox box(IconOf(request.icon), ToQString(EscapeControlCharacters(request.title)), text,
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  // A file name is shown as it is spelled, never read as markup.
+  box.setTextFormat(Qt::PlainText);
   // A message box has no use for the window manager's minimise and maximise.
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);

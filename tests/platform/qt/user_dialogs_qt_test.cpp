@@ -38,6 +38,22 @@ TEST_F(QtUserDialogsTest, AMessageBoxShowsTheRequestAndAnswersWithTheButtonPress
             MessageAnswer::Cancel);
 }
 
+// The message's own line break stays; a file name's newline and escape
+// character are shown as escapes, and its markup as the characters it is.
+TEST_F(QtUserDialogsTest, AFileNameInAMessageCannotBreakItsLineOrBeReadAsMarkup) {
+  testing::WhenShown<QMessageBox>([](QMessageBox& box) {
+    EXPECT_EQ(box.text(),
+              QString::fromUtf8("/\u2060tmp/\u2060<b>a\\nb\\x1b[2J.frm</\u2060b> already exists.\n"
+                                "Do you want to replace it?"));
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    box.button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(dialogs.ShowMessage({"/tmp/<b>a\nb\x1b[2J.frm</b> already exists.\r\nDo you want to "
+                                 "replace it?",
+                                 "Morvane", MessageIcon::Question, MessageButtons::YesNo, 1}),
+            MessageAnswer::No);
+}
+
 TEST_F(QtUserDialogsTest, TheSaveDialogTakesItsSuffixFromTheChosenEntry) {
   testing::TempFolder folder;
   const QStringList filters = {"Form Files (*.frm) (*.frm)", "Data Files (*.dat)"};

@@ -1,11 +1,19 @@
 // The editor's program answers --help and --version on the terminal,
-// before it needs a window or a display.
+// before it needs a window or a display; without a display it says so.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <string>
+#include <vector>
+
+#include "support/child_program.h"
 
 namespace {
+
+using morvane::testing::ChildResult;
+using morvane::testing::WithoutDisplay;
+using morvane::testing::RunChild;
 
 QString RunEditor(const QStringList& arguments, int& exitCode) {
   QProcess program;
@@ -29,6 +37,18 @@ TEST(EditorCommandLineTest, HelpAndVersionPrintWithoutAWindow) {
   EXPECT_EQ(RunEditor({"-h"}, exitCode), help);
   EXPECT_EQ(RunEditor({"--version"}, exitCode), "morvane 6.1\n");
   EXPECT_EQ(exitCode, 0);
+}
+
+// Qt alone would print lines of its own and abort.
+TEST(EditorCommandLineTest, WithoutADisplayTheEditorSaysSoInOneLine) {
+  const std::vector<std::string> settings[] = {
+      {}, {"QT_QPA_PLATFORM=xcb"}, {"DISPLAY=:4093"}};
+  for (const std::vector<std::string>& set : settings) {
+    const ChildResult editor = RunChild(MORVANE_EDITOR_PATH, {}, WithoutDisplay(set));
+    EXPECT_EQ(editor.exitCode, 1) << editor.errors;
+    EXPECT_EQ(editor.errors, "morvane: no display could be opened.\n");
+    EXPECT_EQ(editor.output, "");
+  }
 }
 
 }  // namespace
