@@ -1,14 +1,15 @@
-// The C function table of the picture module: loading and saving pictures
+// The C function table of the picture module: loading and encoding pictures
 // through Qt's image codecs for a program that starts without Qt.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 extern "C" {
 
 // A module answering another version is refused, so an old module left beside
 // a newer program fails clearly instead of misreading the table.
-#define MORVANE_PICTURE_MODULE_VERSION 1
+#define MORVANE_PICTURE_MODULE_VERSION 2
 #define MORVANE_PICTURE_MODULE_ENTRY "morvane_picture_module"
 
 // Pixels row by row, each colour 0x00BBGGRR.
@@ -23,10 +24,13 @@ struct MorvanePictureModule {
   // Reads any picture the codecs know. Returns 1 with *picture filled, or 0
   // with *error a message naming the file; both are released with release.
   int (*load)(const char* path, struct MorvanePicture* picture, char** error);
-  // Writes the pixels as a BMP or PNG by the path's extension, atomically.
-  // Returns 1, or 0 with *error a message naming the file.
-  int (*save)(const char* path, const struct MorvanePicture* picture, char** error);
-  // Frees what load or save handed out (pixels or a message).
+  // Encodes the pixels as a BMP or PNG: format is "BMP" or "PNG", or null
+  // for the one name's extension gives; name is the file's, for messages.
+  // Returns 1 with *bytes and *size set, or 0 with *error a message naming
+  // the file; both are released with release. The program writes the bytes.
+  int (*encode)(const char* name, const char* format, const struct MorvanePicture* picture,
+                char** bytes, size_t* size, char** error);
+  // Frees what load or encode handed out (pixels, bytes or a message).
   void (*release)(void* allocation);
 };
 
