@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
+#include <set>
 #include <string>
-#include <utility>
 
 #include "support/file_buffer.h"
+#include "support/pair_replacement.h"
+#include "support/pair_save_record.h"
+#include "support/stale_temporaries.h"
+#include "support/target_names.h"
 #include "support/temporary_file.h"
 #include "support/write_targets.h"
 
@@ -59,33 +62,6 @@ Expected<std::string> ReadRegularFile(int descriptor, const std::string& path) {
   return contents;
 }
 
-// A companion renamed into place, and the file it replaced, if any.
-struct ReplacedFile {
-  std::string target;
-  std::optional<TemporaryFile> previous;
-};
-
-// Holds on to a companion's file before it is replaced; nothing when new.
-Expected<std::optional<TemporaryFile>> HoldPreviousFile(const WriteTarget& target) {
-  if (!target.replaced) return std::optional<TemporaryFile>();
-  TemporaryFile previous(target.path, target.replaced);
-  if (Status held = previous.HoldFileAtTarget(); !held) return Failure{held.message()};
-  return std::optional<TemporaryFile>(std::move(previous));
-}
-
-// Companions change with their main file or not at all: each gets its old
-// file back, or goes when it is new. An old file that cannot go back stays
-// on the disk under its temporary name rather than be lost.
-void PutBack(std::vector<ReplacedFile>& companions) {
-  for (ReplacedFile& companion : companions) {
-    if (!companion.previous) {
-      ::unlink(companion.target.c_str());
-      continue;
-    }
-    if (!companion.previous->RenameIntoPlace()) companion.previous->Release();
-  }
-}
-
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -94,6 +70,9 @@ bool FileExists(const std::string& path) {
 }
 
 Expected<std::string> ReadWholeFile(const std::string& path) {
+  // A save of this file's pair killed part-way is finished first, so what
+  // is read matches its companion.
+  FinishInterruptedSaveOf(path);
   // Non-blocking, so that opening a named pipe cannot wait for a writer.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return ReadFailure(path, SystemReason(errno));
@@ -119,6 +98,10 @@ Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
   if (files.empty()) return Status::Ok();
   Expected<std::vector<WriteTarget>> targets = ExamineTargets(files);
   if (!targets) return targets.failure();
+  std::set<std::string> folders;
+  for (const WriteTarget& target : *targets) folders.insert(FolderOfTarget(target.path));
+  for (const std::string& folder : folders) TidyFolder(folder);
+
   // Only the names are resolved; the bytes are written from the caller's buffers.
   std::vector<TemporaryFile> temporaries;
   temporaries.reserve(files.size());
@@ -129,20 +112,8 @@ Status WriteFilesAtomically(const std::vector<OutputFile>& files) {
   for (size_t index = 0; index < files.size(); ++index) {
     if (Status named = temporaries[index].Name(files[index].bytes); !named) return named;
   }
-  std::vector<ReplacedFile> companions;
-  companions.reserve(files.size());
-  for (size_t index = 0; index < files.size(); ++index) {
-    const bool isMainFile = index + 1 == files.size();
-    Expected<std::optional<TemporaryFile>> previous =
-        isMainFile ? std::optional<TemporaryFile>() : HoldPreviousFile((*targets)[index]);
-    Status status = previous ? temporaries[index].RenameIntoPlace() : Status(previous.failure());
-    if (!status) {
-      PutBack(companions);
-      return status;
-    }
-    if (!isMainFile) companions.push_back({(*targets)[index].path, std::move(*previous)});
-  }
-  return Status::Ok();
+  if (temporaries.size() == 1) return temporaries.front().RenameIntoPlace();
+  return ReplaceTogether(*targets, temporaries);
 }
 
 }  // namespace morvane

@@ -23,7 +23,8 @@ inline constexpr std::uintmax_t kLargestReadableFile = 64u * 1024 * 1024;
 bool FileExists(const std::string& path);
 
 // Reads the whole of a regular file no larger than kLargestReadableFile; the
-// failure names the file and the reason.
+// failure names the file and the reason. A save of the file's pair killed
+// part-way is finished first (see WriteFilesAtomically).
 Expected<std::string> ReadWholeFile(const std::string& path);
 
 // Writes all of bytes to an open file (standard output, say); the failure
@@ -46,12 +47,18 @@ Status WriteAllBytes(int descriptor, const std::string& name, const std::string&
 // Nothing is renamed unless every temporary file was written in full; when
 // a rename fails, the companions already renamed get their old files back
 // (or go, when they are new), so the files change together or not at all.
+// Several files of one stem in one folder are kept together through a kill
+// too: a record beside them says what is left to do, and the next read or
+// write of that stem by any of our programs finishes it (see
+// pair_save_record.h). A second save of the same stem while one is in
+// progress is refused.
 //
 // Temporary files are created exclusively under names of their own, never
 // through a link, keep the mode, owner and group of the file they replace
 // (owner and group where the process may set them) and never outlive the
 // call; where the file system allows, they have no name until every file is
-// written, so a process killed while writing leaves none behind.
+// written. Those that must have a name carry the writer's process id, and
+// each write into a folder first removes the ones whose writer is gone.
 Status WriteFilesAtomically(const std::vector<OutputFile>& files);
 
 }  // namespace morvane
