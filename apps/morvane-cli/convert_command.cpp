@@ -32,7 +32,8 @@ int Convert(const ConvertOptions& options) {
 CommandAction DefineConvert(CLI::App& command) {
   auto options = std::make_shared<ConvertOptions>();
   command.add_option("IN", options->input, "The shape file to read")->required();
-  command.add_option("OUT", options->output, "The file to write")->required();
+  command.add_option("OUT", options->output, "The file to write; - for standard output")
+      ->required();
   AddKindOption(command, options->fileKind, "The kind to write")->required();
   AddScreenOptions(command, options->screen);
   return [options] { return Convert(*options); };

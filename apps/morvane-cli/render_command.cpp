@@ -1,6 +1,6 @@
 // morvane-cli render FILE OUT: paints the shape as the editor's Redraw does
-// and saves the picture as PNG or BMP, or with --svg writes the shape's
-// outline as an SVG path.
+// and saves the picture as PNG or BMP (a PNG on standard output for "-"), or
+// with --svg writes the shape's outline as an SVG path.
 #include <string>
 
 #include "cli_command.h"
@@ -9,8 +9,8 @@
 #include "display/region_outline.h"
 #include "display/shape_composition.h"
 #include "platform/picture_module.h"
+#include "output_files.h"
 #include "shape_loading.h"
-#include "support/file_io.h"
 
 namespace morvane::cli {
 namespace {
@@ -36,7 +36,7 @@ int RenderOutline(const RenderOptions& options) {
     return ReportError(options.input + ": the shape has no pixels; there is no outline to write.");
   }
   Status written =
-      WriteFilesAtomically({{options.output, OutlineSvg(shape, options.preferences.ShapeColour)}});
+      WriteOutputFiles({{options.output, OutlineSvg(shape, options.preferences.ShapeColour)}});
   if (!written) return ReportError(written.message());
   return 0;
 }
@@ -70,7 +70,11 @@ int Render(RenderOptions& options) {
   area.InnerHeight = size.height;
   bool resizeLock = false;
   Redraw(document.DrawingObjects, preferences, area, resizeLock);
-  Status saved = pictures->Save(area.PersistentImage, options.output);
+  // Standard output has no extension to choose the format: it takes a PNG.
+  const char* format = options.output == kStandardOutput ? "PNG" : nullptr;
+  Expected<std::string> picture = pictures->Encode(area.PersistentImage, options.output, format);
+  if (!picture) return ReportError(picture.message());
+  Status saved = WriteOutputFiles({{options.output, std::move(*picture)}});
   if (!saved) return ReportError(saved.message());
   return 0;
 }
@@ -80,7 +84,9 @@ int Render(RenderOptions& options) {
 CommandAction DefineRender(CLI::App& command) {
   auto options = std::make_shared<RenderOptions>();
   command.add_option("FILE", options->input, "The shape file to read")->required();
-  command.add_option("OUT", options->output, "The picture to write, .png or .bmp (.svg with --svg)")
+  command
+      .add_option("OUT", options->output,
+                  "The picture to write, .png or .bmp (.svg with --svg); - for standard output")
       ->required();
   CLI::Option* outline =
       command.add_flag("--outline", options->outline, "Paint the shape's one-pixel outline");

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "output_files.h"
 #include "shapefiles/shape_file_writer.h"
-#include "support/file_io.h"
 
 namespace morvane::cli {
 namespace {
@@ -43,7 +43,7 @@ Status SaveShapeFiles(ShapeDocument& document, FileKind fileKind, const std::str
   Expected<std::vector<OutputFile>> files =
       BuildShapeFiles(document, fileKind, path, settings, nullptr);
   if (!files) return Failure{files.message()};
-  return WriteFilesAtomically(*files);
+  return WriteOutputFiles(*files);
 }
 
 }  // namespace morvane::cli

@@ -22,8 +22,9 @@ CLI::Option* AddKindOption(CLI::App& command, FileKind& fileKind, const std::str
 // Adds "--twips-per-pixel" and "--screen".
 void AddScreenOptions(CLI::App& command, ScreenOptions& options);
 
-// Writes every file of the kind (companions included) atomically. A shape
-// without objects is refused as Save refuses it.
+// Writes every file of the kind (companions included) atomically, or to
+// standard output when path is "-". A shape without objects is refused as
+// Save refuses it.
 Status SaveShapeFiles(ShapeDocument& document, FileKind fileKind, const std::string& path,
                       const ScreenOptions& screen, const std::string& sourceName);
 

@@ -217,7 +217,8 @@ CommandAction DefineTrace(CLI::App& command) {
   auto options = std::make_shared<TraceOptions>();
   command.add_option("IMAGE", options->image, "The picture to trace (bmp, png, gif, jpg, ico, cur)")
       ->required();
-  command.add_option("OUT", options->output, "The shape file to write")->required();
+  command.add_option("OUT", options->output, "The shape file to write; - for standard output")
+      ->required();
   command.add_option("--method", options->method, "Outline tracing (new, original), exact pixel outlines (exact) or rect fill")
       ->transform(CLI::CheckedTransformer(kMethodNames, CLI::ignore_case))
       ->default_str("new");

@@ -81,14 +81,25 @@ Expected<Raster> PictureModule::Decode(std::string_view bytes, const std::string
   return RasterOf(picture);
 }
 
-Status PictureModule::Save(const Raster& raster, const std::string& path) const {
+Expected<std::string> PictureModule::Encode(const Raster& raster, const std::string& name,
+                                            const char* format) const {
   // The module only reads the pixels; the table's C type has no const.
   const MorvanePicture picture{raster.Width(), raster.Height(),
                                const_cast<uint32_t*>(raster.Pixels().data())};
+  char* bytes = nullptr;
+  size_t size = 0;
   char* error = nullptr;
-  if (table_->save(path.c_str(), &picture, &error)) return Status::Ok();
-  auto message = Owned(table_, error);
-  return Failure{message ? message.get() : "Unable to write " + path + "."};
+  if (!table_->encode(name.c_str(), format, &picture, &bytes, &size, &error)) {
+    auto message = Owned(table_, error);
+    return Failure{message ? message.get() : "Unable to write " + name + "."};
+  }
+  return std::string(Owned(table_, bytes).get(), size);
+}
+
+Status PictureModule::Save(const Raster& raster, const std::string& path) const {
+  Expected<std::string> bytes = Encode(raster, path, nullptr);
+  if (!bytes) return bytes.failure();
+  return WriteFilesAtomically({{path, std::move(*bytes)}});
 }
 
 }  // namespace morvane

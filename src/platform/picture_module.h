@@ -31,6 +31,10 @@ class PictureModule {
   Expected<Raster> Decode(std::string_view bytes, const std::string& path) const;
   // Writes the raster as a BMP or PNG by the path's extension, atomically.
   Status Save(const Raster& raster, const std::string& path) const;
+  // The raster as a file of format ("BMP" or "PNG"; null: by name's
+  // extension) would hold it; name is the file's, for messages.
+  Expected<std::string> Encode(const Raster& raster, const std::string& name,
+                               const char* format) const;
 
  private:
   explicit PictureModule(const MorvanePictureModule* table) : table_(table) {}

@@ -1,4 +1,4 @@
-// The C function table of the picture module: loading and saving pictures
+// The C function table of the picture module: decoding and encoding pictures
 // through Qt's image codecs for a program that starts without Qt.
 #pragma once
 
@@ -9,7 +9,7 @@ extern "C" {
 
 // A module answering another version is refused, so an old module left beside
 // a newer program fails clearly instead of misreading the table.
-#define MORVANE_PICTURE_MODULE_VERSION 2
+#define MORVANE_PICTURE_MODULE_VERSION 3
 #define MORVANE_PICTURE_MODULE_ENTRY "morvane_picture_module"
 
 // Pixels row by row, each colour 0x00BBGGRR.
@@ -27,10 +27,13 @@ struct MorvanePictureModule {
   // *error a message naming the file; both are released with release.
   int (*decode)(const char* bytes, size_t size, const char* path, struct MorvanePicture* picture,
                 char** error);
-  // Writes the pixels as a BMP or PNG by the path's extension, atomically.
-  // Returns 1, or 0 with *error a message naming the file.
-  int (*save)(const char* path, const struct MorvanePicture* picture, char** error);
-  // Frees what load or save handed out (pixels or a message).
+  // Encodes the pixels as a BMP or PNG: format is "BMP" or "PNG", or null
+  // for the one name's extension gives; name is the file's, for messages.
+  // Returns 1 with *bytes and *size set, or 0 with *error a message naming
+  // the file; both are released with release. The program writes the bytes.
+  int (*encode)(const char* name, const char* format, const struct MorvanePicture* picture,
+                char** bytes, size_t* size, char** error);
+  // Frees what decode or encode handed out (pixels, bytes or a message).
   void (*release)(void* allocation);
 };
 

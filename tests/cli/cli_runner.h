@@ -16,11 +16,13 @@ namespace morvane::testing {
 
 struct CommandResult {
   int exitCode = -1;
-  std::string output;  // stdout and stderr together
+  std::string output;  // stdout and stderr together, unless told otherwise
 };
 
-inline CommandResult RunProgram(const std::string& program, const std::string& arguments) {
-  std::string command = program + " " + arguments + " 2>&1";
+// errors: where the program's stderr goes, as the shell redirects it.
+inline CommandResult RunProgram(const std::string& program, const std::string& arguments,
+                                const std::string& errors = "2>&1") {
+  std::string command = program + " " + arguments + " " + errors;
   CommandResult result;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -36,6 +38,12 @@ inline CommandResult RunProgram(const std::string& program, const std::string& a
 
 inline CommandResult RunCli(const std::string& arguments) {
   return RunProgram(MORVANE_CLI_PATH, arguments);
+}
+
+// morvane-cli's standard output alone, as the next program of a pipeline
+// reads it.
+inline CommandResult RunCliForItsOutput(const std::string& arguments) {
+  return RunProgram(MORVANE_CLI_PATH, arguments, "2>/dev/null");
 }
 
 // The picture module morvane-cli itself opens, to make and check pictures.

@@ -1,5 +1,5 @@
 // The picture module's entry: the C function table over DecodeColourImage and
-// SaveRasterImage, built as a shared module that links Qt's GUI library only.
+// EncodeRasterImage, built as a shared module that links Qt's GUI library only.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -44,15 +44,25 @@ int DecodePicture(const char* bytes, size_t size, const char* path, MorvanePictu
   return 1;
 }
 
-int SavePicture(const char* path, const MorvanePicture* picture, char** error) {
-  Status saved = SaveRasterImage(RasterOf(*picture), path);
-  if (saved) return 1;
-  *error = CopyOfMessage(saved.message());
-  return 0;
+int EncodePicture(const char* name, const char* format, const MorvanePicture* picture,
+                  char** bytes, size_t* size, char** error) {
+  Expected<std::string> encoded = EncodeRasterImage(RasterOf(*picture), name, format);
+  if (!encoded) {
+    *error = CopyOfMessage(encoded.message());
+    return 0;
+  }
+  *bytes = static_cast<char*>(std::malloc(encoded->size() + 1));
+  if (!*bytes) {
+    *error = CopyOfMessage("Unable to write " + std::string(name) + ": not enough memory.");
+    return 0;
+  }
+  std::memcpy(*bytes, encoded->data(), encoded->size());
+  *size = encoded->size();
+  return 1;
 }
 
 constexpr MorvanePictureModule kTable = {MORVANE_PICTURE_MODULE_VERSION, DecodePicture,
-                                         SavePicture,
+                                         EncodePicture,
                                          [](void* allocation) { std::free(allocation); }};
 
 }  // namespace

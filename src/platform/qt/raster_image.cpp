@@ -122,13 +122,10 @@ bool NamesPng(const std::string& path) {
   return format != nullptr && std::string_view(format) == "PNG";
 }
 
-Status SaveRasterImage(const Raster& raster, const std::string& path) {
-  const char* format = FormatFor(path);
+Expected<std::string> EncodeRasterImage(const Raster& raster, const std::string& path,
+                                        const char* format) {
+  if (!format) format = FormatFor(path);
   if (!format) return WriteFailure(path, "a picture is saved only as .bmp or .png");
-  return SaveRasterImageAs(raster, path, format);
-}
-
-Status SaveRasterImageAs(const Raster& raster, const std::string& path, const char* format) {
   if (raster.Width() == 0 || raster.Height() == 0) {
     return WriteFailure(path, "the picture has no pixels to save");
   }
@@ -141,7 +138,17 @@ Status SaveRasterImageAs(const Raster& raster, const std::string& path, const ch
   QImageWriter writer(&buffer, format);
   QuietPictureCodecs quiet;
   if (!writer.write(image)) return WriteFailure(path, writer.errorString().toStdString());
-  return WriteFilesAtomically({{path, std::string(bytes.constData(), bytes.size())}});
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+Status SaveRasterImageAs(const Raster& raster, const std::string& path, const char* format) {
+  Expected<std::string> bytes = EncodeRasterImage(raster, path, format);
+  if (!bytes) return bytes.failure();
+  return WriteFilesAtomically({{path, std::move(*bytes)}});
+}
+
+Status SaveRasterImage(const Raster& raster, const std::string& path) {
+  return SaveRasterImageAs(raster, path, nullptr);
 }
 
 Expected<QImage> DecodeColourImage(std::string_view bytes, const std::string& path) {

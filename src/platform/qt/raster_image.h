@@ -15,8 +15,12 @@ namespace morvane {
 // (".bmp" or ".png", any case), atomically: a failure leaves any old file as
 // it was. The failure names the file and the reason.
 Status SaveRasterImage(const Raster& raster, const std::string& path);
-// The same with the codec given: "BMP" or "PNG", whatever the name.
+// The same with the codec given: "BMP" or "PNG", whatever the name; null
+// for the one the path's extension gives.
 Status SaveRasterImageAs(const Raster& raster, const std::string& path, const char* format);
+// The bytes SaveRasterImageAs writes; the failure names path.
+Expected<std::string> EncodeRasterImage(const Raster& raster, const std::string& path,
+                                        const char* format);
 // True when the path's extension is ".png", any case.
 bool NamesPng(const std::string& path);
 
