@@ -35,6 +35,8 @@ Expected<Raster> RenderShapeBitmap(const DrawingObjectList& objects,
     offScreen.BackgroundPicture = background.BackgroundPicture;
     PaintShape(ComposeShapeRegion(objects), preferences, offScreen);
     return std::move(offScreen.PersistentImage);
+  } catch (const RegionTooLarge& shapeTooLarge) {
+    return Failure{shapeTooLarge.what()};
   } catch (const std::bad_alloc&) {
     return tooLarge;
   }

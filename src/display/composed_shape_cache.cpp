@@ -1,18 +1,16 @@
 #include "display/composed_shape_cache.h"
 
+#include <new>
+
 #include "display/shape_composition.h"
 
 namespace morvane {
 
 const Region& ComposedShapeCache::Compose(const DrawingObjectList& objects) {
   if (valid_ && ComposedFromAllBut(objects, 0)) return shape_;
-  if (valid_ && ComposedFromAllBut(objects, 1)) {
-    const DrawingObject& appended = *objects.back();
-    CombineIntoShape(shape_, started_, appended);
-    composedFrom_.push_back(appended);
-    return shape_;
-  }
+  if (valid_ && ComposedFromAllBut(objects, 1) && CombineAppended(*objects.back())) return shape_;
   valid_ = false;
+  shape_ = Region();  // given back before the new shape is built
   shape_ = ComposeShapeRegion(objects);
   composedFrom_.clear();
   composedFrom_.reserve(objects.size());
@@ -23,6 +21,20 @@ const Region& ComposedShapeCache::Compose(const DrawingObjectList& objects) {
   }
   valid_ = true;
   return shape_;
+}
+
+// pixman's combining first reserves room for twice the larger region, so a
+// shape past half of kMaxRegionRectangles combines with nothing, and a
+// result past the limit cannot be held: composed afresh, band by band, the
+// shape is held or the limit named.
+bool ComposedShapeCache::CombineAppended(const DrawingObject& appended) {
+  try {
+    CombineIntoShape(shape_, started_, appended);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  composedFrom_.push_back(appended);
+  return true;
 }
 
 bool ComposedShapeCache::ComposedFromAllBut(const DrawingObjectList& objects,

@@ -17,10 +17,13 @@ class ComposedShapeCache {
  public:
   // The shape of the objects: the last one when the objects are those it
   // came from, unchanged, or those with one more appended; else composed
-  // afresh. Throws std::bad_alloc when the shape cannot be held.
+  // afresh. Throws RegionTooLarge past the rectangles a region holds,
+  // std::bad_alloc when memory runs out.
   const Region& Compose(const DrawingObjectList& objects);
 
  private:
+  // Whether the appended object could be combined into the last shape.
+  bool CombineAppended(const DrawingObject& appended);
   bool ComposedFromAllBut(const DrawingObjectList& objects, size_t appended) const;
 
   bool valid_ = false;

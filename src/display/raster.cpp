@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "display/band_builder.h"
+
 namespace morvane {
 namespace {
 
@@ -146,8 +148,7 @@ Region Raster::VisibleFrame(const Region& region) const {
   const auto beyond = [](int side) {
     return static_cast<int32_t>(std::min<int64_t>(int64_t{side} + 1, INT32_MAX));
   };
-  Region near = Region::Combine(
-      region, Region::Rectangle(-1, -1, beyond(width_), beyond(height_)), CombineMode::And);
+  Region near = RegionInside(region, {-1, -1, beyond(width_), beyond(height_)});
   Region interior = near;
   constexpr std::array<std::pair<int, int>, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
   for (auto [dx, dy] : kSides) {

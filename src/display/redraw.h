@@ -10,8 +10,9 @@ namespace morvane {
 
 // Paints from scratch, the shape composed again unless only objects were
 // appended since the last redraw of the area. ResizeLock is held while it runs and restored to the
-// value it had, so a resize during start-up stays locked. Throws
-// std::bad_alloc, the image untouched, when the shape cannot be held.
+// value it had, so a resize during start-up stays locked. Throws, the image
+// untouched, RegionTooLarge past the rectangles a region holds and
+// std::bad_alloc when memory runs out.
 void Redraw(const DrawingObjectList& objects, const DisplayPreferences& preferences,
             DrawingArea& area, bool& ResizeLock);
 

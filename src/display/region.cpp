@@ -15,6 +15,13 @@ void ExpectAllocated(pixman_bool_t allocated) {
 
 }  // namespace
 
+// The message gives the limit in digits.
+static_assert(kMaxRegionRectangles == 268'435'454);
+
+RegionTooLarge::RegionTooLarge()
+    : std::length_error(
+          "The shape has more than 268,435,454 rectangles, more than a region can hold.") {}
+
 Region::Region() { pixman_region32_init(&region_); }
 
 Region::~Region() { pixman_region32_fini(&region_); }

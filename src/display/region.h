@@ -4,11 +4,24 @@
 
 #include <pixman.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace morvane {
+
+// pixman sizes a region's storage in 32 bits of bytes, a header and then 16
+// bytes a rectangle: no region, whatever the memory, holds more rectangles.
+inline constexpr size_t kMaxRegionRectangles =
+    (UINT32_MAX - sizeof(pixman_region32_data_t)) / sizeof(pixman_box32_t);
+
+// A shape past kMaxRegionRectangles: a limit of regions, not of memory.
+class RegionTooLarge : public std::length_error {
+ public:
+  RegionTooLarge();
+};
 
 // A rectangle of pixels, right and bottom excluded.
 struct RegionRect {
@@ -67,6 +80,10 @@ class Region {
   const pixman_region32_t* Native() const { return &region_; }
 
  private:
+  friend class BandBuilder;
+  // Takes over a valid region's storage.
+  explicit Region(const pixman_region32_t& adopted) : region_(adopted) {}
+
   pixman_region32_t region_;
 };
 

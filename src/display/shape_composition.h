@@ -24,8 +24,9 @@ std::unique_ptr<FigureRows> ObjectRows(const DrawingObject& object);
 
 // The composed shape, swept over all objects' rows at once: exactly the
 // pixels of combining them one by one, in about linear time for any mix of
-// methods and in memory of the order of the result. Throws std::bad_alloc
-// when the shape cannot be held.
+// methods and in memory of the order of the result, built band by band.
+// Throws RegionTooLarge past the rectangles a region holds, std::bad_alloc
+// when memory runs out.
 Region ComposeShapeRegion(const DrawingObjectList& objects);
 
 // The same shape, one CombineRgn at a time, as generated code builds it.

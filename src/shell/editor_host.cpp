@@ -37,8 +37,11 @@ void EditorHost::ClearBackground() {
 void EditorHost::Redraw() {
   try {
     morvane::Redraw(win_.Document().DrawingObjects, win_.Display(), win_.Area(), resizeLock_);
-  } catch (const std::bad_alloc&) {
+  } catch (const RegionTooLarge& tooLarge) {
     // The old picture would pass for this shape; the user can still undo.
+    win_.Area().ClearImage();
+    win_.ShowWarning(ShapeBeyondRegionLimit(tooLarge));
+  } catch (const std::bad_alloc&) {
     win_.Area().ClearImage();
     win_.ShowWarning(std::string(kShapeTooLargeToDraw));
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/region.h"
 #include "editing/drawing_tools_host.h"
 #include "editing/edit_frame_host.h"
 #include "editing/edit_mode_host.h"
@@ -17,6 +18,12 @@ class MainWin;
 
 inline constexpr std::string_view kShapeTooLargeToDraw =
     "There is not enough memory to draw this shape. Undo the last change or remove objects.";
+
+// What the editor says of a shape with more rectangles than a region holds:
+// the limit, and what the user can do.
+inline std::string ShapeBeyondRegionLimit(const RegionTooLarge& tooLarge) {
+  return std::string(tooLarge.what()) + " Undo the last change or remove objects.";
+}
 
 class EditorHost : public ShapeFileHost,
                    public DrawingToolsHost,

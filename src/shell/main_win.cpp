@@ -54,10 +54,13 @@ void MainWin::RunCommand(std::string_view key) {
     ReportUnknownCommand(key);
     return;
   }
-  // A command that runs out of memory (a shape too large to compose) ends
-  // with a warning rather than taking the editor and the unsaved shape down.
+  // A command that composes a shape beyond what a region holds, or runs out
+  // of memory, ends with a warning rather than taking the editor and the
+  // unsaved shape down.
   try {
     row->run(*this, row->id);
+  } catch (const RegionTooLarge& tooLarge) {
+    ShowWarning(ShapeBeyondRegionLimit(tooLarge));
   } catch (const std::bad_alloc&) {
     ShowWarning(std::string(kShapeTooLargeToDraw));
   }

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <new>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "display/band_builder.h"
 #include "display/region.h"
+#include "display/shape_composition.h"
 
 namespace morvane {
 namespace {
@@ -24,18 +26,12 @@ int64_t CeilDivide(int64_t numerator, int64_t denominator) {
   return quotient * denominator < numerator ? quotient + 1 : quotient;
 }
 
-// The pixels as the reference fills them, row by row from the exact crossing
-// of every non-horizontal side rounded up (no stepping): sides cross the rows
-// from their upper end to the row above their lower end, the left pixel is
-// in and the right one out.
-Region ModelPolygon(const std::vector<RegionPoint>& points, int fillMode) {
-  if (points.empty()) return Region();
-  int32_t top = points.front().y;
-  int32_t bottom = points.front().y;
-  for (const RegionPoint& point : points) {
-    top = std::min(top, point.y);
-    bottom = std::max(bottom, point.y);
-  }
+// The pixels of rows top..bottom-1 as the reference fills them, row by row
+// from the exact crossing of every non-horizontal side rounded up (no
+// stepping): sides cross the rows from their upper end to the row above
+// their lower end, the left pixel is in and the right one out.
+Region ModelPolygonRows(const std::vector<RegionPoint>& points, int fillMode, int32_t top,
+                        int32_t bottom) {
   std::vector<RegionRect> rectangles;
   for (int32_t y = top; y < bottom; ++y) {
     std::vector<std::pair<int64_t, int>> crossings;
@@ -62,6 +58,17 @@ Region ModelPolygon(const std::vector<RegionPoint>& points, int fillMode) {
     }
   }
   return Region::FromRectangles(rectangles);
+}
+
+Region ModelPolygon(const std::vector<RegionPoint>& points, int fillMode) {
+  if (points.empty()) return Region();
+  int32_t top = points.front().y;
+  int32_t bottom = points.front().y;
+  for (const RegionPoint& point : points) {
+    top = std::min(top, point.y);
+    bottom = std::max(bottom, point.y);
+  }
+  return ModelPolygonRows(points, fillMode, top, bottom);
 }
 
 TEST(PolygonRegionTest, FewerThanThreePointsOrNoAreaGiveNothing) {
@@ -193,17 +200,53 @@ TEST(PolygonRegionTest, LargestPolygonsStayCompact) {
   EXPECT_EQ(teeth.back(), (RegionRect{16380, 0, 16381, 1000}));
 }
 
-TEST(PolygonRegionTest, APolygonTooComplexToHoldIsRefusedInsteadOfExhaustingMemory) {
-  // 32,766 slanted teeth over the full 16-bit height: every row holds
-  // thousands of spans, about a billion rectangles in all.
+#if !defined(__SANITIZE_ADDRESS__)
+// 5,000 points, 2,500 teeth each leaning 8,400 columns over 8,400 rows: every
+// row holds about 2,000 spans and differs from the row above, some 17
+// million rectangles in all, past the 2^24 a region once stopped at. (Two
+// seconds here, too long under the address sanitizer, where the limit test
+// below and the band builder's own tests run instead.)
+TEST(PolygonRegionTest, APolygonOfMillionsOfRectanglesIsHeldWholeAndComposes) {
+  DrawingObject teeth;
+  teeth.ObjectType = ObjectType::Polygon;
+  teeth.Top = CodeOf(FillMode::Alternate);
+  std::vector<RegionPoint> points;
+  for (int16_t tooth = 0; tooth < 2500; ++tooth) {
+    teeth.PolyPoints.push_back({static_cast<int16_t>(6 * tooth), 0});
+    teeth.PolyPoints.push_back({static_cast<int16_t>(6 * tooth + 8400), 8400});
+    points.push_back({6 * tooth, 0});
+    points.push_back({6 * tooth + 8400, 8400});
+  }
+  const Region region = Region::Polygon(points, kAlternate);
+  EXPECT_GT(pixman_region32_n_rects(region.Native()), 1 << 24);
+  // Written band by band into pixman's own storage, in its own form.
+  EXPECT_TRUE(pixman_region32_selfcheck(const_cast<pixman_region32_t*>(region.Native())));
+  for (int32_t y : {0, 1, 4199, 8398, 8399}) {
+    EXPECT_TRUE(RegionInside(region, {-1, y, 32767, y + 1}) ==
+                ModelPolygonRows(points, kAlternate, y, y + 1))
+        << "row " << y;
+  }
+  EXPECT_TRUE(ComposeShapeRegion({std::make_shared<DrawingObject>(teeth)}) == region);
+}
+#endif
+
+TEST(PolygonRegionTest, APolygonOfMoreRectanglesThanARegionHoldsIsRefusedByName) {
+  // About a billion rectangles; the limit is lowered so as to be reached at once.
   std::vector<RegionPoint> zigzag;
   for (int32_t tooth = 0; tooth < 16383; ++tooth) {
     zigzag.push_back({2 * tooth, tooth % 2 == 0 ? -32768 : 32767});
     zigzag.push_back({2 * tooth + 1, tooth % 2 == 0 ? 32767 : -32768});
   }
   zigzag.push_back({32767, 32767});
-  // Refused as an allocation that failed, never passed off as an empty shape.
-  EXPECT_THROW(Region::Polygon(zigzag, kAlternate), std::bad_alloc);
+  const RegionLimitForTesting limit(100'000);
+  try {
+    Region::Polygon(zigzag, kAlternate);
+    ADD_FAILURE() << "the polygon was held";
+  } catch (const RegionTooLarge& tooLarge) {
+    // Never passed off as memory running out, nor as an empty shape.
+    EXPECT_STREQ(tooLarge.what(),
+                 "The shape has more than 268,435,454 rectangles, more than a region can hold.");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "display/band_builder.h"
 #include "shell/memory_settings_store.h"
 #include "support/drawing_objects.h"
 #include "support/recording_main_win_view.h"
@@ -97,12 +98,17 @@ TEST_F(MainWinTest, CtrlZAndCtrlYUndoAndRedo) {
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
 }
 
-TEST_F(MainWinTest, AShapeTooLargeToHoldIsToldAndUndoDrawsAgain) {
+constexpr std::string_view kShapeBeyondRegions =
+    "The shape has more than 268,435,454 rectangles, more than a region can hold. Undo the last "
+    "change or remove objects.";
+
+TEST_F(MainWinTest, AShapeBeyondWhatARegionHoldsIsToldAndUndoDrawsAgain) {
   DrawRectangle(10, 10, 40, 30);
+  const RegionLimitForTesting limit(1'000'000);  // reached in a moment
   win.Document().DrawingObjects.push_back(testing::MakeShapeTooLargeToHold());
   win.Redraw();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, kShapeTooLargeToDraw);
+  EXPECT_EQ(dialogs.messages[0].text, kShapeBeyondRegions);
   EXPECT_EQ(win.Area().PersistentImage.Pixel(10, 10), kButtonFaceColour);
   EXPECT_FALSE(win.Host().ResizeLocked());
 
@@ -111,8 +117,9 @@ TEST_F(MainWinTest, AShapeTooLargeToHoldIsToldAndUndoDrawsAgain) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
-TEST_F(MainWinTest, ACommandComposingAShapeTooLargeToHoldIsToldAndTheEditorGoesOn) {
+TEST_F(MainWinTest, ACommandComposingAShapeBeyondWhatARegionHoldsIsToldAndTheEditorGoesOn) {
   DrawRectangle(10, 10, 40, 30);
+  const RegionLimitForTesting limit(1'000'000);
   // The outlines written and the windows shown.
   auto produced = [&] { return (folder.Listing().empty() ? 0u : 1u) + view.tryWindows.size(); };
   for (const char* key : {"ExportOutline", "TryWindow"}) {
@@ -128,7 +135,7 @@ TEST_F(MainWinTest, ACommandComposingAShapeTooLargeToHoldIsToldAndTheEditorGoesO
 
     win.RunCommand(key);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, kShapeTooLargeToDraw);
+    EXPECT_EQ(dialogs.messages[0].text, kShapeBeyondRegions);
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(produced(), producedBefore);
     EXPECT_EQ(win.Document().DrawingObjects, objects);
@@ -139,7 +146,7 @@ TEST_F(MainWinTest, ACommandComposingAShapeTooLargeToHoldIsToldAndTheEditorGoesO
     win.RunCommand(key);
     EXPECT_EQ(produced(), producedBefore + 1);
     EXPECT_EQ(std::count_if(dialogs.messages.begin(), dialogs.messages.end(),
-                            [](const MessageRequest& shown) { return shown.text == kShapeTooLargeToDraw; }),
+                            [](const MessageRequest& shown) { return shown.text == kShapeBeyondRegions; }),
               1);
   }
 }

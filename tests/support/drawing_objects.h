@@ -40,7 +40,7 @@ inline DrawingObjectRef MakePolygon(std::initializer_list<PolyPoint> points,
 }
 
 // A polygon of slanted teeth over the full 16-bit height: about a billion
-// rectangles, more than any shape may hold, so composing it runs out of memory.
+// rectangles, more than a region holds.
 inline DrawingObjectRef MakeShapeTooLargeToHold() {
   auto zigzag = std::make_shared<DrawingObject>();
   zigzag->ObjectType = ObjectType::Polygon;
