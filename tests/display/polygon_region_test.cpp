@@ -231,16 +231,16 @@ TEST(PolygonRegionTest, APolygonOfMillionsOfRectanglesIsHeldWholeAndComposes) {
 #endif
 
 TEST(PolygonRegionTest, APolygonOfMoreRectanglesThanARegionHoldsIsRefusedByName) {
-  // About a billion rectangles; the limit is lowered so as to be reached at once.
-  std::vector<RegionPoint> zigzag;
+  // 16,383 teeth leaning over the full 16-bit height: about a billion
+  // rectangles. The limit is lowered so as to be reached at once.
+  std::vector<RegionPoint> teeth;
   for (int32_t tooth = 0; tooth < 16383; ++tooth) {
-    zigzag.push_back({2 * tooth, tooth % 2 == 0 ? -32768 : 32767});
-    zigzag.push_back({2 * tooth + 1, tooth % 2 == 0 ? 32767 : -32768});
+    teeth.push_back({-32768 + 2 * tooth, -32768});
+    teeth.push_back({-768 + 2 * tooth, 32767});
   }
-  zigzag.push_back({32767, 32767});
   const RegionLimitForTesting limit(100'000);
   try {
-    Region::Polygon(zigzag, kAlternate);
+    Region::Polygon(teeth, kAlternate);
     ADD_FAILURE() << "the polygon was held";
   } catch (const RegionTooLarge& tooLarge) {
     // Never passed off as memory running out, nor as an empty shape.

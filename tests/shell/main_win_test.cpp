@@ -104,7 +104,7 @@ constexpr std::string_view kShapeBeyondRegions =
 
 TEST_F(MainWinTest, AShapeBeyondWhatARegionHoldsIsToldAndUndoDrawsAgain) {
   DrawRectangle(10, 10, 40, 30);
-  const RegionLimitForTesting limit(1'000'000);  // reached in a moment
+  const RegionLimitForTesting limit(100'000);  // reached in a moment
   win.Document().DrawingObjects.push_back(testing::MakeShapeTooLargeToHold());
   win.Redraw();
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(MainWinTest, AShapeBeyondWhatARegionHoldsIsToldAndUndoDrawsAgain) {
 
 TEST_F(MainWinTest, ACommandComposingAShapeBeyondWhatARegionHoldsIsToldAndTheEditorGoesOn) {
   DrawRectangle(10, 10, 40, 30);
-  const RegionLimitForTesting limit(1'000'000);
+  const RegionLimitForTesting limit(100'000);
   // The outlines written and the windows shown.
   auto produced = [&] { return (folder.Listing().empty() ? 0u : 1u) + view.tryWindows.size(); };
   for (const char* key : {"ExportOutline", "TryWindow"}) {

@@ -39,19 +39,20 @@ inline DrawingObjectRef MakePolygon(std::initializer_list<PolyPoint> points,
   return object;
 }
 
-// A polygon of slanted teeth over the full 16-bit height: about a billion
-// rectangles, more than a region holds.
+// A polygon of 16,383 teeth leaning over the full 16-bit height: every row
+// holds thousands of spans and differs from the row above, about a billion
+// rectangles, four times what a region holds. Composing it takes half a
+// minute and 4 GB before the limit is reached, so tests lower the limit.
 inline DrawingObjectRef MakeShapeTooLargeToHold() {
-  auto zigzag = std::make_shared<DrawingObject>();
-  zigzag->ObjectType = ObjectType::Polygon;
-  zigzag->Top = CodeOf(FillMode::Alternate);
-  zigzag->Method = CombineMethod::Or;
+  auto teeth = std::make_shared<DrawingObject>();
+  teeth->ObjectType = ObjectType::Polygon;
+  teeth->Top = CodeOf(FillMode::Alternate);
+  teeth->Method = CombineMethod::Or;
   for (int16_t tooth = 0; tooth < 16383; ++tooth) {
-    const int16_t high = tooth % 2 == 0 ? -32768 : 32767;
-    zigzag->PolyPoints.push_back({static_cast<int16_t>(2 * tooth), high});
-    zigzag->PolyPoints.push_back({static_cast<int16_t>(2 * tooth + 1), static_cast<int16_t>(-1 - high)});
+    teeth->PolyPoints.push_back({static_cast<int16_t>(-32768 + 2 * tooth), -32768});
+    teeth->PolyPoints.push_back({static_cast<int16_t>(-768 + 2 * tooth), 32767});
   }
-  return zigzag;
+  return teeth;
 }
 
 }  // namespace morvane::testing

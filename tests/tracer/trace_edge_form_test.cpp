@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/band_builder.h"
 #include "display/shape_composition.h"
 #include "shell/layout_file.h"
 #include "shell/main_win.h"
@@ -303,6 +304,19 @@ TEST_F(TraceEdgeFormTest, AddAllHandsOverEveryShapeAndCloses) {
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
   EXPECT_EQ(window.closeRequests, 1);
   EXPECT_TRUE(Enabled("Done"));
+}
+
+TEST_F(TraceEdgeFormTest, AddAllOfAShapeBeyondWhatARegionHoldsNamesTheLimitNotMemory) {
+  Open();
+  form->RunCommand("StartTracing");
+  const RegionLimitForTesting limit(0);  // any shape is beyond it
+  form->RunCommand("AddAll");
+  // The shape is kept for the user to undo.
+  EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text,
+            "The shape has more than 268,435,454 rectangles, more than a region can hold. Undo "
+            "the last change or remove objects.");
 }
 
 TEST_F(TraceEdgeFormTest, ExactTracingCutsAHoleOutWithXorWhateverMethodTheBlobTakes) {
