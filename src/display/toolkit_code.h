@@ -3,18 +3,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "document/drawing_object.h"
+#include "display/region.h"
 #include "shapefiles/toolkit_kinds.h"
 #include "support/expected.h"
 
 namespace morvane {
 
-// The text of kind's file for the shape: its rectangles exactly the region
-// the shape composes to. name is the identifier the code's names start with
-// (see ToolkitShapeName); sourceName the shape's file, named in the opening
-// comment. An empty shape is refused, as is whatever the kind cannot hold.
-Expected<std::string> ToolkitCode(const DrawingObjectList& shape, ToolkitKind kind,
-                                  std::string name, std::string_view sourceName);
+// The text of kind's file for a shape composed into region: its rectangles
+// exactly the region's. name is the identifier the code's names start with
+// (see ToolkitShapeName); the file name of sourcePath is named in the
+// opening comment. An empty region is refused, as is whatever the kind
+// cannot hold.
+Expected<std::string> ToolkitCode(const Region& region, ToolkitKind kind, std::string name,
+                                  std::string_view sourcePath);
 
 }  // namespace morvane

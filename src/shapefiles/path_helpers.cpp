@@ -21,6 +21,12 @@ std::string FileNameOf(std::string_view path) {
   return std::string(path.substr(separator + 1));
 }
 
+std::string WithDefaultExtension(std::string_view name, std::string_view extension) {
+  std::string named(name);
+  if (FileNameOf(name).find('.') == std::string::npos) named.append(extension);
+  return named;
+}
+
 std::string ShortenPath(std::string_view path, int maxLength) {
   if (static_cast<long>(path.size()) <= maxLength) return std::string(path);
   size_t lastSeparator = LastSeparator(path);

@@ -28,12 +28,6 @@ std::optional<FileDialogResult> AskForName(ShapeFileContext& context) {
   return context.dialogs.ShowSaveDialog(request);
 }
 
-// A name typed without an extension takes the selected file type's.
-std::string WithDefaultExtension(const std::string& name, FileKind fileKind) {
-  if (FileNameOf(name).find('.') != std::string::npos) return name;
-  return name + std::string(ExtensionOfFileKind(fileKind));
-}
-
 ExistingFileAnswer AskAboutExistingFile(ShapeFileContext& context, const std::string& name) {
   if (IsVisualBasicKind(context.document.FileKind)) {
     MessageRequest question{
@@ -91,7 +85,7 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
     if (!chosen) return false;
     // The typed extension outranks the filter left selected.
     document.FileKind = FileKindToSave(chosen->path, FileKindFromNumber(chosen->filterIndex));
-    name = WithDefaultExtension(chosen->path, document.FileKind);
+    name = WithDefaultExtension(chosen->path, ExtensionOfFileKind(document.FileKind));
     if (!FileExists(name)) break;
     ExistingFileAnswer answer = AskAboutExistingFile(context, name);
     if (answer == ExistingFileAnswer::Modify) return context.host.ModifyForm(name, screen);

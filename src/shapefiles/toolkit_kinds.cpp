@@ -40,4 +40,14 @@ std::string ToolkitDialogFilter() {
   return filter;
 }
 
+ToolkitKind ToolkitKindToWrite(std::string_view name, int filterIndex) {
+  const bool indexFits = filterIndex >= 1 && static_cast<size_t>(filterIndex) <= kToolkitKinds.size();
+  const ToolkitKindRow& chosen = kToolkitKinds[indexFits ? filterIndex - 1 : 0];
+  if (name.ends_with(chosen.extension)) return chosen.kind;
+  for (const ToolkitKindRow& row : kToolkitKinds) {
+    if (name.ends_with(row.extension)) return row.kind;
+  }
+  return chosen.kind;
+}
+
 }  // namespace morvane

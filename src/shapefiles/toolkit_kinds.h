@@ -34,4 +34,10 @@ const ToolkitKindRow& ToolkitKindRowOf(ToolkitKind kind);
 // The export dialog's filter, one entry a kind.
 std::string ToolkitDialogFilter();
 
+// The kind a file called name is written as: the one at the dialog's filter
+// index (the first for an index of none), unless name ends with another
+// kind's extension (".py", ".css"); between the kinds of ".h" the filter
+// decides. So a file never holds a kind its name denies.
+ToolkitKind ToolkitKindToWrite(std::string_view name, int filterIndex);
+
 }  // namespace morvane

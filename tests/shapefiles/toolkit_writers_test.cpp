@@ -33,6 +33,56 @@ TEST(ToolkitWritersTest, TheNameIsTheFilesBaseNameMadeAnIdentifier) {
   }
 }
 
+// The filter index is the row's position, since four kinds share ".h".
+TEST(ToolkitWritersTest, EachKindIsOneRowAtItsFilterIndex) {
+  struct Case {
+    ToolkitKind kind;
+    std::string_view cliName;
+    std::string_view extension;
+    std::string_view filterEntry;
+  };
+  const Case cases[] = {
+      {ToolkitKind::Qt, "qt", ".h", "Qt C++ Header (*.h)|*.h"},
+      {ToolkitKind::Gtk3, "gtk3", ".h", "GTK 3 C Header (*.h)|*.h"},
+      {ToolkitKind::X11, "x11", ".h", "X11 C Header (*.h)|*.h"},
+      {ToolkitKind::Sdl2, "sdl2", ".h", "SDL 2 C Header (*.h)|*.h"},
+      {ToolkitKind::PyQt, "pyqt", ".py", "Python Qt Module (*.py)|*.py"},
+      {ToolkitKind::Css, "css", ".css", "CSS Clip Path (*.css)|*.css"},
+  };
+  std::string filter;
+  ASSERT_EQ(ToolkitKindRows().size(), std::size(cases));
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    const Case& c = cases[index];
+    const ToolkitKindRow& row = ToolkitKindRows()[index];
+    EXPECT_EQ(row.kind, c.kind);
+    EXPECT_EQ(&ToolkitKindRowOf(c.kind), &row);
+    EXPECT_EQ(row.cliName, c.cliName);
+    EXPECT_EQ(row.extension, c.extension);
+    filter += (index == 0 ? "" : "|") + std::string(c.filterEntry);
+    EXPECT_EQ(ToolkitKindToWrite("shape", static_cast<int>(index) + 1), c.kind);
+  }
+  EXPECT_EQ(ToolkitDialogFilter(), filter);
+}
+
+// A typed extension of another kind outranks the filter left selected, so a
+// file never holds a kind its name denies; between the ".h" kinds, and for
+// names of no kind's extension, the filter decides.
+TEST(ToolkitWritersTest, TheTypedExtensionOutranksTheFilter) {
+  const struct {
+    const char* name;
+    int filterIndex;
+    ToolkitKind kind;
+  } cases[] = {
+      {"shape.h", 3, ToolkitKind::X11},        {"shape.h", 5, ToolkitKind::Qt},
+      {"shape.py", 1, ToolkitKind::PyQt},      {"shape.css", 4, ToolkitKind::Css},
+      {"shape.txt", 2, ToolkitKind::Gtk3},     {"shape", 6, ToolkitKind::Css},
+      {"shape", 0, ToolkitKind::Qt},           {"shape.py", 99, ToolkitKind::PyQt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToolkitKindToWrite(c.name, c.filterIndex), c.kind) << c.name << " " << c.filterIndex;
+  }
+}
+
 ToolkitShape ShapeOf(std::vector<ToolkitRectangle> rectangles) {
   return {"shape", "shape.dat", std::move(rectangles), "M0 0H1V1H0Z"};
 }
