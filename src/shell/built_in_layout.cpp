@@ -22,10 +22,10 @@ std::vector<Band> BuiltInBands() {
   using enum CommandId;
   return {
       {"Toolbar", "Toolbar", Toolbar, On,
-       Keys({New, Open, Save, Modify, ExportBitmap, CopyBitmap, Undo, Redo, EdgeTracer, Grid, TwoClick, ClickDrag, CenterCircles, NormalCircle, FilledShapes, OutlinedShapes, PreviewClipped, TryWindow, HelpContents, WhatsThisHelp, EditMode})},
+       Keys({New, Open, Save, Modify, ExportBitmap, ExportCode, CopyBitmap, Undo, Redo, EdgeTracer, Grid, TwoClick, ClickDrag, CenterCircles, NormalCircle, FilledShapes, OutlinedShapes, PreviewClipped, TryWindow, HelpContents, WhatsThisHelp, EditMode})},
       {"MenuBar", "Menu Bar", MenuBar, On, Keys({MenuFile, MenuTools, MenuDraw, MenuHelp})},
       {"mnuFile", "File Menu", PopupMenu, On,
-       Keys({New, Open, Save, Modify, ExportBitmap, ExportOutline, History1, History2, History3, Exit})},
+       Keys({New, Open, Save, Modify, ExportBitmap, ExportOutline, ExportCode, History1, History2, History3, Exit})},
       {"mnuTools", "Tools Menu", PopupMenu, On,
        Keys({Undo, Redo, EdgeTracer, Grid, EditMode, MenuToolbars, SetBackBit, PasteBackBit, ClearBackBit, CopyBitmap, TryWindow})},
       {"mnuDraw", "Draw Menu", PopupMenu, On,

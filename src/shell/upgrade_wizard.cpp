@@ -24,7 +24,7 @@ struct CommandCheck {
   std::array<ChildRow, 2> children;  // an empty key ends the list
 };
 
-constexpr std::array<CommandCheck, 9> kCommandChecks = {{
+constexpr std::array<CommandCheck, 11> kCommandChecks = {{
     {"PasteShape", false, "EditBar", "Edit Bar",
      {{{"Copy", "Copy Shape"}, {"Paste", "Paste Shape"}}}},
     {"TipOfDay", true, "HelpMenu", "Help Menu", {{{"TipOfDay", "Tip of the Day..."}, {}}}},
@@ -35,6 +35,8 @@ constexpr std::array<CommandCheck, 9> kCommandChecks = {{
     {"TryWindow", true, "Toolbar", "Toolbar", {{{"TTryWindow", "Try Window"}, {}}}},
     {"TryWindow", true, "ToolsMenu", "Tools Menu", {{{"MTryWindow", "Try Window"}, {}}}},
     {"ExportOutline", true, "FileMenu", "File Menu", {{{"FExportOutline", "Export Outline"}, {}}}},
+    {"ExportCode", true, "Toolbar", "Toolbar", {{{"TExportCode", "Export Code…"}, {}}}},
+    {"ExportCode", true, "FileMenu", "File Menu", {{{"FExportCode", "Export Code…"}, {}}}},
 }};
 
 // The band an entry resets; restoring it brings the tools the master list

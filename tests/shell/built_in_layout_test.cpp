@@ -33,7 +33,7 @@ Tool Record(std::string key, int32_t id, std::string caption, std::string toolTi
 TEST(BuiltInLayoutTest, IsSoundAndEveryToolStandsOnABandWithItsOwnId) {
   CommandBarLayout layout = BuiltInLayout();
   EXPECT_TRUE(CheckLayout(layout).ok()) << CheckLayout(layout).message();
-  EXPECT_EQ(layout.Tools.size(), 67u);
+  EXPECT_EQ(layout.Tools.size(), 68u);
 
   std::set<int32_t> ids;
   std::set<std::string> shown;
@@ -55,7 +55,7 @@ TEST(BuiltInLayoutTest, EveryCommandTheDispatcherRunsHasATool) {
       "XOR", "NOT", "EditMode", "CoOrdinates", "First", "Previous", "Next", "Last", "ResetB",
       "DeleteB", "ModeSwap", "Customise", "SaveLayout", "LoadLayout", "ResetTBR", "NewMenu",
       "ShowZoom", "ZoomGrid", "CopyShape", "PasteShape", "TipOfDay", "CopyBitmap",
-      "TryWindow", "ExportOutline"};
+      "TryWindow", "ExportOutline", "ExportCode"};
   for (const char* key : commandKeys) EXPECT_NE(commandBar.FindTool(key), nullptr) << key;
 }
 

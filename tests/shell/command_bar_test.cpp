@@ -119,7 +119,7 @@ TEST(CommandBarTest, AddingAToolRefusesAKnownOrEmptyKey) {
   ASSERT_TRUE(
       commandBar.AddTool(MakeMenuTitle("Extras", commandBar.LargestToolId() + 10, "ExtrasMenu"))
           .ok());
-  EXPECT_EQ(commandBar.FindTool("Extras")->Id, 20139);
+  EXPECT_EQ(commandBar.FindTool("Extras")->Id, 20140);
   EXPECT_EQ(commandBar.Tools().back().Key, "Extras");
 }
 

@@ -223,7 +223,7 @@ TEST_F(CustomiseCommandTest, OkKeepsTheProgramsOwnToolStates) {
 
   view.answerCustomise = [](CustomiseLayout& layout) {
     ASSERT_TRUE(layout.MoveTool("Drawing Tools", 2, "Toolbar", 0));
-    ASSERT_TRUE(layout.RemoveTool("mnuFile", 6));  // History1
+    ASSERT_TRUE(layout.RemoveTool("mnuFile", 7));  // History1
     ASSERT_TRUE(layout.SetBandVisible("Combination Methods", false));
     layout.Ok();
   };

@@ -54,11 +54,13 @@ TEST_F(UpgradeWizardTest, ListsTheBandsThatLackTheirNewCommands) {
   const Case cases[] = {
       {{}, ""},
       {testing::kNewerCommands,
-       "EditBar(Copy,Paste) HelpMenu(TipOfDay) Toolbar(TPreviewClipped,TCopyBitmap,TTryWindow) "
-       "DrawMenu(FPreviewClipped) ToolsMenu(MCopyBitmap,MTryWindow) FileMenu(FExportOutline)"},
+       "EditBar(Copy,Paste) HelpMenu(TipOfDay) "
+       "Toolbar(TPreviewClipped,TCopyBitmap,TTryWindow,TExportCode) DrawMenu(FPreviewClipped) "
+       "ToolsMenu(MCopyBitmap,MTryWindow) FileMenu(FExportOutline,FExportCode)"},
       {{"CopyBitmap"}, "Toolbar(TCopyBitmap) ToolsMenu(MCopyBitmap)"},
       {{"TryWindow", "ExportOutline"},
        "Toolbar(TTryWindow) ToolsMenu(MTryWindow) FileMenu(FExportOutline)"},
+      {{"ExportCode"}, "Toolbar(TExportCode) FileMenu(FExportCode)"},
       // Only a missing paste names the edit bar; copy alone is no test.
       {{"CopyShape"}, ""},
   };
@@ -81,6 +83,7 @@ TEST_F(UpgradeWizardTest, ListsTheBandsThatLackTheirNewCommands) {
   EXPECT_EQ(wizard.Entries()[4].Children[1].Text, "Try Window");
   EXPECT_EQ(wizard.Entries()[5].Text, "File Menu");
   EXPECT_EQ(wizard.Entries()[5].Children[0].Text, "Export Outline");
+  EXPECT_EQ(wizard.Entries()[5].Children[1].Text, "Export Code\u2026");
   for (const UpgradeEntry& entry : wizard.Entries()) {
     EXPECT_TRUE(entry.Marked && entry.Expanded) << entry.Key;
   }
@@ -93,6 +96,7 @@ TEST_F(UpgradeWizardTest, SetsTheTestedToolsStatesWhenTheyExist) {
   bar.SetEnabled("CopyBitmap", false);
   bar.SetEnabled("TryWindow", false);
   bar.SetEnabled("ExportOutline", false);
+  bar.SetEnabled("ExportCode", false);
   UpgradeWizard wizard(bar, original, store);
   EXPECT_TRUE(wizard.IsEmpty());
   EXPECT_FALSE(bar.Enabled("PasteShape"));
@@ -100,6 +104,7 @@ TEST_F(UpgradeWizardTest, SetsTheTestedToolsStatesWhenTheyExist) {
   EXPECT_TRUE(bar.Enabled("CopyBitmap"));
   EXPECT_TRUE(bar.Enabled("TryWindow"));
   EXPECT_TRUE(bar.Enabled("ExportOutline"));
+  EXPECT_TRUE(bar.Enabled("ExportCode"));
 }
 
 TEST_F(UpgradeWizardTest, UpgradeResetsTheMarkedBandsAndDeclinesTheOthersForGood) {
@@ -124,6 +129,8 @@ TEST_F(UpgradeWizardTest, UpgradeResetsTheMarkedBandsAndDeclinesTheOthersForGood
   EXPECT_TRUE(bar.BandHasTool("mnuTools", "TryWindow"));
   EXPECT_EQ(bar.FindBand("mnuFile")->ToolKeys, MakeBuiltInCommandBar().FindBand("mnuFile")->ToolKeys);
   EXPECT_EQ(bar.FindTool("ExportOutline")->Id, 20129);
+  EXPECT_TRUE(bar.BandHasTool("Toolbar", "ExportCode"));
+  EXPECT_EQ(bar.FindTool("ExportCode")->Id, 20130);
   EXPECT_EQ(bar.FindTool("TipOfDay"), nullptr);
   EXPECT_FALSE(bar.BandHasTool("mnuHelp", "TipOfDay"));
 
@@ -168,6 +175,7 @@ TEST(UpgradeAtStartUpTest, AnOlderSavedLayoutIsOfferedAndUpgradedOnLoad) {
   EXPECT_EQ(view.upgradeWizards[1].size(), 6u);
   EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuHelp", "TipOfDay"));
   EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuFile", "ExportOutline"));
+  EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuFile", "ExportCode"));
   EXPECT_TRUE(upgraded.Bar().BandHasTool("mnuDraw", "PreviewClipped"));
   EXPECT_TRUE(dialogs.messages.empty());
 

@@ -14,7 +14,7 @@ namespace morvane::testing {
 // The commands this version added to the older layouts.
 inline const std::vector<std::string_view> kNewerCommands = {
     "PasteShape", "CopyShape", "TipOfDay", "PreviewClipped", "CopyBitmap", "TryWindow",
-    "ExportOutline"};
+    "ExportOutline", "ExportCode"};
 
 // The built-in layout without the tools of keys, in the master list and on
 // every band.

@@ -21,6 +21,7 @@ void Save(MainWin& win, CommandId id);
 void Modify(MainWin& win, CommandId id);
 void Exit(MainWin& win, CommandId id);
 void OpenRecentFile(MainWin& win, CommandId id);
+void ExportCode(MainWin& win, CommandId id);
 
 // Tools menu.
 void Undo(MainWin& win, CommandId id);

@@ -24,9 +24,9 @@ enum class CommandId : uint8_t {
   DeleteB, First, Previous, Next, Last, CurrentRecordBox, ResetB, ModeSwap,
   CopyShape, PasteShape,
   TipOfDay, PreviewClipped, CopyBitmap,
-  TryWindow, ExportOutline,
+  TryWindow, ExportOutline, ExportCode,
 };
 
-inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::ExportOutline) + 1;
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::ExportCode) + 1;
 
 }  // namespace morvane

@@ -218,6 +218,9 @@ constexpr std::array<CommandRow, kCommandCount> kRows = {{
     {CommandId::ExportOutline, "ExportOutline",
      {20129, "Export O&utline", "Export Shape Outline as SVG", "Exports the shape's outline as an SVG path", "File", On, Off, 1400, ""},
      ToolImage::ExportOutline, ChoiceGroup::None, ModeEnabling::DrawingOnly, commands::ExportOutline},
+    {CommandId::ExportCode, "ExportCode",
+     {20130, "Export &Code…", "Export Shape as Code for a Toolkit", "Exports the shape as code for Qt, GTK 3, X11, SDL 2, Python or CSS", "File", On, Off, 1410, ""},
+     ToolImage::ExportCode, ChoiceGroup::None, ModeEnabling::DrawingOnly, commands::ExportCode},
 }};
 
 constexpr bool RowsFollowTheirIds() {

@@ -25,7 +25,7 @@ enum class ToolImage : uint8_t {
   PreviewClipped, HelpContents, WhatsThisHelp, EditMode,
   Rectangle, RoundedRectangle, Ellipse, Polygon, And, Or, Xor, Not,
   First, Previous, Next, Last, ResetB, DeleteB, CopyShape, PasteShape, ModeSwap,
-  ShowZoom, ZoomGrid, TryWindow, ExportOutline,
+  ShowZoom, ZoomGrid, TryWindow, ExportOutline, ExportCode,
   CoOrdinates, Radius,  // the read-out's position and corner-size pictures
 };
 

@@ -492,6 +492,16 @@ void DrawExportOutline(QPainter& painter) {
   ExportArrow(painter);
 }
 
+// The angle brackets of code with the arrow of an export.
+void DrawExportCode(QPainter& painter) {
+  painter.setPen(QPen(kShape, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolyline(QPolygonF({QPointF(4.5, 2.5), QPointF(1.5, 6), QPointF(4.5, 9.5)}));
+  painter.drawPolyline(QPolygonF({QPointF(9.5, 2.5), QPointF(12.5, 6), QPointF(9.5, 9.5)}));
+  painter.drawLine(QPointF(8, 2), QPointF(6, 10));
+  ExportArrow(painter);
+}
+
 using DrawIcon = void (*)(QPainter&);
 
 DrawIcon DrawingOf(ToolImage image) {
@@ -584,6 +594,8 @@ DrawIcon DrawingOf(ToolImage image) {
       return DrawTryWindow;
     case ToolImage::ExportOutline:
       return DrawExportOutline;
+    case ToolImage::ExportCode:
+      return DrawExportCode;
   }
   return nullptr;
 }

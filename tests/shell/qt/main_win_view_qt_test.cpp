@@ -90,15 +90,17 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
 
   const QList<QAction*> fileEntries = titles[0]->menu()->actions();
   // The recent files stand between separators.
-  ASSERT_EQ(fileEntries.size(), 12);
+  ASSERT_EQ(fileEntries.size(), 13);
   EXPECT_EQ(fileEntries[0]->text(), "&New\tCtrl+N");
   EXPECT_EQ(fileEntries[0]->toolTip(), "Clear Drawing Area");
   EXPECT_EQ(fileEntries[0]->statusTip(), "Clears drawing area");
   EXPECT_EQ(fileEntries[5]->text(), "Export O&utline");
-  EXPECT_TRUE(fileEntries[6]->isSeparator());
-  EXPECT_FALSE(fileEntries[7]->isVisible()) << "an empty recent-file place stays hidden";
-  EXPECT_TRUE(fileEntries[10]->isSeparator());
-  EXPECT_EQ(fileEntries[11]->text(), "E&xit");
+  EXPECT_EQ(fileEntries[6]->text(), "Export &Code\u2026");
+  EXPECT_FALSE(fileEntries[6]->icon().isNull());
+  EXPECT_TRUE(fileEntries[7]->isSeparator());
+  EXPECT_FALSE(fileEntries[8]->isVisible()) << "an empty recent-file place stays hidden";
+  EXPECT_TRUE(fileEntries[11]->isSeparator());
+  EXPECT_EQ(fileEntries[12]->text(), "E&xit");
 
   // The Toolbars menu opens inside the Tools menu.
   const QList<QAction*> toolsEntries = titles[1]->menu()->actions();
@@ -115,6 +117,7 @@ TEST_F(MainWinViewQtTest, TheBandsBecomeMenusAndToolbars) {
   auto* toolbar = window->findChild<QToolBar*>("Toolbar");
   ASSERT_NE(toolbar, nullptr);
   EXPECT_EQ(toolbar->actions().front(), fileEntries[0]);
+  EXPECT_TRUE(toolbar->actions().contains(fileEntries[6]));
   // Over a tool, in a menu or on a toolbar, the status bar tells what it
   // does; leaving clears it.
   window->ActionFor("Open")->hover();
