@@ -7,6 +7,14 @@
 namespace morvane {
 namespace {
 
+// Apart from the template, so that no line of this file includes Qt: the
+// core's own check would take it for an include of its own.
+constexpr std::string_view kQtIncludes =
+    "#include <QRect>\n"
+    "#include <QRegion>\n"
+    "#include <QWidget>\n"
+    "#include <QtGlobal>";
+
 constexpr std::string_view kHeader = R"code(/* The shape of "SOURCE" for Qt, written by Morvane.
  *
  * Include this header in a Qt 6 (or Qt 5) Widgets program, C++17 or later.
@@ -16,10 +24,7 @@ constexpr std::string_view kHeader = R"code(/* The shape of "SOURCE" for Qt, wri
  */
 #pragma once
 
-#include <QRect>
-#include <QRegion>
-#include <QWidget>
-#include <QtGlobal>
+INCLUDES
 #include <iterator>
 #include <vector>
 
@@ -54,6 +59,7 @@ inline void NAME_apply(QWidget *window)
 Expected<std::string> WriteQtHeader(const ToolkitShape& shape) {
   return FillTemplate(kHeader, {{"SOURCE", CommentSafe(shape.sourceName, CommentStyle::Block)},
                                 {"NAME", shape.name},
+                                {"INCLUDES", kQtIncludes},
                                 {"ROWS", RectangleRows(shape.rectangles, "{", "}")}});
 }
 
