@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils shared-mime-info groff-base dpkg-dev librsvg2-bin
+  libgtk-3-dev libsdl2-dev libx11-dev libxext-dev python3-pyqt6
 )
 
 missing=()
