@@ -12,12 +12,22 @@ static gboolean close_on_click(GtkWidget *window, GdkEventButton *event, gpointe
   return TRUE;
 }
 
+/* The shape shows in one colour, as in the other examples. */
+static void paint_windows_red(void) {
+  GtkCssProvider *provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, "window { background: #c8102e; }", -1, NULL);
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
+}
+
 int main(int argc, char *argv[]) {
   GtkWidget *window;
   cairo_region_t *region;
   cairo_rectangle_int_t extent;
 
   gtk_init(&argc, &argv);
+  paint_windows_red();
   window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "Morvane example");
   gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
