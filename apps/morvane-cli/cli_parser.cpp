@@ -11,7 +11,10 @@ namespace morvane::cli {
 std::span<const CliCommand> Commands() {
   static const CliCommand commands[] = {
       {"dump", "Print a shape file's objects as region definition lines", DefineDump},
-      {"convert", "Read a shape file and write it as another kind, as Save would", DefineConvert},
+      {"convert",
+       "Read a shape file and write it as another kind, as Save would, or as Qt, GTK 3, X11, "
+       "SDL 2, Python or CSS code",
+       DefineConvert},
       {"rects", "Print the composed region as y-x banded rectangles", DefineRects},
       {"render", "Paint the shape as the editor does and save it as PNG or BMP", DefineRender},
       {"play", "Play a script of user actions against the editor without a window", DefinePlay},

@@ -8,7 +8,7 @@
 namespace morvane::cli {
 namespace {
 
-const std::map<std::string, FileKind> kKindNames = {
+constexpr FileKindName kFileKindNames[] = {
     {"vb5", FileKind::VisualBasic5}, {"vb4", FileKind::VisualBasic4},
     {"dat", FileKind::DataFile},     {"delphi", FileKind::Delphi},
     {"cpp", FileKind::Cpp},
@@ -16,9 +16,13 @@ const std::map<std::string, FileKind> kKindNames = {
 
 }  // namespace
 
+std::span<const FileKindName> FileKindNames() { return kFileKindNames; }
+
 CLI::Option* AddKindOption(CLI::App& command, FileKind& fileKind, const std::string& help) {
+  std::map<std::string, FileKind> kinds;
+  for (const FileKindName& entry : kFileKindNames) kinds.emplace(entry.name, entry.kind);
   return command.add_option("--kind", fileKind, help)
-      ->transform(CLI::CheckedTransformer(kKindNames, CLI::ignore_case));
+      ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
 }
 
 void AddScreenOptions(CLI::App& command, ScreenOptions& options) {

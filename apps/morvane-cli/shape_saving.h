@@ -2,7 +2,9 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "cli_options.h"
 #include "document/shape_document.h"
@@ -16,6 +18,14 @@ struct ScreenOptions {
   int twipsPerPixel = 15;
   PixelSize screen{1920, 1080};
 };
+
+struct FileKindName {
+  std::string_view name;
+  FileKind kind;
+};
+
+// The kinds' names on the command line: vb5, vb4, dat, delphi, cpp.
+std::span<const FileKindName> FileKindNames();
 
 // Adds "--kind" (vb5, vb4, dat, delphi, cpp) setting fileKind.
 CLI::Option* AddKindOption(CLI::App& command, FileKind& fileKind, const std::string& help);

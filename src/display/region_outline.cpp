@@ -153,6 +153,21 @@ std::vector<OutlineLoop> RegionOutline(const Region& region) {
   return loops;
 }
 
+std::string OutlinePathData(const Region& region) {
+  std::string path;
+  for (const OutlineLoop& loop : RegionOutline(region)) {
+    // Sides alternate between horizontal and vertical, so after the move
+    // each corner needs only the coordinate that changes.
+    path += 'M' + std::to_string(loop[0].x) + ' ' + std::to_string(loop[0].y);
+    for (size_t index = 1; index < loop.size(); ++index) {
+      path += loop[index].y == loop[index - 1].y ? 'H' + std::to_string(loop[index].x)
+                                                   : 'V' + std::to_string(loop[index].y);
+    }
+    path += 'Z';
+  }
+  return path;
+}
+
 std::string OutlineSvg(const Region& region, Colour colour) {
   const RegionRect box = region.BoundingBox();
   char header[256];
@@ -168,16 +183,7 @@ std::string OutlineSvg(const Region& region, Colour colour) {
   svg += "<path fill=\"";
   svg += fill;
   svg += "\" fill-rule=\"evenodd\" d=\"";
-  for (const OutlineLoop& loop : RegionOutline(region)) {
-    // Sides alternate between horizontal and vertical, so after the move
-    // each corner needs only the coordinate that changes.
-    svg += 'M' + std::to_string(loop[0].x) + ' ' + std::to_string(loop[0].y);
-    for (size_t index = 1; index < loop.size(); ++index) {
-      svg += loop[index].y == loop[index - 1].y ? 'H' + std::to_string(loop[index].x)
-                                                  : 'V' + std::to_string(loop[index].y);
-    }
-    svg += 'Z';
-  }
+  svg += OutlinePathData(region);
   svg += "\"/>\n</svg>\n";
   return svg;
 }

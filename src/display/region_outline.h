@@ -19,6 +19,10 @@ using OutlineLoop = std::vector<RegionPoint>;
 
 std::vector<OutlineLoop> RegionOutline(const Region& region);
 
+// The outline as SVG path data, one closed subpath a loop ("M0 0H4V2H0Z"),
+// to be filled even-odd.
+std::string OutlinePathData(const Region& region);
+
 // A standalone SVG document of the region's outline, one path filled
 // even-odd in the colour (0xBBGGRR), its view box the region's bounding box.
 std::string OutlineSvg(const Region& region, Colour colour);

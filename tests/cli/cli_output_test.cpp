@@ -67,7 +67,7 @@ TEST(CliOutputTest, ADashIsRefusedForAKindOfTwoFiles) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.output,
               "morvane-cli: Only a kind of one file can be written to standard output (-): vb5, "
-              "vb4 or dat.\n");
+              "vb4, dat, qt, gtk3, x11, sdl2, pyqt or css.\n");
     EXPECT_EQ(folder.Listing(), "shape.pas");
   }
 }
