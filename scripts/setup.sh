@@ -15,6 +15,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils shared-mime-info groff-base dpkg-dev librsvg2-bin
   libgtk-3-dev libsdl2-dev libx11-dev libxext-dev python3-pyqt6
+  weston xwayland qt6-wayland
 )
 
 missing=()

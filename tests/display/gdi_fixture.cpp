@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/rects_text.h"
+
 namespace morvane::testing {
 namespace {
 
@@ -28,17 +30,6 @@ DrawingObjectRef ParseObject(std::istringstream& fields) {
   return object;
 }
 
-std::vector<RegionRect> ParseRectangles(std::istringstream& fields) {
-  size_t count = 0;
-  fields >> count;
-  std::vector<RegionRect> rectangles(count);
-  char comma = 0;
-  for (RegionRect& r : rectangles) {
-    fields >> r.left >> comma >> r.top >> comma >> r.right >> comma >> r.bottom;
-  }
-  return rectangles;
-}
-
 std::vector<GdiCase> LoadCases() {
   std::ifstream in(std::string(MORVANE_TEST_DATA) + "/gdi-regions.txt");
   if (!in) throw std::runtime_error("gdi-regions.txt is missing");
@@ -54,7 +45,7 @@ std::vector<GdiCase> LoadCases() {
     } else if (word == "obj") {
       cases.back().objects.push_back(ParseObject(fields));
     } else if (word == "rects") {
-      cases.back().expected = ParseRectangles(fields);
+      cases.back().expected = ReadRectangles(fields);
     }
   }
   return cases;
@@ -65,15 +56,6 @@ std::vector<GdiCase> LoadCases() {
 const std::vector<GdiCase>& GdiCases() {
   static const std::vector<GdiCase> cases = LoadCases();
   return cases;
-}
-
-std::string DescribeRectangles(const std::vector<RegionRect>& rectangles) {
-  std::ostringstream text;
-  text << "rects " << rectangles.size();
-  for (const RegionRect& r : rectangles) {
-    text << ' ' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;
-  }
-  return text.str();
 }
 
 }  // namespace morvane::testing

@@ -20,7 +20,4 @@ struct GdiCase {
 // Every case of the fixture file.
 const std::vector<GdiCase>& GdiCases();
 
-// The region's rectangles as the fixture writes them, for messages.
-std::string DescribeRectangles(const std::vector<RegionRect>& rectangles);
-
 }  // namespace morvane::testing

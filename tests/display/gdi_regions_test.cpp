@@ -5,6 +5,7 @@
 
 #include "display/gdi_fixture.h"
 #include "display/shape_composition.h"
+#include "support/rects_text.h"
 
 namespace morvane {
 namespace {
