@@ -7,6 +7,9 @@
  *   0 outside; the caller frees it.
  * Coordinates are pixels from the window's top-left corner; what lies above or
  * left of it is left out.
+ * Set SDL_HINT_FRAMEBUFFER_ACCELERATION to "0" before SDL_Init if the program
+ *   draws with SDL_GetWindowSurface: otherwise SDL makes the window anew at the
+ *   first call and the shape is lost.
  */
 #pragma once
 
