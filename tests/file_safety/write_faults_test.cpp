@@ -16,15 +16,13 @@
 #include "shapefiles/modify_form.h"
 #include "shapefiles/save_shape.h"
 #include "shapefiles/shape_file_writer.h"
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
 #include "support/drawing_objects.h"
 #include "support/fake_document_host.h"
-#include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/file_size_limit.h"
+#include "support/headless_editor.h"
 #include "support/read_only_folder.h"
-#include "support/recording_main_win_view.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -139,16 +137,8 @@ std::string Export(const std::string& path) {
   return dialogs.messages.empty() ? "" : dialogs.messages.back().text;
 }
 
-// The editor's core with recording ports, as its window drives it.
-struct Editor {
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
-  MainWin win{view, dialogs, events};
-};
-
 std::string SaveLayout(const std::string& path) {
-  Editor editor;
+  testing::HeadlessEditor editor(testing::Unstarted());
   MemorySettingsStore store;
   editor.win.Load(store, {});
   editor.dialogs.saveDialogResults.push_back(FileDialogResult{path, 1});
@@ -212,8 +202,10 @@ TEST(WriteFaultsTest, EveryWriterSaysWhyAndLeavesTheOldFilesByteForByte) {
 TEST(WriteFaultsTest, TheEditorKeepsTheShapeAndSavesElsewhereAfterAFailedSave) {
   for (const FaultCase& fault : kFaults) {
     SCOPED_TRACE(fault.name);
-    Editor editor;
-    auto& [view, dialogs, events, win] = editor;
+    testing::HeadlessEditor editor(testing::Unstarted());
+    testing::RecordingMainWinView& view = editor.view;
+    testing::FakeUserDialogs& dialogs = editor.dialogs;
+    MainWin& win = editor.win;
     TempFolder folder;
     TempFolder elsewhere;
     win.ResizeDrawingArea(200, 100);
@@ -265,14 +257,15 @@ TEST(WriteFaultsTest, ClosingTellsWhatItCouldNotKeep) {
     SCOPED_TRACE(fault.name);
     TempFolder folder;
     MemorySettingsStore store;
-    Editor first;
+    testing::HeadlessEditor first(testing::Unstarted());
     first.win.Layout().SetFolder(folder.Path("layouts"));
     first.win.Load(store, {});
     ASSERT_TRUE(first.win.QueryClose());
     const std::string layout = folder.Read("layouts/Default.lyt");
 
-    Editor editor;
-    auto& [view, dialogs, events, win] = editor;
+    testing::HeadlessEditor editor(testing::Unstarted());
+    testing::FakeUserDialogs& dialogs = editor.dialogs;
+    MainWin& win = editor.win;
     win.Layout().SetFolder(folder.Path("layouts"));
     win.Load(store, {});
     win.Bar().SetBandVisible("Drawing Tools", false);
@@ -290,7 +283,7 @@ TEST(WriteFaultsTest, ClosingTellsWhatItCouldNotKeep) {
     EXPECT_EQ(folder.Listing(), "layouts");
   }
 
-  Editor editor;
+  testing::HeadlessEditor editor(testing::Unstarted());
   UnwritableSettingsStore store;
   editor.win.Load(store, {});
   EXPECT_TRUE(editor.win.QueryClose());

@@ -9,11 +9,8 @@
 #include "cli/cli_runner.h"
 #include "shapefiles/toolkit_kinds.h"
 #include "shell/code_export.h"
-#include "shell/main_win.h"
 #include "support/drawing_objects.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -26,11 +23,11 @@ constexpr char kUnit[] =
 
 class CodeExportTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
   testing::TempFolder folder;
-  MainWin win{view, dialogs, events};
+  testing::HeadlessEditor editor{testing::Unstarted()};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
 };
 
 // Each entry under a name typed bare: the kind's extension is added, and the

@@ -9,11 +9,8 @@
 #include "shell/built_in_layout.h"
 #include "shell/commands/command_handlers.h"
 #include "shell/layout_file.h"
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -35,7 +32,8 @@ class CommandTableTest : public ::testing::Test {
 TEST_F(CommandTableTest, EveryRowRunsThroughTheDispatcher) {
   for (const CommandRow& row : CommandRows()) {
     testing::FakeUserDialogs rowDialogs;
-    MainWin win{view, rowDialogs, events};
+    testing::HeadlessEditor editor(testing::OverPorts(view, rowDialogs, events));
+    MainWin& win = editor.win;
     win.Load(store, {"/NoTipWindow"});
     win.Document().DrawingObjects.clear();
     rowDialogs.messages.clear();
@@ -83,7 +81,8 @@ TEST_F(CommandTableTest, ASavedLayoutsUnknownToolsAreReportedOnceWhenItLoads) {
   saved.Bands.front().ToolKeys.push_back("Frobnicate");
   ASSERT_TRUE(SaveLayoutFile(saved, folder.Path("Default.lyt")));
 
-  MainWin win{view, dialogs, events};
+  testing::HeadlessEditor editor(testing::OverPorts(view, dialogs, events));
+  MainWin& win = editor.win;
   win.Layout().SetFolder(folder.Path(""));
   win.Load(store, {"/NoTipWindow"});
   ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "shell/built_in_layout.h"
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -188,17 +185,13 @@ TEST_F(CustomiseLayoutTest, ApplyPutsTheCopyOnTheBarAndCancelLeavesItAlone) {
 // The command, through the editor: the dialog's answer decides.
 class CustomiseCommandTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
   testing::TempFolder folder;
-  MemorySettingsStore store;
-  MainWin win{view, dialogs, events};
-
-  void SetUp() override {
-    win.ResizeDrawingArea(200, 100);
-    win.Load(store, {"/NoTipWindow"});
-  }
+  testing::HeadlessEditor editor;
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
+  testing::FakeEventPump& events = editor.events;
+  MemorySettingsStore& store = editor.store;
 };
 
 TEST_F(CustomiseCommandTest, CancelLeavesTheBarExactlyAsItWas) {

@@ -3,12 +3,9 @@
 // that act on them.
 #include <gtest/gtest.h>
 
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
 #include "support/drawing_objects.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 
 namespace morvane {
 namespace {
@@ -21,16 +18,13 @@ constexpr int kDeleteKey = 46;
 
 class EditModeTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
-  MemorySettingsStore store;
-  MainWin win{view, dialogs, events};
+  testing::HeadlessEditor editor{testing::EditorOptions().Arguments({})};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
+  testing::FakeEventPump& events = editor.events;
+  MemorySettingsStore& store = editor.store;
 
-  void SetUp() override {
-    win.ResizeDrawingArea(200, 100);
-    win.Load(store, {});
-  }
   void AddObjects() {
     win.Document().DrawingObjects = {
         MakeBox(ObjectType::Ellipse, 10, 10, 50, 40, CombineMethod::Xor),
@@ -166,7 +160,8 @@ TEST_F(EditModeTest, DeleteRunsOnlyInGraphicalEditing) {
 
 TEST_F(EditModeTest, ALayoutSavedInEditModeStartsInDrawingMode) {
   testing::RecordingMainWinView otherView;
-  MainWin other{otherView, dialogs, events};
+  testing::HeadlessEditor otherEditor(testing::OverPorts(otherView, dialogs, events));
+  MainWin& other = otherEditor.win;
   other.Bar().SetBandVisible("Edit Bar", true);
   other.Bar().SetEnabled("First", true);
   other.Load(store, {});

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/layout_file.h"
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
+#include "support/headless_editor.h"
 #include "support/older_layout.h"
-#include "support/recording_main_win_view.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -16,17 +13,14 @@ namespace {
 
 class LayoutCommandsTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
   testing::TempFolder folder;
-  MemorySettingsStore store;
-  MainWin win{view, dialogs, events};
-
-  void SetUp() override {
-    win.Layout().SetFolder(folder.Path("layouts"));
-    win.Load(store, {});
-  }
+  testing::HeadlessEditor editor{
+      testing::EditorOptions().Arguments({}).Unsized().LayoutFolder(folder.Path("layouts"))};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
+  testing::FakeEventPump& events = editor.events;
+  MemorySettingsStore& store = editor.store;
   void Choose(const std::string& name, bool save) {
     auto& results = save ? dialogs.saveDialogResults : dialogs.openDialogResults;
     results.push_back(FileDialogResult{folder.Path(name), 1});

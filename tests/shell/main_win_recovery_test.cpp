@@ -6,12 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
 #include "support/fake_delay_timer.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 #include "support/recovery_files.h"
 #include "support/temp_folder.h"
 
@@ -21,33 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // An editor window with crash recovery over folder, loaded as at start-up.
-struct RecoveringEditor {
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
-  MemorySettingsStore store;
-  MainWin win{view, dialogs, events};
-  testing::FakeDelayTimer* timer = nullptr;
-
-  RecoveringEditor(const std::string& folder, std::deque<MessageAnswer> answers = {}) {
-    auto ownedTimer = std::make_unique<testing::FakeDelayTimer>();
-    timer = ownedTimer.get();
-    win.EnableCrashRecovery(std::move(ownedTimer), folder);
-    win.ResizeDrawingArea(200, 100);
-    dialogs.answers = std::move(answers);
-    win.Load(store, {"/NoTipWindow"});
-  }
-
-  // Two clicks with a move between them, from (10, 10) to (40, 40).
-  void DrawRectangle() {
-    Click(10);
-    win.MouseMove({MouseButton::None, KeyModifiers::None, 40, 40});
-    Click(40);
-  }
-  void Click(double at) {
-    win.MouseDown({MouseButton::Left, KeyModifiers::None, at, at});
-    win.MouseUp({MouseButton::Left, KeyModifiers::None, at, at});
-  }
+struct RecoveringEditor : testing::HeadlessEditor {
+  explicit RecoveringEditor(const std::string& folder, std::deque<MessageAnswer> answers = {})
+      : HeadlessEditor(
+            testing::EditorOptions().RecoveryFolder(folder).Answers(std::move(answers))) {}
 };
 
 using testing::RecoveryFilesIn;

@@ -9,9 +9,7 @@
 #include "display/band_builder.h"
 #include "shell/memory_settings_store.h"
 #include "support/drawing_objects.h"
-#include "support/recording_main_win_view.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
+#include "support/headless_editor.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -22,13 +20,12 @@ constexpr KeyModifiers kCtrl = KeyModifiers::Ctrl;
 
 class MainWinTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
   testing::TempFolder folder;
-  MainWin win{view, dialogs, events};
-
-  void SetUp() override { win.ResizeDrawingArea(200, 100); }
+  testing::HeadlessEditor editor{testing::EditorOptions().Unloaded()};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
+  testing::FakeEventPump& events = editor.events;
 
   void Click(double x, double y, MouseButton button = kLeft) {
     win.MouseDown({button, KeyModifiers::None, x, y});
@@ -281,7 +278,8 @@ TEST_F(MainWinTest, TheZoomWindowFollowsItsToolAndTheEditorsActivation) {
   EXPECT_TRUE(win.Bar().Checked("ZoomGrid"));
 
   testing::RecordingMainWinView otherView;
-  MainWin other{otherView, dialogs, events};
+  testing::HeadlessEditor otherEditor(testing::OverPorts(otherView, dialogs, events));
+  MainWin& other = otherEditor.win;
   other.Load(store, {"/NoZoomWindow", "/NoTipWindow"});
   other.Activated();
   other.RunCommand("ShowZoom");
@@ -303,7 +301,8 @@ TEST_F(MainWinTest, CommandLineNamesThatOpenNothingAreReported) {
   EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
   EXPECT_EQ(dialogs.messages[0].text.substr(0, 7), "'/Foo' ");
 
-  MainWin second{view, dialogs, events};
+  testing::HeadlessEditor secondEditor(testing::OverPorts(view, dialogs, events));
+  MainWin& second = secondEditor.win;
   second.Load(store, {"gone.frm"});
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].text, "\"gone.frm\" does not exist.");
@@ -331,7 +330,8 @@ TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
 
   // After "Reset all settings" nothing is written.
   MemorySettingsStore untouched;
-  MainWin reset{view, dialogs, events};
+  testing::HeadlessEditor resetEditor(testing::OverPorts(view, dialogs, events));
+  MainWin& reset = resetEditor.win;
   reset.Load(untouched, {});
   reset.SettingsDeleted() = true;
   EXPECT_TRUE(reset.QueryClose());
@@ -367,14 +367,16 @@ TEST_F(MainWinTest, TheToolbarLayoutIsKeptBetweenRunsAndADamagedOneIsReplaced) {
   win.Bar().SetBandVisible("Drawing Tools", false);
   EXPECT_TRUE(win.QueryClose());
 
-  MainWin next{view, dialogs, events};
+  testing::HeadlessEditor nextEditor(testing::OverPorts(view, dialogs, events));
+  MainWin& next = nextEditor.win;
   next.Layout().SetFolder(win.Layout().Folder());
   next.Load(store, {});
   EXPECT_FALSE(next.Bar().FindBand("Drawing Tools")->Visible);
   EXPECT_TRUE(dialogs.messages.empty());
 
   folder.Write("layouts/Default.lyt", "{ not a layout");
-  MainWin damaged{view, dialogs, events};
+  testing::HeadlessEditor damagedEditor(testing::OverPorts(view, dialogs, events));
+  MainWin& damaged = damagedEditor.win;
   damaged.Layout().SetFolder(win.Layout().Folder());
   damaged.Load(store, {});
   ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -5,12 +5,9 @@
 
 #include "display/region_outline.h"
 #include "display/shape_composition.h"
-#include "shell/main_win.h"
 #include "shell/outline_export.h"
 #include "support/drawing_objects.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -22,14 +19,13 @@ constexpr Colour kSky = 0xFF8800;
 
 class PictureCommandsTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
   testing::TempFolder folder;
-  MainWin win{view, dialogs, events};
+  testing::HeadlessEditor editor{testing::EditorOptions().Unloaded()};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
 
   void SetUp() override {
-    win.ResizeDrawingArea(200, 100);
     win.Document().DrawingObjects = {testing::MakeRectangle(10, 10, 50, 30)};
     win.Redraw();
   }

@@ -2,14 +2,11 @@
 // input becomes, and what reaches the editor through their commands.
 #include <gtest/gtest.h>
 
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
 #include "shell/select_colours.h"
 #include "shell/snap_grid.h"
 #include "support/drawing_objects.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 
 namespace morvane {
 namespace {
@@ -81,13 +78,10 @@ TEST(SelectColoursTest, OkStoresTheThreeColoursAndAnythingElseNone) {
 }
 
 TEST(PreferenceDialogCommandsTest, GridAndColoursReachTheNextRedraw) {
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
-  MemorySettingsStore store;
-  MainWin win{view, dialogs, events};
-  win.ResizeDrawingArea(40, 30);
-  win.Load(store, {});
+  testing::HeadlessEditor editor(testing::EditorOptions().Arguments({}).Area(40, 30));
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
   view.answerSnapGrid = [](SnapGrid& dialog) {
     dialog.Grid = true;
     dialog.Ok();

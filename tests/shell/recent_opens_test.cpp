@@ -16,7 +16,7 @@ TEST(RecentOpensTest, OnlyAFileThatOpenedJoinsTheRecentFiles) {
 
   // Refused on the command line, from the Open dialog, dropped, dropped
   // while missing, and chosen for Modify.
-  testing::HeadlessEditor editor({bad});
+  testing::HeadlessEditor editor(testing::EditorOptions().Arguments({bad, "/NoTipWindow"}));
   MainWin& win = editor.win;
   editor.dialogs.openDialogResults.push_back(FileDialogResult{bad, 2});
   win.RunCommand("Open");

@@ -8,11 +8,8 @@
 #include "display/shape_composition.h"
 #include "document/shape_document.h"
 #include "shapefiles/data_file.h"
-#include "shell/main_win.h"
 #include "support/drawing_objects.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -23,10 +20,10 @@ using testing::MakeRectangle;
 
 class TryWindowTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
-  MainWin win{view, dialogs, events};
+  testing::HeadlessEditor editor{testing::Unstarted()};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
   // The second shape's file.
   testing::TempFolder folder;
 

@@ -6,12 +6,9 @@
 
 #include "shell/built_in_layout.h"
 #include "shell/layout_file.h"
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
+#include "support/headless_editor.h"
 #include "support/older_layout.h"
-#include "support/recording_main_win_view.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -159,7 +156,8 @@ TEST(UpgradeAtStartUpTest, AnOlderSavedLayoutIsOfferedAndUpgradedOnLoad) {
 
   // Cancel (the default answer) keeps the layout as it was saved.
   store.WriteSetting("Upgrade", "DrawMenu", "False");
-  MainWin cancelled{view, dialogs, events};
+  testing::HeadlessEditor cancelledEditor(testing::OverPorts(view, dialogs, events));
+  MainWin& cancelled = cancelledEditor.win;
   cancelled.Layout().SetFolder(folder.Path(""));
   cancelled.Load(store, {});
   ASSERT_EQ(view.upgradeWizards.size(), 1u);
@@ -168,7 +166,8 @@ TEST(UpgradeAtStartUpTest, AnOlderSavedLayoutIsOfferedAndUpgradedOnLoad) {
   EXPECT_EQ(cancelled.Bar().FindTool("TipOfDay"), nullptr);
 
   view.answerUpgradeWizard = [](UpgradeWizard& wizard) { wizard.Upgrade(false); };
-  MainWin upgraded{view, dialogs, events};
+  testing::HeadlessEditor upgradedEditor(testing::OverPorts(view, dialogs, events));
+  MainWin& upgraded = upgradedEditor.win;
   upgraded.Layout().SetFolder(cancelled.Layout().Folder());
   upgraded.Load(store, {"/Upgrade"});
   ASSERT_EQ(view.upgradeWizards.size(), 2u);
@@ -180,7 +179,8 @@ TEST(UpgradeAtStartUpTest, AnOlderSavedLayoutIsOfferedAndUpgradedOnLoad) {
   EXPECT_TRUE(dialogs.messages.empty());
 
   // The built-in layout lacks nothing: the dialog never shows.
-  MainWin builtIn{view, dialogs, events};
+  testing::HeadlessEditor builtInEditor(testing::OverPorts(view, dialogs, events));
+  MainWin& builtIn = builtInEditor.win;
   builtIn.Load(store, {});
   EXPECT_EQ(view.upgradeWizards.size(), 2u);
 }

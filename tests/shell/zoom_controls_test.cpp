@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 
 namespace morvane {
 namespace {
@@ -18,11 +15,12 @@ constexpr MouseButton kNone = MouseButton::None;
 
 class ZoomControlsTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
-  MemorySettingsStore store;
-  MainWin win{view, dialogs, events};
+  testing::HeadlessEditor editor{testing::Unstarted()};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
+  testing::FakeEventPump& events = editor.events;
+  MemorySettingsStore& store = editor.store;
 
   void Load(std::vector<std::string> arguments = {}) {
     arguments.push_back("/NoTipWindow");
@@ -52,7 +50,8 @@ TEST_F(ZoomControlsTest, ThePlacementIsReadInPixelsAndWrittenBackInTwips) {
   stored.WriteSetting("Settings", "ZWTop", "1500");
   stored.WriteSetting("Settings", "ZWWidth", "1500");
   stored.WriteSetting("Settings", "ZWHeight", "0");
-  MainWin other{view, dialogs, events};
+  testing::HeadlessEditor otherEditor(testing::OverPorts(view, dialogs, events));
+  MainWin& other = otherEditor.win;
   other.Load(stored, {"/NoTipWindow"});
   EXPECT_EQ(other.Zoom().Window().Outer(), (ScreenRect{200, 100, 100, 67}));
 
@@ -174,7 +173,8 @@ TEST_F(ZoomControlsTest, TheApplicationsActivationHidesAndShowsTheZoomWindow) {
   EXPECT_EQ(view.activationHookRemovals, 1);
 
   testing::RecordingMainWinView unhooked;
-  MainWin other{unhooked, dialogs, events};
+  testing::HeadlessEditor otherEditor(testing::OverPorts(unhooked, dialogs, events));
+  MainWin& other = otherEditor.win;
   other.Load(store, {"/NoSubclassing", "/NoTipWindow"});
   EXPECT_EQ(unhooked.activationHookInstalls, 0);
 }

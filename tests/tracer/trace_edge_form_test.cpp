@@ -14,11 +14,9 @@
 #include "display/band_builder.h"
 #include "display/shape_composition.h"
 #include "shell/layout_file.h"
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
 #include "support/bitmap_file_bytes.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 #include "support/not_regular_files.h"
 #include "support/temp_folder.h"
 #include "tracer/fake_tracer_host.h"
@@ -34,21 +32,14 @@ using testing::kPaper;
 constexpr MouseButton kLeft = MouseButton::Left;
 constexpr KeyModifiers kNoKeys = KeyModifiers::None;
 
-// Lets a test look at the tracer in the middle of its work.
-class CallbackPump : public EventPump {
- public:
-  std::function<void()> onPump;
-  void ProcessPendingEvents() override {
-    if (onPump) onPump();
-  }
-};
-
 class TraceEdgeFormTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  CallbackPump events;
-  MainWin win{view, dialogs, events};
+  testing::HeadlessEditor editor{testing::Unstarted()};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
+  // Lets a test look at the tracer in the middle of its work.
+  testing::FakeEventPump& events = editor.events;
   testing::RecordingTracerWindow window;
   std::unique_ptr<TraceEdgeForm> form;
   testing::TempFolder pictureFolder;

@@ -5,23 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "display/shape_composition.h"
-#include "shell/main_win.h"
 #include "support/drawing_objects.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 
 namespace morvane {
 namespace {
 
 class HandoverTest : public ::testing::Test {
  protected:
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
-  MainWin win{view, dialogs, events};
-
-  void SetUp() override { win.ResizeDrawingArea(100, 100); }
+  testing::HeadlessEditor editor{testing::EditorOptions().Unloaded().Area(100, 100)};
+  MainWin& win = editor.win;
+  testing::RecordingMainWinView& view = editor.view;
+  testing::FakeUserDialogs& dialogs = editor.dialogs;
 };
 
 TEST_F(HandoverTest, ATracedOutlineBecomesAPolygonWithTheTracersMethod) {

@@ -15,13 +15,10 @@
 
 #include "platform/qt/qsettings_store.h"
 #include "shapefiles/data_file.h"
-#include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
 #include "support/fake_delay_timer.h"
-#include "support/fake_event_pump.h"
-#include "support/fake_user_dialogs.h"
 #include "support/file_io.h"
-#include "support/recording_main_win_view.h"
+#include "support/headless_editor.h"
 #include "support/recovery_files.h"
 #include "support/temp_folder.h"
 
@@ -72,18 +69,10 @@ std::string RunEditorUntilKilled(const std::string& folder, const std::string& s
 }
 
 // An editor started after the crash, answering Yes to the restore question.
-struct NextEditor {
-  testing::RecordingMainWinView view;
-  testing::FakeUserDialogs dialogs;
-  testing::FakeEventPump events;
-  MemorySettingsStore store;
-  MainWin win{view, dialogs, events};
-
-  explicit NextEditor(const std::string& folder) {
-    win.EnableCrashRecovery(std::make_unique<testing::FakeDelayTimer>(), folder);
-    dialogs.answers = {MessageAnswer::Yes};
-    win.Load(store, {"/NoTipWindow"});
-  }
+struct NextEditor : testing::HeadlessEditor {
+  explicit NextEditor(const std::string& folder)
+      : HeadlessEditor(testing::EditorOptions().Unsized().RecoveryFolder(folder).Answers(
+            {MessageAnswer::Yes})) {}
 };
 
 TEST(CrashRecoveryEndToEndTest, AKilledEditorsShapeIsRestoredOnTheNextStart) {
