@@ -15,6 +15,7 @@
 #include "platform/blank_screen.h"
 #include "platform/memory_clipboard.h"
 #include "platform/module_picture_files.h"
+#include "shell/editor_state.h"
 #include "shell/main_win.h"
 #include "support/escaped_text.h"
 #include "support/text_lines.h"
@@ -353,7 +354,8 @@ class Player {
   HeadlessView view_;
   ScriptedDialogs dialogs_;
   NoEvents events_;
-  MainWin win_{view_, dialogs_, events_};
+  EditorState state_;
+  MainWin win_{state_, view_, dialogs_, events_};
 };
 
 ScriptPlayer::ScriptPlayer(std::ostream& out) : player_(std::make_unique<Player>(out)) {}

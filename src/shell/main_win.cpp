@@ -26,25 +26,25 @@ constexpr int kF1Key = 112;
 
 }  // namespace
 
-MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
-    : view_(view),
+MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, EventPump& events)
+    : state_(state),
+      view_(view),
       dialogs_(dialogs),
       events_(events),
-      layout_([this](const std::string& text) { ShowWarning(text); }),
       host_(*this),
-      files_(document_, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
-      tools_(document_, settings_.Drawing, area_, host_, dialogs, events),
-      editor_(document_, settings_.Drawing, settings_.HighlightColour, area_, edit_, host_, host_,
-              events),
+      files_(state.document, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
+      tools_(state.document, state.settings.Drawing, state.area, host_, dialogs, events),
+      editor_(state.document, state.settings.Drawing, state.settings.HighlightColour, state.area,
+              state.edit, host_, host_, events),
       frame_(host_, dialogs),
-      zoom_(layout_.Bar(), view, events, settings_,
+      zoom_(state.layout.Bar(), view, events, state.settings,
             [this](std::string_view text) { host_.SetStatusText(text); }),
-      help_(layout_.Bar(), view, events,
+      help_(state.layout.Bar(), view, events,
             [this](std::string_view text) { host_.SetStatusText(text); }) {}
 
 void MainWin::RunCommand(std::string_view key) {
   // While a file is written the user's clicks wait for nothing: they are dropped.
-  if (document_.SaveInProgress) return;
+  if (state_.document.SaveInProgress) return;
   if (help_.WhatsThisActive()) {
     help_.ShowToolHelp(key);
     return;
@@ -77,7 +77,7 @@ void MainWin::ReportUnknownCommand(std::string_view key) {
 }
 
 void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
-  if (document_.SaveInProgress) return;
+  if (state_.document.SaveInProgress) return;
   if (modifiers == KeyModifiers::Ctrl) {
     if (keyCode < 'A' || keyCode > 'Z') return;
     RunShortcut(std::string("Ctrl+") + static_cast<char>(keyCode));
@@ -95,7 +95,7 @@ void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
     return;
   }
   if (keyCode == kEscapeKey) {
-    if (edit_.Active()) {
+    if (state_.edit.Active()) {
       editor_.EscapePressed();
     } else {
       tools_.EscapePressed();
@@ -104,7 +104,7 @@ void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
 }
 
 bool MainWin::DrawingInProgress() const {
-  return edit_.Active() ? editor_.DrawingInProgress : tools_.DrawingInProgress;
+  return state_.edit.Active() ? editor_.DrawingInProgress : tools_.DrawingInProgress;
 }
 
 // A shortcut runs only while its tool is enabled.
@@ -115,7 +115,7 @@ void MainWin::RunShortcut(std::string_view shortcutText) {
 
 // Edit mode changes existing objects; the drawing tools only draw new ones.
 void MainWin::MouseDown(const PointerEvent& event) {
-  if (edit_.Active()) {
+  if (state_.edit.Active()) {
     editor_.MouseDown(event);
   } else {
     tools_.MouseDown(event);
@@ -123,7 +123,7 @@ void MainWin::MouseDown(const PointerEvent& event) {
 }
 
 void MainWin::MouseMove(const PointerEvent& event) {
-  if (edit_.Active()) {
+  if (state_.edit.Active()) {
     editor_.MouseMove(event);
   } else {
     tools_.MouseMove(event);
@@ -131,7 +131,7 @@ void MainWin::MouseMove(const PointerEvent& event) {
 }
 
 void MainWin::MouseUp(const PointerEvent& event) {
-  if (edit_.Active()) {
+  if (state_.edit.Active()) {
     editor_.MouseUp(event);
   } else {
     tools_.MouseUp(event);
@@ -139,7 +139,7 @@ void MainWin::MouseUp(const PointerEvent& event) {
 }
 
 void MainWin::PointerLeftArea() {
-  if (edit_.Active()) {
+  if (state_.edit.Active()) {
     editor_.PointerLeft();
   } else {
     tools_.PointerLeft();
@@ -147,7 +147,7 @@ void MainWin::PointerLeftArea() {
 }
 
 bool MainWin::AcceptsDrop() const {
-  return !document_.SaveInProgress && !edit_.Active() && !tools_.DrawingInProgress;
+  return !state_.document.SaveInProgress && !state_.edit.Active() && !tools_.DrawingInProgress;
 }
 
 void MainWin::DropFile(const std::string& path) {
@@ -162,12 +162,12 @@ void MainWin::ZoomLevelChanged() {
 }
 
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
-  area_.InnerWidth = std::max(innerWidth, 0);
-  area_.InnerHeight = std::max(innerHeight, 0);
+  state_.area.InnerWidth = std::max(innerWidth, 0);
+  state_.area.InnerHeight = std::max(innerHeight, 0);
   if (host_.ResizeLocked()) return;
   Redraw();
   // The repaint took the current object's marker with it.
-  if (edit_.Active() && !editor_.DrawingInProgress && InGraphicalEditing(*this)) {
+  if (state_.edit.Active() && !editor_.DrawingInProgress && InGraphicalEditing(*this)) {
     editor_.DrawEditMarker();
   }
 }
@@ -181,12 +181,12 @@ void MainWin::ToolTextChanged(std::string_view key) {
     return;
   }
   // Outside edit mode there is no current object to jump from.
-  if (edit_.Active()) JumpToObject(*this, *number);
+  if (state_.edit.Active()) JumpToObject(*this, *number);
 }
 
 void MainWin::BandReset(std::string_view name) {
   ChangeLayoutKeepingToolStates(*this, [&] {
-    layout_.ResetBand(name);
+    state_.layout.ResetBand(name);
     zoom_.BandRestored();
     return Status::Ok();
   });
@@ -198,8 +198,8 @@ void MainWin::ShowWarning(const std::string& text) {
 }
 
 bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMethod method) {
-  const Status added =
-      AppendTracedPolygon(document_, tracerPoints, method, settings_.Drawing.PolygonFill);
+  const Status added = AppendTracedPolygon(state_.document, tracerPoints, method,
+                                           state_.settings.Drawing.PolygonFill);
   if (!added) {
     ShowWarning(added.message());
     return false;
@@ -212,7 +212,7 @@ bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMetho
 // The rectangle fill redraws and enables Undo once, after its last rectangle.
 bool MainWin::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
                                    CombineMethod method) {
-  const Status added = AppendRectFillRectangle(document_, left, top, right, bottom, method);
+  const Status added = AppendRectFillRectangle(state_.document, left, top, right, bottom, method);
   if (!added) ShowWarning(added.message());
   return added.ok();
 }

@@ -1,8 +1,9 @@
-// MainWin: the editor behind its main window. It composes the parts that
-// own the editor's state (the document, the drawing area, the preferences,
-// the toolbar layout, the recent files, the drawing and edit sessions, the
-// file commands, the zoom controls and context help), runs the command
-// table's handlers and forwards the window's events to the part they are for.
+// MainWin: the editor behind its main window. Over the state its runner
+// owns (the document, the drawing area, the preferences, the toolbar
+// layout, the recent files, the edit session) it composes the parts that
+// act (the file commands, the drawing tools, the editors of edit mode, the
+// zoom controls and context help), runs the command table's handlers and
+// forwards the window's events to the part they are for.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,8 @@
 #include <vector>
 
 #include "display/display_preferences.h"
-#include "display/drawing_area.h"
-#include "document/shape_document.h"
 #include "editing/drawing_tools.h"
 #include "editing/edit_frame.h"
-#include "editing/edit_session.h"
 #include "editing/graphical_editor.h"
 #include "ports/delay_timer.h"
 #include "ports/event_pump.h"
@@ -27,18 +25,17 @@
 #include "shell/context_help.h"
 #include "shell/crash_recovery.h"
 #include "shell/editor_host.h"
-#include "shell/editor_settings.h"
+#include "shell/editor_state.h"
 #include "shell/main_win_view.h"
-#include "shell/recent_files.h"
 #include "shell/settings_keeper.h"
-#include "shell/toolbar_layout.h"
 #include "shell/zoom_controls.h"
 
 namespace morvane {
 
 class MainWin {
  public:
-  MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events);
+  // state outlives the editor.
+  MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, EventPump& events);
   MainWin(const MainWin&) = delete;
   MainWin& operator=(const MainWin&) = delete;
 
@@ -91,7 +88,7 @@ class MainWin {
   void ToolTextChanged(std::string_view key);
   void ZoomLevelChanged();
   void BandReset(std::string_view name);
-  void BandClosed(std::string_view name) { layout_.BandClosed(name); }
+  void BandClosed(std::string_view name) { state_.layout.BandClosed(name); }
   // The editor became the active window, or stopped being it.
   void Activated() { zoom_.Activated(); }
   void Deactivated() { zoom_.Deactivated(); }
@@ -111,32 +108,32 @@ class MainWin {
                             CombineMethod method);
 
   // The parts.
-  ShapeDocument& Document() { return document_; }
-  const ShapeDocument& Document() const { return document_; }
-  DrawingArea& Area() { return area_; }
-  const DrawingArea& Area() const { return area_; }
-  CommandBar& Bar() { return layout_.Bar(); }
-  const CommandBar& Bar() const { return layout_.Bar(); }
-  ToolbarLayout& Layout() { return layout_; }
-  const ToolbarLayout& Layout() const { return layout_; }
-  EditorSettings& Settings() { return settings_; }
-  const EditorSettings& Settings() const { return settings_; }
+  ShapeDocument& Document() { return state_.document; }
+  const ShapeDocument& Document() const { return state_.document; }
+  DrawingArea& Area() { return state_.area; }
+  const DrawingArea& Area() const { return state_.area; }
+  CommandBar& Bar() { return state_.layout.Bar(); }
+  const CommandBar& Bar() const { return state_.layout.Bar(); }
+  ToolbarLayout& Layout() { return state_.layout; }
+  const ToolbarLayout& Layout() const { return state_.layout; }
+  EditorSettings& Settings() { return state_.settings; }
+  const EditorSettings& Settings() const { return state_.settings; }
   // The display and drawing preferences, kept in the settings.
-  DisplayPreferences& Display() { return settings_.Display; }
-  const DisplayPreferences& Display() const { return settings_.Display; }
-  DrawingToolSettings& ToolSettings() { return settings_.Drawing; }
-  const DrawingToolSettings& ToolSettings() const { return settings_.Drawing; }
-  RecentFiles& Recent() { return recent_; }
+  DisplayPreferences& Display() { return state_.settings.Display; }
+  const DisplayPreferences& Display() const { return state_.settings.Display; }
+  DrawingToolSettings& ToolSettings() { return state_.settings.Drawing; }
+  const DrawingToolSettings& ToolSettings() const { return state_.settings.Drawing; }
+  RecentFiles& Recent() { return state_.recent; }
   const DrawingTools& Tools() const { return tools_; }
   // The transient figures the drawing area shows over its image now.
   const DrawingOverlay& Overlay() const {
-    return edit_.Active() ? editor_.Overlay() : tools_.Overlay();
+    return state_.edit.Active() ? editor_.Overlay() : tools_.Overlay();
   }
   // An object is being drawn, or an adjustment of the current one is armed.
   bool DrawingInProgress() const;
   DrawingTools& DrawingSession() { return tools_; }
-  EditSession& Edit() { return edit_; }
-  const EditSession& Edit() const { return edit_; }
+  EditSession& Edit() { return state_.edit; }
+  const EditSession& Edit() const { return state_.edit; }
   GraphicalEditor& Editor() { return editor_; }
   const GraphicalEditor& Editor() const { return editor_; }
   // The numerical editor's frame.
@@ -149,36 +146,24 @@ class MainWin {
   MainWinView& View() { return view_; }
   UserDialogs& Dialogs() { return dialogs_; }
   EventPump& Events() { return events_; }
-  // The settings store Load read; null before Load.
-  SettingsStore* Store() { return store_; }
-  // "Reset all settings" ran: nothing is written back at exit.
-  bool& SettingsDeleted() { return settingsDeleted_; }
-  // Saved layouts may be loaded: not after "/RestoreOriginalLayout", until
-  // the tracer has saved its own.
-  bool& ESavedSets() { return eSavedSets_; }
+  // The settings store Load read, and whether settings may be written and
+  // saved layouts loaded.
+  SettingsLifetime& Stored() { return state_.stored; }
 
  private:
   void RunShortcut(std::string_view shortcutText);
   void OpenCommandLineFile(const std::string& fileName);
   ZoomWindowUse ZoomUse() const;
 
+  EditorState& state_;
   MainWinView& view_;
   UserDialogs& dialogs_;
   EventPump& events_;
-  SettingsStore* store_ = nullptr;
-  bool settingsDeleted_ = false;
-  bool eSavedSets_ = true;
   bool textFieldFocused_ = false;
-  ToolbarLayout layout_;
-  ShapeDocument document_;
-  DrawingArea area_;
-  EditorSettings settings_;
-  RecentFiles recent_;
   SettingsKeeper settingsKeeper_;
   EditorHost host_;
   FileCommands files_;
   DrawingTools tools_;
-  EditSession edit_;
   GraphicalEditor editor_;
   EditFrame frame_;
   ZoomControls zoom_;

@@ -12,32 +12,34 @@
 namespace morvane {
 
 void MainWin::Load(SettingsStore& store, const std::vector<std::string>& arguments) {
-  store_ = &store;
-  settings_.Drawing.CurrentMethod = CombineMethod::Or;
-  document_.Saved = true;
+  state_.stored.store = &store;
+  state_.settings.Drawing.CurrentMethod = CombineMethod::Or;
+  state_.document.Saved = true;
   host_.LockResize(true);
   // The empty shape at start-up is the one New makes: the same caption.
   host_.SetCaption(kUntitledCaption);
 
   const WriterSettings screen = view_.ScreenFacts();
-  settings_ = LoadEditorSettings(store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips});
+  state_.settings = LoadEditorSettings(store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips});
   // The Draw menu's tools show the stored preferences; the document is
   // saved as the kind last chosen.
   ShowChoices(*this);
-  document_.FileKind = FileKindFromNumber(settings_.FileKind);
-  LoadRecentFiles(store, recent_);
+  state_.document.FileKind = FileKindFromNumber(state_.settings.FileKind);
+  LoadRecentFiles(store, state_.recent);
   host_.ShowRecentFileTools();
-  layout_.CaptureOriginalLayout();
+  state_.layout.CaptureOriginalLayout();
 
   const CommandLine commandLine = ParseCommandLine(arguments);
-  eSavedSets_ = !commandLine.RestoreOriginalLayout;
+  state_.stored.savedLayoutsMayLoad = !commandLine.RestoreOriginalLayout;
   if (commandLine.NoZoomWindow) zoom_.Disable();
   if (commandLine.Upgrade) ForgetUpgradeAnswers(store);
-  settingsKeeper_.Remember(settings_, ZoomUse(), recent_);
+  settingsKeeper_.Remember(state_.settings, ZoomUse(), state_.recent);
   if (!commandLine.FileName.empty()) OpenCommandLineFile(commandLine.FileName);
 
-  if (!commandLine.RestoreOriginalLayout) layout_.LoadSaved();
-  layout_.BringUpToDate();
+  if (!commandLine.RestoreOriginalLayout) {
+    state_.layout.LoadSaved([this](const std::string& text) { ShowWarning(text); });
+  }
+  state_.layout.BringUpToDate();
   host_.ShowRecentFileTools();
 
   if (!zoom_.Disabled()) {
@@ -47,7 +49,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   zoom_.ShowZoomWindowAsChecked();
   // An older layout lacks this version's commands: offer to reset the bands
   // that would show them.
-  UpgradeWizard upgrade(Bar(), layout_.OriginalLayout(), store);
+  UpgradeWizard upgrade(Bar(), state_.layout.OriginalLayout(), store);
   if (!upgrade.IsEmpty()) view_.ShowUpgradeWizard(upgrade);
   if (upgrade.Upgraded()) host_.ShowRecentFileTools();
   // A layout saved during edit mode shows the edit bar: it comes back in
@@ -60,7 +62,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   view_.ShowWindow();
   events_.ProcessPendingEvents();
   if (recovery_) recovery_->OfferRestore();
-  if (!commandLine.NoTipWindow && settings_.ShowTips) view_.ShowTipOfTheDay(store, false);
+  if (!commandLine.NoTipWindow && state_.settings.ShowTips) view_.ShowTipOfTheDay(store, false);
   RunCommand(CommandId::Rectangle);
   RunCommand(CommandId::Or);
   host_.LockResize(false);
@@ -80,13 +82,14 @@ void MainWin::OpenCommandLineFile(const std::string& fileName) {
 }
 
 bool MainWin::QueryClose() {
-  if (document_.SaveInProgress) return false;
-  if (!ConfirmSaveFirst(document_, host_, dialogs_, "exiting")) return false;
-  if (!settingsDeleted_ && store_ != nullptr) {
-    settings_.FileKind = NumberOfFileKind(document_.FileKind);
-    settingsKeeper_.Write(*store_, settings_, ZoomUse(), recent_);
+  if (state_.document.SaveInProgress) return false;
+  if (!ConfirmSaveFirst(state_.document, host_, dialogs_, "exiting")) return false;
+  if (!state_.stored.deleted && state_.stored.store != nullptr) {
+    SettingsStore& store = *state_.stored.store;
+    state_.settings.FileKind = NumberOfFileKind(state_.document.FileKind);
+    settingsKeeper_.Write(store, state_.settings, ZoomUse(), state_.recent);
     // The program closes all the same; the user learns what was not kept.
-    for (const Status& kept : {layout_.Save(), store_->Flush()}) {
+    for (const Status& kept : {state_.layout.Save(), store.Flush()}) {
       if (!kept) {
         dialogs_.ShowMessage({kept.message(), std::string(kProgramTitle), MessageIcon::Error,
                               MessageButtons::Ok, 1});
@@ -100,7 +103,7 @@ bool MainWin::QueryClose() {
 
 void MainWin::EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string folder) {
   recoveryTimer_ = std::move(timer);
-  recovery_ = std::make_unique<CrashRecovery>(document_, host_, dialogs_, *recoveryTimer_,
+  recovery_ = std::make_unique<CrashRecovery>(state_.document, host_, dialogs_, *recoveryTimer_,
                                               std::move(folder));
 }
 
@@ -109,11 +112,14 @@ void MainWin::DocumentTouched() {
 }
 
 void MainWin::KeepChangedSettings() {
-  if (settingsDeleted_ || store_ == nullptr) return;
-  settings_.FileKind = NumberOfFileKind(document_.FileKind);
+  if (state_.stored.deleted || state_.stored.store == nullptr) return;
+  state_.settings.FileKind = NumberOfFileKind(state_.document.FileKind);
   // A store that cannot be written now is reported at close, when the
   // settings are written for the last time.
-  if (settingsKeeper_.WriteChanged(*store_, settings_, ZoomUse(), recent_)) (void)store_->Flush();
+  SettingsStore& store = *state_.stored.store;
+  if (settingsKeeper_.WriteChanged(store, state_.settings, ZoomUse(), state_.recent)) {
+    (void)store.Flush();
+  }
 }
 
 ZoomWindowUse MainWin::ZoomUse() const {

@@ -34,29 +34,29 @@ std::vector<std::string> UnknownToolKeys(const CommandBar& bar) {
 
 }  // namespace
 
-ToolbarLayout::ToolbarLayout(Warn warn) : bar_(MakeBuiltInCommandBar()), warn_(std::move(warn)) {
+ToolbarLayout::ToolbarLayout() : bar_(MakeBuiltInCommandBar()) {
   ApplyHelpContextTable(bar_);
 }
 
-void ToolbarLayout::LoadSaved() {
+void ToolbarLayout::LoadSaved(const Warn& warn) {
   if (folder_.empty()) return;
   const std::filesystem::path path = folder_ / kDefaultLayoutFile;
   if (!FileExists(path.string())) return;
   Expected<CommandBarLayout> layout = LoadLayoutFile(path.string());
   if (layout && bar_.RestoreLayout(*layout)) {
-    ReportUnknownTools();
+    ReportUnknownTools(warn);
     return;
   }
-  warn_(std::string(kLayoutLoadFailed) + std::string(kToolbarControlAddress));
+  warn(std::string(kLayoutLoadFailed) + std::string(kToolbarControlAddress));
   (void)bar_.RestoreLayout(originalLayout_);
 }
 
-void ToolbarLayout::ReportUnknownTools() {
+void ToolbarLayout::ReportUnknownTools(const Warn& warn) const {
   const std::vector<std::string> unknown = UnknownToolKeys(bar_);
   if (unknown.empty()) return;
   std::string list;
   for (const std::string& key : unknown) list += (list.empty() ? "" : ", ") + key;
-  warn_(std::string(kUnknownToolsLoaded) + list + ".");
+  warn(std::string(kUnknownToolsLoaded) + list + ".");
 }
 
 void ToolbarLayout::BringUpToDate() {
@@ -71,13 +71,13 @@ Status ToolbarLayout::Save() const {
   return SaveLayoutFile(bar_.CaptureLayout(), (folder_ / kDefaultLayoutFile).string());
 }
 
-Status ToolbarLayout::LoadFile(const std::string& path) {
+Status ToolbarLayout::LoadFile(const std::string& path, const Warn& warn) {
   Expected<CommandBarLayout> layout = LoadLayoutFile(path);
   if (!layout) return layout.failure();
   if (Status restored = bar_.RestoreLayout(*layout); !restored) {
     return Failure{"Unable to use the layout " + path + ": " + restored.message()};
   }
-  ReportUnknownTools();
+  ReportUnknownTools(warn);
   return Status::Ok();
 }
 

@@ -16,8 +16,8 @@ class ToolbarLayout {
  public:
   using Warn = std::function<void(const std::string& text)>;
 
-  // The built-in bar; warn shows a message to the user.
-  explicit ToolbarLayout(Warn warn);
+  // The built-in bar.
+  ToolbarLayout();
 
   CommandBar& Bar() { return bar_; }
   const CommandBar& Bar() const { return bar_; }
@@ -30,10 +30,10 @@ class ToolbarLayout {
   const std::filesystem::path& Folder() const { return folder_; }
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
 
-  // Loads the saved layout, if there is one; a damaged one is reported and
-  // the original layout stays. Tools the command table does not know are
-  // reported once.
-  void LoadSaved();
+  // Loads the saved layout, if there is one; a damaged one is reported to
+  // warn (which shows the user a message) and the original layout stays.
+  // Tools the command table does not know are reported once.
+  void LoadSaved(const Warn& warn);
   // Layouts saved before the zoom band existed get it back, and the band
   // once called "Navigation Bar" is the "Edit Bar" now.
   void BringUpToDate();
@@ -43,8 +43,8 @@ class ToolbarLayout {
 
   // A layout file the user chose. Loading one that cannot be read or used
   // fails with the reason (a damaged file names its line and column) and
-  // keeps the current layout.
-  Status LoadFile(const std::string& path);
+  // keeps the current layout; unknown tools are reported to warn.
+  Status LoadFile(const std::string& path, const Warn& warn);
   Status SaveFile(const std::string& path) const;
   // Every band and tool back as they were at start-up. True when the zoom
   // band had to come back (its list is filled again).
@@ -59,12 +59,11 @@ class ToolbarLayout {
   void SetBandToolsEnabled(std::string_view bandName, bool enabled);
 
  private:
-  void ReportUnknownTools();
+  void ReportUnknownTools(const Warn& warn) const;
 
   CommandBar bar_;
   CommandBarLayout originalLayout_;
   std::filesystem::path folder_;
-  Warn warn_;
 };
 
 }  // namespace morvane

@@ -52,7 +52,7 @@ void TraceEdgeForm::Load() {
 
 void TraceEdgeForm::LoadSavedLayout() {
   const std::filesystem::path& folder = win_.Layout().Folder();
-  if (!win_.ESavedSets() || folder.empty()) return;
+  if (!win_.Stored().savedLayoutsMayLoad || folder.empty()) return;
   const std::string path = (folder / kTracerLayoutFile).string();
   if (!FileExists(path)) return;
   const Expected<CommandBarLayout> layout = LoadLayoutFile(path);
@@ -69,7 +69,7 @@ void TraceEdgeForm::RepairLayout() {
 
 void TraceEdgeForm::ReadSettings() {
   EditorSettings& settings = win_.Settings();
-  if (SettingsStore* store = win_.Store()) {
+  if (SettingsStore* store = win_.Stored().store) {
     const WriterSettings screen = win_.View().ScreenFacts();
     LoadTracerSettings(*store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips}, settings);
   }
@@ -84,7 +84,7 @@ void TraceEdgeForm::ReadSettings() {
 void TraceEdgeForm::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  if (win_.SettingsDeleted()) return;
+  if (win_.Stored().deleted) return;
   EditorSettings& settings = win_.Settings();
   settings.AutoTryAgain = engine_.AutoTry;
   settings.UseOriginalTrace = engine_.Method == TraceMethod::Original;
@@ -94,7 +94,7 @@ void TraceEdgeForm::Unload() {
   if (settings.TracerWindowState == WindowState::Normal) {
     settings.TracerPlacement = window_.CurrentPlacement();
   }
-  if (SettingsStore* store = win_.Store()) SaveTracerSettings(*store, settings);
+  if (SettingsStore* store = win_.Stored().store) SaveTracerSettings(*store, settings);
   const std::filesystem::path& folder = win_.Layout().Folder();
   if (!folder.empty()) {
     std::error_code ignored;
@@ -102,7 +102,7 @@ void TraceEdgeForm::Unload() {
     // A failure only loses an arrangement of toolbars.
     (void)SaveLayoutFile(bar_.CaptureLayout(), (folder / kTracerLayoutFile).string());
   }
-  win_.ESavedSets() = true;
+  win_.Stored().savedLayoutsMayLoad = true;
 }
 
 void TraceEdgeForm::SetMethod(TraceMethod method) {

@@ -333,7 +333,7 @@ TEST_F(MainWinTest, ClosingAsksAboutUnsavedChangesAndWritesTheSettingsBack) {
   testing::HeadlessEditor resetEditor(testing::OverPorts(view, dialogs, events));
   MainWin& reset = resetEditor.win;
   reset.Load(untouched, {});
-  reset.SettingsDeleted() = true;
+  resetEditor.state.stored.deleted = true;
   EXPECT_TRUE(reset.QueryClose());
   EXPECT_EQ(untouched.Listing(), "");
 }
@@ -352,7 +352,7 @@ TEST_F(MainWinTest, ASecondResetOfAllSettingsOnlyBeeps) {
   win.Load(store, {});
   dialogs.answers = {MessageAnswer::Yes};
   win.RunCommand("Reset");
-  EXPECT_TRUE(win.SettingsDeleted());
+  EXPECT_TRUE(editor.state.stored.deleted);
   EXPECT_EQ(view.beeps, 0);
   const size_t questions = dialogs.messages.size();
   win.RunCommand("Reset");

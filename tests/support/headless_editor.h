@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ports/user_dialogs.h"
+#include "shell/editor_state.h"
 #include "shell/main_win.h"
 #include "shell/memory_settings_store.h"
 #include "support/fake_delay_timer.h"
@@ -116,7 +117,7 @@ class HeadlessEditor {
         dialogs(options_.dialogs_ ? *options_.dialogs_ : own_->dialogs),
         events(options_.events_ ? *options_.events_ : own_->events),
         store(own_->store),
-        win(view, dialogs, events) {
+        win(state, view, dialogs, events) {
     if (!options_.layoutFolder_.empty()) win.Layout().SetFolder(options_.layoutFolder_);
     if (!options_.recoveryFolder_.empty()) {
       auto ownedTimer = std::make_unique<FakeDelayTimer>();
@@ -146,6 +147,7 @@ class HeadlessEditor {
   FakeUserDialogs& dialogs;
   FakeEventPump& events;
   MemorySettingsStore& store;
+  EditorState state;
   MainWin win;
   PointerScript<MainWin> pointer{win};
   // The crash-recovery timer; null without a recovery folder.

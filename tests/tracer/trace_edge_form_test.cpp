@@ -427,7 +427,7 @@ TEST_F(TracerSettingsTest, CloseWritesTheOptionsPlacementAndLayout) {
   EXPECT_EQ(store.ReadSetting("Settings", "EHeight", ""), "4500");
   EXPECT_EQ(store.ReadSetting("Settings", "EWindowState", ""), "0");
   EXPECT_TRUE(std::filesystem::exists(folder.Path("layouts/EDefault.lyt")));
-  EXPECT_TRUE(win.ESavedSets());
+  EXPECT_TRUE(editor.state.stored.savedLayoutsMayLoad);
 }
 
 TEST_F(TracerSettingsTest, TheExactMethodIsKeptAndComesBack) {
@@ -454,13 +454,13 @@ TEST_F(TracerSettingsTest, AMaximisedWindowKeepsTheOldSize) {
 }
 
 TEST_F(TracerSettingsTest, NothingIsWrittenOnceTheSettingsWereDeleted) {
-  win.ESavedSets() = false;
-  win.SettingsDeleted() = true;
+  editor.state.stored.savedLayoutsMayLoad = false;
+  editor.state.stored.deleted = true;
   Open();
   form->RunCommand("Done");
   EXPECT_EQ(store.ReadSetting("Settings", "EWindowState", "none"), "none");
   EXPECT_FALSE(std::filesystem::exists(folder.Path("layouts/EDefault.lyt")));
-  EXPECT_FALSE(win.ESavedSets());
+  EXPECT_FALSE(editor.state.stored.savedLayoutsMayLoad);
 }
 
 TEST_F(TracerSettingsTest, TheSavedLayoutComesBackAndAnOldOneGetsTheLineColourTool) {

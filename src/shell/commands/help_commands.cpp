@@ -10,16 +10,17 @@ void EnterWhatsThisMode(MainWin& win, CommandId) { win.Help().EnterWhatsThisMode
 
 // A second reset has nothing left to remove: it only beeps.
 void ResetAllSettings(MainWin& win, CommandId) {
-  if (win.Store() == nullptr) return;
-  const ResetOutcome outcome = morvane::ResetAllSettings(
-      *win.Store(), win.Dialogs(), win.Layout().Folder(), win.SettingsDeleted());
+  SettingsLifetime& stored = win.Stored();
+  if (stored.store == nullptr) return;
+  const ResetOutcome outcome = morvane::ResetAllSettings(*stored.store, win.Dialogs(),
+                                                         win.Layout().Folder(), stored.deleted);
   if (outcome == ResetOutcome::AlreadyReset) win.View().Beep();
 }
 
 void ShowAboutBox(MainWin& win, CommandId) { win.View().ShowAboutBox(); }
 
 void ShowTipOfTheDay(MainWin& win, CommandId) {
-  if (win.Store() != nullptr) win.View().ShowTipOfTheDay(*win.Store(), true);
+  if (SettingsStore* store = win.Stored().store) win.View().ShowTipOfTheDay(*store, true);
 }
 
 }  // namespace morvane::commands

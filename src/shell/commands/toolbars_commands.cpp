@@ -32,8 +32,9 @@ void BringLoadedLayoutUpToDate(MainWin& win) {
   const bool zoomBandBack = win.Layout().BringsZoomBandBack();
   win.Layout().BringUpToDate();
   if (zoomBandBack) win.Zoom().BandRestored();
-  if (win.Store() == nullptr) return;
-  UpgradeWizard upgrade(win.Bar(), win.Layout().OriginalLayout(), *win.Store());
+  SettingsStore* store = win.Stored().store;
+  if (store == nullptr) return;
+  UpgradeWizard upgrade(win.Bar(), win.Layout().OriginalLayout(), *store);
   if (!upgrade.IsEmpty()) win.View().ShowUpgradeWizard(upgrade);
 }
 
@@ -66,7 +67,8 @@ void LoadLayout(MainWin& win, CommandId) {
   if (!chosen) return;
   // A layout that cannot be used is reported; the current one stays.
   const Status loaded = ChangeLayoutKeepingToolStates(win, [&] {
-    Status read = win.Layout().LoadFile(chosen->path);
+    Status read = win.Layout().LoadFile(
+        chosen->path, [&win](const std::string& text) { win.ShowWarning(text); });
     if (read) BringLoadedLayoutUpToDate(win);
     return read;
   });

@@ -75,7 +75,7 @@ int WindowsKeyCode(int qtKey) {
 }
 
 MainWinViewQt::MainWinViewQt(UserDialogs& dialogs, EventPump& events)
-    : win_(std::make_unique<MainWin>(*this, dialogs, events)) {
+    : win_(std::make_unique<MainWin>(state_, *this, dialogs, events)) {
   // The drawing area and the numerical editor share the space above the
   // status bar; one of them shows at a time.
   auto* centre = new QWidget(this);

@@ -15,6 +15,7 @@
 #include "platform/qt/clipboard_qt.h"
 #include "platform/qt/picture_files_qt.h"
 #include "shell/commands/command_table.h"
+#include "shell/editor_state.h"
 #include "shell/main_win.h"
 #include "shell/main_win_view.h"
 #include "platform/qt/context_help_mode.h"
@@ -128,6 +129,9 @@ class MainWinViewQt : public QMainWindow, public MainWinView {
   FocusAfterDialogs focusAfterDialogs_{*this};
   PictureFilesQt pictures_;
   ClipboardQt clipboard_;
+  // The editor's state outlives the editor, and the bar's observer is
+  // cleared before either goes.
+  EditorState state_;
   std::unique_ptr<MainWin> win_;
   // Moves, resizes and state changes of the window are written to the
   // settings once they settle, not at every step of a drag.
