@@ -1,31 +1,18 @@
 #include "shell/editor_host.h"
 
-#include <new>
 #include <string>
 
 #include "display/form_outline.h"
-#include "display/redraw.h"
+#include "shell/area_painter.h"
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
 #include "shell/main_win.h"
+#include "shell/readout_tool.h"
+#include "shell/recent_file_tools.h"
 
 namespace morvane {
-namespace {
 
-constexpr CommandId kRecentFileTools[RecentFiles::kMaxEntries] = {
-    CommandId::History1, CommandId::History2, CommandId::History3};
-
-}  // namespace
-
-void EditorHost::ShowRecentFileTools() {
-  for (size_t index = 0; index < RecentFiles::kMaxEntries; ++index) {
-    const RecentFileTool& tool = win_.Recent().Tools()[index];
-    const std::string_view key = KeyOf(kRecentFileTools[index]);
-    win_.Bar().SetCaption(key, tool.Caption);
-    win_.Bar().SetDescription(key, tool.Description);
-    win_.Bar().SetVisible(key, tool.Visible);
-  }
-}
+void EditorHost::ShowRecentFileTools() { recentTools_.Show(); }
 
 void EditorHost::SetCaption(std::string_view caption) { win_.View().SetCaption(caption); }
 
@@ -34,23 +21,7 @@ void EditorHost::ClearBackground() {
   win_.Area().BackgroundColour = kButtonFaceColour;
 }
 
-void EditorHost::Redraw() {
-  try {
-    morvane::Redraw(win_.Document().DrawingObjects, win_.Display(), win_.Area(), resizeLock_);
-  } catch (const RegionTooLarge& tooLarge) {
-    // The old picture would pass for this shape; the user can still undo.
-    win_.Area().ClearImage();
-    win_.ShowWarning(ShapeBeyondRegionLimit(tooLarge));
-  } catch (const std::bad_alloc&) {
-    win_.Area().ClearImage();
-    win_.ShowWarning(std::string(kShapeTooLargeToDraw));
-  }
-  win_.DrawingSession().ClearGestureLayer();
-  win_.Editor().ClearFigures();
-  win_.View().DrawingAreaChanged();
-  // Every change to the shape is recomposed here.
-  win_.DocumentTouched();
-}
+void EditorHost::Redraw() { painter_.Redraw(); }
 
 void EditorHost::SetToolEnabled(std::string_view key, bool enabled) {
   win_.Bar().SetEnabled(key, enabled);
@@ -67,10 +38,7 @@ void EditorHost::ShowFormBackground(const FormHeader& header) {
   area.BackgroundColour = kApplicationWorkspaceColour;
 }
 
-void EditorHost::AddRecentFile(const std::string& path) {
-  win_.Recent().AddRecentFile(path);
-  ShowRecentFileTools();
-}
+void EditorHost::AddRecentFile(const std::string& path) { recentTools_.Add(path); }
 
 void EditorHost::ShowSaveProgress(int maximum) { win_.View().ShowSaveProgress(maximum); }
 
@@ -88,10 +56,7 @@ bool EditorHost::ModifyForm(const std::string& path, const WriterSettings& scree
 }
 
 void EditorHost::SetReadout(std::string_view caption, ReadoutImage image) {
-  const std::string_view key = KeyOf(CommandId::CoOrdinates);
-  const bool radius = image == ReadoutImage::Radius;
-  win_.Bar().SetPicture(key, std::string(radius ? kRadiusImageName : kCoOrdinatesImageName));
-  win_.Bar().SetCaption(key, std::string(caption));
+  readout_.Show(caption, image);
 }
 
 void EditorHost::CaptureMouse(bool captured) { win_.View().CaptureMouse(captured); }

@@ -14,7 +14,10 @@
 
 namespace morvane {
 
+class AreaPainter;
 class MainWin;
+class ReadoutTool;
+class RecentFileTools;
 
 inline constexpr std::string_view kShapeTooLargeToDraw =
     "There is not enough memory to draw this shape. Undo the last change or remove objects.";
@@ -30,11 +33,10 @@ class EditorHost : public ShapeFileHost,
                    public EditModeHost,
                    public EditFrameHost {
  public:
-  explicit EditorHost(MainWin& win) : win_(win) {}
+  EditorHost(MainWin& win, AreaPainter& painter, RecentFileTools& recentTools,
+             ReadoutTool& readout)
+      : win_(win), painter_(painter), recentTools_(recentTools), readout_(readout) {}
 
-  // While locked (during start-up) a resize of the drawing area does not redraw.
-  bool ResizeLocked() const { return resizeLock_; }
-  void LockResize(bool locked) { resizeLock_ = locked; }
   const std::string& StatusText() const { return statusText_; }
   // Shows the recent files as the File menu's tools.
   void ShowRecentFileTools();
@@ -67,7 +69,9 @@ class EditorHost : public ShapeFileHost,
 
  private:
   MainWin& win_;
-  bool resizeLock_ = false;
+  AreaPainter& painter_;
+  RecentFileTools& recentTools_;
+  ReadoutTool& readout_;
   std::string statusText_;
 };
 

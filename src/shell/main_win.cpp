@@ -10,6 +10,7 @@
 #include "document/document_commands.h"
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
+#include "shell/show_warning.h"
 #include "shell/tool_states.h"
 #include "support/number_text.h"
 #include "tracer/traced_shape_handover.h"
@@ -31,11 +32,15 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       view_(view),
       dialogs_(dialogs),
       events_(events),
-      host_(*this),
+      recentTools_(state.recent, state.layout.Bar()),
+      readout_(state.layout.Bar()),
+      host_(*this, painter_, recentTools_, readout_),
       files_(state.document, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
       tools_(state.document, state.settings.Drawing, state.area, host_, dialogs, events),
       editor_(state.document, state.settings.Drawing, state.settings.HighlightColour, state.area,
               state.edit, host_, host_, events),
+      painter_(state.document, state.settings.Display, state.area, tools_, editor_, view, dialogs,
+               [this] { DocumentTouched(); }),
       frame_(host_, dialogs),
       zoom_(state.layout.Bar(), view, events, state.settings,
             [this](std::string_view text) { host_.SetStatusText(text); }),
@@ -164,7 +169,7 @@ void MainWin::ZoomLevelChanged() {
 void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   state_.area.InnerWidth = std::max(innerWidth, 0);
   state_.area.InnerHeight = std::max(innerHeight, 0);
-  if (host_.ResizeLocked()) return;
+  if (painter_.ResizeLocked()) return;
   Redraw();
   // The repaint took the current object's marker with it.
   if (state_.edit.Active() && !editor_.DrawingInProgress && InGraphicalEditing(*this)) {
@@ -192,10 +197,7 @@ void MainWin::BandReset(std::string_view name) {
   });
 }
 
-void MainWin::ShowWarning(const std::string& text) {
-  dialogs_.ShowMessage(
-      {text, std::string(kProgramTitle), MessageIcon::Warning, MessageButtons::Ok, 1});
-}
+void MainWin::ShowWarning(const std::string& text) { morvane::ShowWarning(dialogs_, text); }
 
 bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMethod method) {
   const Status added = AppendTracedPolygon(state_.document, tracerPoints, method,

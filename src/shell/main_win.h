@@ -21,12 +21,15 @@
 #include "ports/settings_store.h"
 #include "ports/user_dialogs.h"
 #include "shapefiles/file_commands.h"
+#include "shell/area_painter.h"
 #include "shell/commands/command_id.h"
 #include "shell/context_help.h"
 #include "shell/crash_recovery.h"
 #include "shell/editor_host.h"
 #include "shell/editor_state.h"
 #include "shell/main_win_view.h"
+#include "shell/readout_tool.h"
+#include "shell/recent_file_tools.h"
 #include "shell/settings_keeper.h"
 #include "shell/zoom_controls.h"
 
@@ -95,7 +98,7 @@ class MainWin {
   void WhatsThisModeEnded() { help_.WhatsThisModeEnded(); }
 
   // Composes the document and paints it from scratch.
-  void Redraw() { host_.Redraw(); }
+  void Redraw() { painter_.Redraw(); }
   void ShowWarning(const std::string& text);
   const std::string& StatusText() const { return host_.StatusText(); }
 
@@ -161,10 +164,13 @@ class MainWin {
   EventPump& events_;
   bool textFieldFocused_ = false;
   SettingsKeeper settingsKeeper_;
+  RecentFileTools recentTools_;
+  ReadoutTool readout_;
   EditorHost host_;
   FileCommands files_;
   DrawingTools tools_;
   GraphicalEditor editor_;
+  AreaPainter painter_;
   EditFrame frame_;
   ZoomControls zoom_;
   ContextHelp help_;

@@ -15,7 +15,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   state_.stored.store = &store;
   state_.settings.Drawing.CurrentMethod = CombineMethod::Or;
   state_.document.Saved = true;
-  host_.LockResize(true);
+  painter_.LockResize(true);
   // The empty shape at start-up is the one New makes: the same caption.
   host_.SetCaption(kUntitledCaption);
 
@@ -26,7 +26,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   ShowChoices(*this);
   state_.document.FileKind = FileKindFromNumber(state_.settings.FileKind);
   LoadRecentFiles(store, state_.recent);
-  host_.ShowRecentFileTools();
+  recentTools_.Show();
   state_.layout.CaptureOriginalLayout();
 
   const CommandLine commandLine = ParseCommandLine(arguments);
@@ -40,7 +40,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
     state_.layout.LoadSaved([this](const std::string& text) { ShowWarning(text); });
   }
   state_.layout.BringUpToDate();
-  host_.ShowRecentFileTools();
+  recentTools_.Show();
 
   if (!zoom_.Disabled()) {
     zoom_.FillZoomLevelCombo();
@@ -51,7 +51,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   // that would show them.
   UpgradeWizard upgrade(Bar(), state_.layout.OriginalLayout(), store);
   if (!upgrade.IsEmpty()) view_.ShowUpgradeWizard(upgrade);
-  if (upgrade.Upgraded()) host_.ShowRecentFileTools();
+  if (upgrade.Upgraded()) recentTools_.Show();
   // A layout saved during edit mode shows the edit bar: it comes back in
   // drawing mode.
   const Band* editBar = Bar().FindBand("Edit Bar");
@@ -65,7 +65,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   if (!commandLine.NoTipWindow && state_.settings.ShowTips) view_.ShowTipOfTheDay(store, false);
   RunCommand(CommandId::Rectangle);
   RunCommand(CommandId::Or);
-  host_.LockResize(false);
+  painter_.LockResize(false);
   Redraw();
 }
 

@@ -7,16 +7,12 @@
 #include "animator/shape_deltas.h"
 #include "display/shape_composition.h"
 #include "document/document_commands.h"
+#include "shell/show_warning.h"
 
 namespace morvane {
 namespace {
 
 constexpr long kOpenDialogFlags = 2101252;  // hide read-only, file must exist, long names
-
-void Warn(UserDialogs& dialogs, std::string_view text) {
-  dialogs.ShowMessage(
-      {std::string(text), std::string(kProgramTitle), MessageIcon::Warning, MessageButtons::Ok, 1});
-}
 
 }  // namespace
 
@@ -25,7 +21,7 @@ std::optional<TryWindowScene> StillTryScene(const DrawingObjectList& shape, Colo
                                             UserDialogs& dialogs) {
   TryWindowScene scene{ComposeShapeRegion(shape), shapeColour, background, {}};
   if (scene.Shape.IsEmpty()) {
-    Warn(dialogs, kTryWindowEmpty);
+    ShowWarning(dialogs, kTryWindowEmpty);
     return std::nullopt;
   }
   return scene;
@@ -34,12 +30,12 @@ std::optional<TryWindowScene> StillTryScene(const DrawingObjectList& shape, Colo
 bool AddTryAnimation(TryWindowScene& scene, const DrawingObjectList& initial,
                      const DrawingObjectList& final, UserDialogs& dialogs) {
   if (!ShapesCompatible(initial, final)) {
-    Warn(dialogs, kTryWindowIncompatible);
+    ShowWarning(dialogs, kTryWindowIncompatible);
     return false;
   }
   const Expected<DrawingObjectList> deltas = ComputeShapeDeltas(initial, final);
   if (!deltas) {
-    Warn(dialogs, deltas.message());
+    ShowWarning(dialogs, deltas.message());
     return false;
   }
   scene.Frames.clear();

@@ -107,11 +107,14 @@ TEST_F(MainWinTest, AShapeBeyondWhatARegionHoldsIsToldAndUndoDrawsAgain) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, kShapeBeyondRegions);
   EXPECT_EQ(win.Area().PersistentImage.Pixel(10, 10), kButtonFaceColour);
-  EXPECT_FALSE(win.Host().ResizeLocked());
 
   win.KeyDown('Z', kCtrl);
   EXPECT_EQ(win.Area().PersistentImage.Pixel(10, 10), 255u);
   EXPECT_EQ(dialogs.messages.size(), 1u);
+  // The failed repaint left resizing unlocked: a resize repaints.
+  const int changes = view.areaChanges;
+  win.ResizeDrawingArea(200, 100);
+  EXPECT_GT(view.areaChanges, changes);
 }
 
 TEST_F(MainWinTest, ACommandComposingAShapeBeyondWhatARegionHoldsIsToldAndTheEditorGoesOn) {
@@ -232,7 +235,10 @@ TEST_F(MainWinTest, AFirstRunStartsWithTheDefaultsAndTheRectangleAndOr) {
   EXPECT_EQ(win.Display().GridColour, 8421504u);
   EXPECT_EQ(win.Document().FileKind, FileKind::VisualBasic5);
   EXPECT_EQ(win.Zoom().Factor(), 2);
-  EXPECT_FALSE(win.Host().ResizeLocked());
+  // Start-up is over: a resize repaints.
+  const int changes = view.areaChanges;
+  win.ResizeDrawingArea(300, 150);
+  EXPECT_GT(view.areaChanges, changes);
   // Two thirds of a 1920x1080 screen (at 15 twips a pixel), centred.
   EXPECT_EQ(win.Settings().MainPlacement, (WindowPlacement{4800, 2700, 19200, 10800}));
   EXPECT_TRUE(dialogs.messages.empty());

@@ -1,0 +1,45 @@
+// AreaPainter: composes the document and paints it onto the drawing area
+// from scratch, and tells the view. A shape beyond what a region holds, or
+// beyond the memory left, leaves an empty image and a warning: the user can
+// still undo.
+#pragma once
+
+#include <functional>
+
+#include "display/display_preferences.h"
+#include "display/drawing_area.h"
+#include "document/shape_document.h"
+#include "editing/drawing_tools.h"
+#include "editing/graphical_editor.h"
+#include "ports/user_dialogs.h"
+#include "shell/main_win_view.h"
+
+namespace morvane {
+
+class AreaPainter {
+ public:
+  // recomposed runs after every repaint (crash recovery hears of changes
+  // to the shape there). The drawing tools and the graphical editor lose
+  // their figures over the image.
+  AreaPainter(const ShapeDocument& document, const DisplayPreferences& display, DrawingArea& area,
+              DrawingTools& tools, GraphicalEditor& editor, MainWinView& view,
+              UserDialogs& dialogs, std::function<void()> recomposed);
+
+  void Redraw();
+  // While locked (during start-up) a resize of the drawing area does not redraw.
+  bool ResizeLocked() const { return resizeLock_; }
+  void LockResize(bool locked) { resizeLock_ = locked; }
+
+ private:
+  const ShapeDocument& document_;
+  const DisplayPreferences& display_;
+  DrawingArea& area_;
+  DrawingTools& tools_;
+  GraphicalEditor& editor_;
+  MainWinView& view_;
+  UserDialogs& dialogs_;
+  std::function<void()> recomposed_;
+  bool resizeLock_ = false;
+};
+
+}  // namespace morvane

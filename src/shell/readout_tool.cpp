@@ -1,0 +1,16 @@
+#include "shell/readout_tool.h"
+
+#include <string>
+
+#include "shell/commands/command_table.h"
+
+namespace morvane {
+
+void ReadoutTool::Show(std::string_view caption, ReadoutImage image) {
+  const std::string_view key = KeyOf(CommandId::CoOrdinates);
+  const bool radius = image == ReadoutImage::Radius;
+  bar_.SetPicture(key, std::string(radius ? kRadiusImageName : kCoOrdinatesImageName));
+  bar_.SetCaption(key, std::string(caption));
+}
+
+}  // namespace morvane

@@ -1,0 +1,25 @@
+// RecentFileTools: the recent files and the File menu's tools that show them.
+#pragma once
+
+#include <string>
+
+#include "shell/command_bar.h"
+#include "shell/recent_files.h"
+
+namespace morvane {
+
+class RecentFileTools {
+ public:
+  RecentFileTools(RecentFiles& recent, CommandBar& bar) : recent_(recent), bar_(bar) {}
+
+  // Shows the recent files as the File menu's tools.
+  void Show();
+  // path becomes the newest recent file, and the tools show it.
+  void Add(const std::string& path);
+
+ private:
+  RecentFiles& recent_;
+  CommandBar& bar_;
+};
+
+}  // namespace morvane
