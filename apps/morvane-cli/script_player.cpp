@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "dump_lines.h"
@@ -61,9 +62,11 @@ class HeadlessView : public MainWinView {
  public:
   std::function<void()> onClose;
   std::function<void()> onWhatsThis;
+  // The status bar's text, as the script prints it.
+  std::string status;
 
   void SetCaption(std::string_view) override {}
-  void SetStatusText(std::string_view) override {}
+  void SetStatusText(std::string_view text) override { status = text; }
   void ShowSaveProgress(int) override {}
   void SetSaveProgress(int) override {}
   void HideSaveProgress() override {}
@@ -315,7 +318,7 @@ class Player {
   bool Print(const std::vector<std::string>& words) {
     const std::string& what = words[1];
     if (what == "status" && words.size() == 2) {
-      out_ << "status: " << win_.StatusText() << "\n";
+      out_ << "status: " << view_.status << "\n";
       out_ << "readout: " << win_.Bar().Caption("CoOrdinates") << "\n";
       return true;
     }

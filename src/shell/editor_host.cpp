@@ -14,7 +14,7 @@ namespace morvane {
 
 void EditorHost::ShowRecentFileTools() { recentTools_.Show(); }
 
-void EditorHost::SetCaption(std::string_view caption) { win_.View().SetCaption(caption); }
+void EditorHost::SetCaption(std::string_view caption) { caption_.SetCaption(caption); }
 
 void EditorHost::ClearBackground() {
   win_.Area().BackgroundPicture.reset();
@@ -46,10 +46,7 @@ void EditorHost::SetSaveProgress(int value) { win_.View().SetSaveProgress(value)
 
 void EditorHost::HideSaveProgress() { win_.View().HideSaveProgress(); }
 
-void EditorHost::SetStatusText(std::string_view text) {
-  statusText_ = text;
-  win_.View().SetStatusText(text);
-}
+void EditorHost::SetStatusText(std::string_view text) { status_.SetStatusText(text); }
 
 bool EditorHost::ModifyForm(const std::string& path, const WriterSettings& screen) {
   return win_.Files().ModifyForm(path, screen);

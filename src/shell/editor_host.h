@@ -10,6 +10,7 @@
 #include "editing/drawing_tools_host.h"
 #include "editing/edit_frame_host.h"
 #include "editing/edit_mode_host.h"
+#include "ports/window_feedback.h"
 #include "shapefiles/shape_file_host.h"
 
 namespace morvane {
@@ -33,11 +34,15 @@ class EditorHost : public ShapeFileHost,
                    public EditModeHost,
                    public EditFrameHost {
  public:
-  EditorHost(MainWin& win, AreaPainter& painter, RecentFileTools& recentTools,
-             ReadoutTool& readout)
-      : win_(win), painter_(painter), recentTools_(recentTools), readout_(readout) {}
+  EditorHost(MainWin& win, WindowCaption& caption, StatusSink& status, AreaPainter& painter,
+             RecentFileTools& recentTools, ReadoutTool& readout)
+      : win_(win),
+        caption_(caption),
+        status_(status),
+        painter_(painter),
+        recentTools_(recentTools),
+        readout_(readout) {}
 
-  const std::string& StatusText() const { return statusText_; }
   // Shows the recent files as the File menu's tools.
   void ShowRecentFileTools();
 
@@ -69,10 +74,11 @@ class EditorHost : public ShapeFileHost,
 
  private:
   MainWin& win_;
+  WindowCaption& caption_;
+  StatusSink& status_;
   AreaPainter& painter_;
   RecentFileTools& recentTools_;
   ReadoutTool& readout_;
-  std::string statusText_;
 };
 
 }  // namespace morvane

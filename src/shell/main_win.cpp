@@ -34,7 +34,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       events_(events),
       recentTools_(state.recent, state.layout.Bar()),
       readout_(state.layout.Bar()),
-      host_(*this, painter_, recentTools_, readout_),
+      host_(*this, view, view, painter_, recentTools_, readout_),
       files_(state.document, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
       tools_(state.document, state.settings.Drawing, state.area, host_, dialogs, events),
       editor_(state.document, state.settings.Drawing, state.settings.HighlightColour, state.area,

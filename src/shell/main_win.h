@@ -100,7 +100,6 @@ class MainWin {
   // Composes the document and paints it from scratch.
   void Redraw() { painter_.Redraw(); }
   void ShowWarning(const std::string& text);
-  const std::string& StatusText() const { return host_.StatusText(); }
 
   // The edge tracer's hand-over: its current outline as a new polygon (the
   // points move out of tracerPoints), and one rectangle of its rectangle

@@ -9,6 +9,7 @@
 #include "ports/picture_files.h"
 #include "ports/screen_reader.h"
 #include "ports/settings_store.h"
+#include "ports/window_feedback.h"
 #include "shapefiles/writer_settings.h"
 
 namespace morvane {
@@ -20,12 +21,9 @@ class SnapGrid;
 class UpgradeWizard;
 struct TryWindowScene;
 
-class MainWinView {
+class MainWinView : public WindowCaption, public StatusSink {
  public:
-  virtual ~MainWinView() = default;
-  virtual void SetCaption(std::string_view caption) = 0;
-  // The status bar's simple text.
-  virtual void SetStatusText(std::string_view text) = 0;
+  ~MainWinView() override = default;
   virtual void ShowSaveProgress(int maximum) = 0;
   virtual void SetSaveProgress(int value) = 0;
   virtual void HideSaveProgress() = 0;

@@ -139,7 +139,7 @@ TEST_F(ZoomControlsTest, ADoubleClickStepsTheZoomLevelAndThePointerOverItSaysSo)
   store.WriteSetting("Settings", "ZLevel", "6");
   Load();
   win.Zoom().PointerOverZoomWindow();
-  EXPECT_EQ(win.StatusText(), "Double click to change zoom level");
+  EXPECT_EQ(view.statusText, "Double click to change zoom level");
 
   Hover(50, 50);
   win.Zoom().ZoomWindowDoubleClicked();
