@@ -7,4 +7,9 @@ void DrawingArea::ClearImage() {
   if (BackgroundPicture) PersistentImage.DrawPicture(*BackgroundPicture);
 }
 
+void DrawingArea::ClearBackground() {
+  BackgroundPicture.reset();
+  BackgroundColour = kButtonFaceColour;
+}
+
 }  // namespace morvane

@@ -31,6 +31,8 @@ struct DrawingArea {
 
   // Clears the persistent image to the background colour and picture.
   void ClearImage();
+  // No background picture, and the button-face colour behind the shape.
+  void ClearBackground();
 };
 
 }  // namespace morvane

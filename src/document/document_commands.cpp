@@ -31,13 +31,10 @@ bool NewShape(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
   }
   host.SetCaption(kUntitledCaption);
   document.DrawingObjects.clear();
-  host.ClearBackground();
-  host.Redraw();
   document.Saved = true;
   document.BelongsToCurrentFile = false;
-  host.SetToolEnabled("Undo", false);
   document.RedoObjects.clear();
-  host.SetToolEnabled("Redo", false);
+  document.Changes.Notify(DocumentChange::Replaced);
   return true;
 }
 
@@ -46,25 +43,22 @@ namespace {
 // Moves the last object of one list to the end of the other. Undo and Redo
 // both mark the shape as changed: it no longer matches its file.
 void MoveLastObject(DrawingObjectList& from, DrawingObjectList& to, ShapeDocument& document,
-                    DocumentHost& host, std::string_view emptiedTool,
-                    std::string_view filledTool) {
+                    DocumentChange change) {
   if (from.empty()) return;
   to.push_back(std::move(from.back()));
   from.pop_back();
   document.Saved = false;
-  host.Redraw();
-  if (from.empty()) host.SetToolEnabled(emptiedTool, false);
-  host.SetToolEnabled(filledTool, true);
+  document.Changes.Notify(change);
 }
 
 }  // namespace
 
-void UndoLast(ShapeDocument& document, DocumentHost& host) {
-  MoveLastObject(document.DrawingObjects, document.RedoObjects, document, host, "Undo", "Redo");
+void UndoLast(ShapeDocument& document) {
+  MoveLastObject(document.DrawingObjects, document.RedoObjects, document, DocumentChange::Undone);
 }
 
-void RedoLast(ShapeDocument& document, DocumentHost& host) {
-  MoveLastObject(document.RedoObjects, document.DrawingObjects, document, host, "Redo", "Undo");
+void RedoLast(ShapeDocument& document) {
+  MoveLastObject(document.RedoObjects, document.DrawingObjects, document, DocumentChange::Redone);
 }
 
 }  // namespace morvane

@@ -20,11 +20,13 @@ enum class SaveFirstPrompt { Ask, DontAsk };
 bool ConfirmSaveFirst(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
                       std::string_view before);
 
-// Empties the document, which then belongs to no file. Returns false when
-// the user cancelled.
+// Empties the document, which then belongs to no file, and tells Replaced.
+// Returns false when the user cancelled.
 bool NewShape(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
               SaveFirstPrompt prompt);
-void UndoLast(ShapeDocument& document, DocumentHost& host);
-void RedoLast(ShapeDocument& document, DocumentHost& host);
+// Move the last object between the shape and the redo list, and tell
+// Undone or Redone; nothing happens when there is nothing to move.
+void UndoLast(ShapeDocument& document);
+void RedoLast(ShapeDocument& document);
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
-// DocumentHost: what the document's commands ask of the main window. The
-// editor's MainWin implements it; tests record the calls.
+// DocumentHost: what the document's commands ask of the main window: its
+// caption, and the save the save-first questions run. What the changes
+// mean for the picture and the tools is told through the document's
+// change signal.
 #pragma once
 
 #include <string_view>
@@ -10,10 +12,6 @@ class DocumentHost {
  public:
   virtual ~DocumentHost() = default;
   virtual void SetCaption(std::string_view caption) = 0;
-  // No background picture, and the system button-face colour behind the shape.
-  virtual void ClearBackground() = 0;
-  virtual void Redraw() = 0;
-  virtual void SetToolEnabled(std::string_view key, bool enabled) = 0;
   // The save command, run by the save-first questions. True when the shape
   // was written.
   virtual bool SaveShape() = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/document_changes.h"
 #include "document/drawing_object.h"
 #include "document/file_kind.h"
 
@@ -33,6 +34,8 @@ struct ShapeDocument {
   int16_t ShapeExtentX = 0;
   int16_t ShapeExtentY = 0;
   DrawingObjectRef CurrentObject;
+  // Told after New, Undo, Redo, opening and restoring.
+  DocumentChanges Changes;
 
   // The shape holds kMaxObjects objects: nothing more may be appended.
   bool IsFull() const { return DrawingObjects.size() >= static_cast<size_t>(kMaxObjects); }

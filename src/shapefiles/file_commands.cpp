@@ -29,14 +29,12 @@ void FileCommands::Open() {
 
 bool FileCommands::OpenPath(const std::string& path) {
   // A cancelled or refused open changes nothing.
-  if (!OpenShapeFile(context_, path, screenFacts_())) return false;
-  ResetUndoAfterOpening();
-  return true;
+  return OpenShapeFile(context_, path, screenFacts_());
 }
 
 void FileCommands::OpenRecentFile(const std::string& path) {
   if (path.empty()) return;
-  if (OpenShapeFile(context_, path, screenFacts_())) ResetUndoAfterOpening();
+  OpenShapeFile(context_, path, screenFacts_());
 }
 
 void FileCommands::OpenAtStartUp(const std::string& path) {
@@ -49,12 +47,6 @@ bool FileCommands::ModifyForm(const std::string& path) { return ModifyForm(path,
 
 bool FileCommands::ModifyForm(const std::string& path, const WriterSettings& screen) {
   return morvane::ModifyForm(context_, path, screen);
-}
-
-void FileCommands::ResetUndoAfterOpening() {
-  context_.host.SetToolEnabled("Undo", false);
-  context_.host.SetToolEnabled("Redo", false);
-  context_.document.RedoObjects.clear();
 }
 
 }  // namespace morvane

@@ -35,8 +35,6 @@ class FileCommands {
   bool ModifyForm(const std::string& path, const WriterSettings& screen);
 
  private:
-  void ResetUndoAfterOpening();
-
   ShapeFileContext context_;
   ScreenFacts screenFacts_;
 };

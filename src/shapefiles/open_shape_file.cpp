@@ -32,8 +32,10 @@ void ApplyOpenedShape(ShapeFileContext& context, ShapeFileContent& content,
     NewShape(document, context.host, context.dialogs, SaveFirstPrompt::DontAsk);
   }
   document.DrawingObjects = std::move(content.objects);
+  // Nothing of the shape before can be redone on this one.
+  document.RedoObjects.clear();
   document.Saved = true;
-  context.host.Redraw();
+  document.Changes.Notify(DocumentChange::Opened);
   context.host.SetCaption(FileNameOf(path) + " - Morvane");
   document.CurrentFile = path;
   document.BelongsToCurrentFile = true;

@@ -73,8 +73,7 @@ void CrashRecovery::Restore(RecoveredShape& shape) {
   document_.BelongsToCurrentFile = !document_.CurrentFile.empty();
   document_.FileKind = shape.fileKind;
   document_.Saved = false;
-  host_.SetToolEnabled("Undo", !document_.DrawingObjects.empty());
-  host_.Redraw();
+  document_.Changes.Notify(DocumentChange::Restored);
   host_.SetCaption(UnsavedCaption(document_.CurrentFile));
 }
 

@@ -16,11 +16,6 @@ void EditorHost::ShowRecentFileTools() { recentTools_.Show(); }
 
 void EditorHost::SetCaption(std::string_view caption) { caption_.SetCaption(caption); }
 
-void EditorHost::ClearBackground() {
-  win_.Area().BackgroundPicture.reset();
-  win_.Area().BackgroundColour = kButtonFaceColour;
-}
-
 void EditorHost::Redraw() { painter_.Redraw(); }
 
 void EditorHost::SetToolEnabled(std::string_view key, bool enabled) {

@@ -48,7 +48,6 @@ class EditorHost : public ShapeFileHost,
 
   // DocumentHost, ShapeFileHost, DrawingToolsHost, EditModeHost and EditFrameHost.
   void SetCaption(std::string_view caption) override;
-  void ClearBackground() override;
   void Redraw() override;
   void SetToolEnabled(std::string_view key, bool enabled) override;
   bool SaveShape() override;

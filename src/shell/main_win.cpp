@@ -41,11 +41,21 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
               state.edit, host_, host_, events),
       painter_(state.document, state.settings.Display, state.area, tools_, editor_, view, dialogs,
                [this] { DocumentTouched(); }),
+      undoRedo_(state.document, state.layout.Bar()),
       frame_(host_, dialogs),
       zoom_(state.layout.Bar(), view, events, state.settings,
             [this](std::string_view text) { host_.SetStatusText(text); }),
       help_(state.layout.Bar(), view, events,
-            [this](std::string_view text) { host_.SetStatusText(text); }) {}
+            [this](std::string_view text) { host_.SetStatusText(text); }) {
+  // A new shape starts on the plain background, so it is cleared before the
+  // repaint; the tools follow once the picture shows the change.
+  DocumentChanges& changes = state.document.Changes;
+  changes.Subscribe([&area = state.area](DocumentChange change) {
+    if (change == DocumentChange::Replaced) area.ClearBackground();
+  });
+  changes.Subscribe([this](DocumentChange) { painter_.Redraw(); });
+  changes.Subscribe([this](DocumentChange change) { undoRedo_.DocumentChanged(change); });
+}
 
 void MainWin::RunCommand(std::string_view key) {
   // While a file is written the user's clicks wait for nothing: they are dropped.

@@ -31,13 +31,15 @@
 #include "shell/readout_tool.h"
 #include "shell/recent_file_tools.h"
 #include "shell/settings_keeper.h"
+#include "shell/undo_redo_tools.h"
 #include "shell/zoom_controls.h"
 
 namespace morvane {
 
 class MainWin {
  public:
-  // state outlives the editor.
+  // state outlives the editor, and serves this one only: the editor listens
+  // to its document's changes from here on.
   MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, EventPump& events);
   MainWin(const MainWin&) = delete;
   MainWin& operator=(const MainWin&) = delete;
@@ -170,6 +172,7 @@ class MainWin {
   DrawingTools tools_;
   GraphicalEditor editor_;
   AreaPainter painter_;
+  UndoRedoTools undoRedo_;
   EditFrame frame_;
   ZoomControls zoom_;
   ContextHelp help_;

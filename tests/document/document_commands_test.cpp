@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "support/document_change_log.h"
 #include "support/drawing_objects.h"
 #include "support/fake_document_host.h"
 #include "support/fake_user_dialogs.h"
@@ -9,6 +13,7 @@
 namespace morvane {
 namespace {
 
+using Changes = std::vector<DocumentChange>;
 using testing::FakeDocumentHost;
 using testing::FakeUserDialogs;
 using testing::MakeRectangle;
@@ -16,15 +21,15 @@ using testing::MakeRectangle;
 class DocumentCommandsTest : public ::testing::Test {
  protected:
   ShapeDocument document;
+  testing::DocumentChangeLog log{document};
   FakeDocumentHost host;
   FakeUserDialogs dialogs;
 };
 
 TEST_F(DocumentCommandsTest, UndoOnAnEmptyDocumentDoesNothing) {
-  UndoLast(document, host);
-  RedoLast(document, host);
-  EXPECT_TRUE(host.toolEnabled.empty());
-  EXPECT_EQ(host.redraws, 0);
+  UndoLast(document);
+  RedoLast(document);
+  EXPECT_TRUE(log.changes.empty());
   EXPECT_TRUE(document.Saved);
 }
 
@@ -32,35 +37,50 @@ TEST_F(DocumentCommandsTest, UndoAndRedoMoveTheSameObjectAndMarkTheShapeChanged)
   DrawingObjectRef only = MakeRectangle(1, 2, 3, 4);
   document.DrawingObjects = {only};
 
-  UndoLast(document, host);
+  UndoLast(document);
   EXPECT_TRUE(document.DrawingObjects.empty());
   ASSERT_EQ(document.RedoObjects.size(), 1u);
   EXPECT_EQ(document.RedoObjects[0], only);
-  EXPECT_FALSE(host.toolEnabled.at("Undo"));
-  EXPECT_TRUE(host.toolEnabled.at("Redo"));
   EXPECT_FALSE(document.Saved);
-  EXPECT_EQ(host.redraws, 1);
+  EXPECT_EQ(log.changes, Changes{DocumentChange::Undone});
 
   document.Saved = true;
-  RedoLast(document, host);
+  RedoLast(document);
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
   EXPECT_EQ(document.DrawingObjects[0], only);
   EXPECT_TRUE(document.RedoObjects.empty());
-  EXPECT_TRUE(host.toolEnabled.at("Undo"));
-  EXPECT_FALSE(host.toolEnabled.at("Redo"));
   EXPECT_FALSE(document.Saved);
+  EXPECT_EQ(log.changes, (Changes{DocumentChange::Undone, DocumentChange::Redone}));
 }
 
 TEST_F(DocumentCommandsTest, RedoAfterDrawingAppendsTheUndoneObjectLast) {
   DrawingObjectRef first = MakeRectangle(0, 0, 1, 1);
   DrawingObjectRef second = MakeRectangle(0, 0, 2, 2);
   document.DrawingObjects = {first, second};
-  UndoLast(document, host);
-  EXPECT_EQ(host.toolEnabled.count("Undo"), 0u);  // one object is left
+  UndoLast(document);
   DrawingObjectRef drawn = MakeRectangle(0, 0, 3, 3);
   document.DrawingObjects.push_back(drawn);
-  RedoLast(document, host);
+  RedoLast(document);
   EXPECT_EQ(document.DrawingObjects, (DrawingObjectList{first, drawn, second}));
+}
+
+// Listeners hear of a change once the document is whole, so a repaint or a
+// recovery copy sees the final shape and whether it is saved.
+TEST_F(DocumentCommandsTest, ListenersHearOfAChangeOnceEveryFieldIsSet) {
+  document.DrawingObjects = {MakeRectangle(0, 0, 1, 1)};
+  document.RedoObjects = {MakeRectangle(0, 0, 2, 2)};
+  document.Saved = false;
+  std::vector<std::string> seen;
+  document.Changes.Subscribe([&](DocumentChange) {
+    seen.push_back(std::to_string(document.DrawingObjects.size()) + " drawn, " +
+                   std::to_string(document.RedoObjects.size()) + " to redo" +
+                   (document.Saved ? ", saved" : ""));
+  });
+  UndoLast(document);
+  RedoLast(document);
+  EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::DontAsk));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 drawn, 2 to redo", "1 drawn, 1 to redo",
+                                            "0 drawn, 0 to redo, saved"}));
 }
 
 TEST_F(DocumentCommandsTest, NewOnASavedShapeAsksNothingAndKeepsTheFile) {
@@ -74,10 +94,7 @@ TEST_F(DocumentCommandsTest, NewOnASavedShapeAsksNothingAndKeepsTheFile) {
   EXPECT_TRUE(document.DrawingObjects.empty());
   EXPECT_TRUE(document.RedoObjects.empty());
   EXPECT_EQ(host.caption, "Untitled - Morvane");
-  EXPECT_EQ(host.backgroundClears, 1);
-  EXPECT_EQ(host.redraws, 1);
-  EXPECT_FALSE(host.toolEnabled.at("Undo"));
-  EXPECT_FALSE(host.toolEnabled.at("Redo"));
+  EXPECT_EQ(log.changes, Changes{DocumentChange::Replaced});
   EXPECT_EQ(document.CurrentFile, "/shapes/a.dat");
   EXPECT_EQ(document.FileKind, FileKind::DataFile);
 }

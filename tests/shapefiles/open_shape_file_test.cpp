@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "shape_file_commands_fixture.h"
 #include "support/drawing_objects.h"
@@ -11,6 +12,10 @@ namespace morvane {
 namespace {
 
 using testing::MakeRectangle;
+
+// A file that is not a form: the empty shape New makes, then the file's.
+const std::vector<DocumentChange> kReplacedThenOpened = {DocumentChange::Replaced,
+                                                         DocumentChange::Opened};
 
 const std::string kCppSource =
     "#include \"a.h\"\r\n//!Shaped Form Region Definition\r\n//!0,20,10,110,70,0,0,1\r\n"
@@ -35,7 +40,7 @@ class OpenShapeFileTest : public testing::ShapeFileCommandsTest {
     EXPECT_EQ(document.DrawingObjects, DrawingObjectList{previous});
     EXPECT_EQ(document.CurrentFile, "/shapes/previous.frm");
     EXPECT_EQ(host.caption, "previous.frm - Morvane");
-    EXPECT_EQ(host.backgroundClears, 0);
+    EXPECT_TRUE(changes.changes.empty());
     EXPECT_TRUE(host.formBackgrounds.empty());
   }
 };
@@ -58,7 +63,7 @@ TEST_F(OpenShapeFileTest, ASourceFileReplacesTheShapeAndClearsTheBackground) {
   EXPECT_TRUE(document.Saved);
   EXPECT_EQ(document.CurrentFile, folder.Path("a.cpp"));
   EXPECT_EQ(host.caption, "a.cpp - Morvane");
-  EXPECT_EQ(host.backgroundClears, 1);
+  EXPECT_EQ(changes.changes, kReplacedThenOpened);
   EXPECT_TRUE(document.RedoObjects.empty());
 }
 
@@ -73,7 +78,7 @@ TEST_F(OpenShapeFileTest, AFormDrawsItsOutlineAsBackgroundAndReadsToEndFunction)
   ASSERT_EQ(host.formBackgrounds[0].steps.size(), 1u);
   EXPECT_EQ(host.formBackgrounds[0].steps[0],
             (FormOutlineStep{FormOutlineStep::Kind::FormSize, 0, 0, 200, 100}));
-  EXPECT_EQ(host.backgroundClears, 0);
+  EXPECT_EQ(changes.changes, std::vector<DocumentChange>{DocumentChange::Opened});
 }
 
 TEST_F(OpenShapeFileTest, AnUnknownExtensionIsReadAsAForm) {
@@ -117,7 +122,7 @@ TEST_F(OpenShapeFileTest, AFileWithoutMarkerOpensAsAnEmptyShape) {
   folder.Write("plain.pas", "unit plain;\r\n//!0,20,10,110,70,0,0,1\r\nend.\r\n");
   EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.pas"), screen));
   EXPECT_TRUE(document.DrawingObjects.empty());
-  EXPECT_EQ(host.backgroundClears, 1);
+  EXPECT_EQ(changes.changes, kReplacedThenOpened);
   EXPECT_EQ(host.caption, "plain.pas - Morvane");
 
   // A form keeps its drawn outline.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shapefiles/shape_file_context.h"
+#include "support/document_change_log.h"
 #include "support/fake_document_host.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
@@ -15,6 +16,7 @@ namespace morvane::testing {
 class ShapeFileCommandsTest : public ::testing::Test {
  protected:
   ShapeDocument document;
+  DocumentChangeLog changes{document};
   FakeShapeFileHost host;
   FakeUserDialogs dialogs;
   FakeEventPump events;

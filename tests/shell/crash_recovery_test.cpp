@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/document_change_log.h"
 #include "support/drawing_objects.h"
 #include "support/fake_delay_timer.h"
 #include "support/fake_document_host.h"
@@ -54,6 +55,7 @@ void ExpectSameObjects(const DrawingObjectList& actual, const DrawingObjectList&
 // An editor with its own document, host, dialogs and timer over a folder.
 struct Editor {
   ShapeDocument document;
+  testing::DocumentChangeLog changes{document};
   testing::FakeDocumentHost host;
   testing::FakeUserDialogs dialogs;
   testing::FakeDelayTimer timer;
@@ -149,7 +151,8 @@ TEST_F(CrashRecoveryTest, RestoringTheCopyOfACrashedEditorGivesItsUnsavedShape) 
   EXPECT_EQ(next.document.CurrentFile, lost.CurrentFile);
   EXPECT_EQ(next.document.FileKind, FileKind::Delphi);
   EXPECT_EQ(next.host.caption, "*round\nwindow.frm - Morvane");
-  EXPECT_TRUE(next.host.toolEnabled["Undo"]);
+  EXPECT_EQ(next.changes.changes,
+            (std::vector<DocumentChange>{DocumentChange::Replaced, DocumentChange::Restored}));
   // The restored shape is kept in the new editor's copy; the old one is gone.
   EXPECT_EQ(RecoveryFilesIn(folder), std::vector<std::string>{next.recovery.OwnFile()});
   EXPECT_FALSE(fs::exists(copy));

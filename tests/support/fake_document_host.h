@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +15,10 @@ template <typename Host>
 class RecordingDocumentHost : public Host {
  public:
   std::string caption;
-  int redraws = 0;
-  int backgroundClears = 0;
-  std::map<std::string, bool, std::less<>> toolEnabled;
   int saveRequests = 0;
   std::function<bool()> onSave = [] { return true; };
 
   void SetCaption(std::string_view text) override { caption = text; }
-  void ClearBackground() override { ++backgroundClears; }
-  void Redraw() override { ++redraws; }
-  void SetToolEnabled(std::string_view key, bool enabled) override {
-    toolEnabled[std::string(key)] = enabled;
-  }
   bool SaveShape() override {
     ++saveRequests;
     return onSave();

@@ -10,9 +10,9 @@
 
 namespace morvane::commands {
 
-void Undo(MainWin& win, CommandId) { UndoLast(win.Document(), win.Host()); }
+void Undo(MainWin& win, CommandId) { UndoLast(win.Document()); }
 
-void Redo(MainWin& win, CommandId) { RedoLast(win.Document(), win.Host()); }
+void Redo(MainWin& win, CommandId) { RedoLast(win.Document()); }
 
 void SwitchEditMode(MainWin& win, CommandId) {
   if (win.Tools().DrawingInProgress) return;
