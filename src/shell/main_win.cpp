@@ -185,7 +185,8 @@ void MainWin::ToolTextChanged(std::string_view key) {
 }
 
 void MainWin::BandReset(std::string_view name) {
-  ChangeLayoutKeepingToolStates(*this, [&] {
+  // A reset to the built-in band cannot fail.
+  (void)ChangeLayoutKeepingToolStates(*this, [&] {
     layout_.ResetBand(name);
     zoom_.BandRestored();
     return Status::Ok();
