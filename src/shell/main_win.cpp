@@ -40,7 +40,8 @@ MainWin::MainWin(MainWinView& view, UserDialogs& dialogs, EventPump& events)
       zoom_(layout_.Bar(), view, events, settings_,
             [this](std::string_view text) { host_.SetStatusText(text); }),
       help_(layout_.Bar(), view, events,
-            [this](std::string_view text) { host_.SetStatusText(text); }) {}
+            [this](std::string_view text) { host_.SetStatusText(text); },
+            [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }) {}
 
 void MainWin::RunCommand(std::string_view key) {
   // While a file is written the user's clicks wait for nothing: they are dropped.

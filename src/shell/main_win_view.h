@@ -10,6 +10,7 @@
 #include "ports/screen_reader.h"
 #include "ports/settings_store.h"
 #include "shapefiles/writer_settings.h"
+#include "shell/help_window.h"
 
 namespace morvane {
 
@@ -20,7 +21,7 @@ class SnapGrid;
 class UpgradeWizard;
 struct TryWindowScene;
 
-class MainWinView {
+class MainWinView : public HelpWindow {
  public:
   virtual ~MainWinView() = default;
   virtual void SetCaption(std::string_view caption) = 0;
