@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   potrace
   libcli11-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth fonts-dejavu-core
   desktop-file-utils shared-mime-info groff-base dpkg-dev librsvg2-bin
   libgtk-3-dev libsdl2-dev libx11-dev libxext-dev python3-pyqt6

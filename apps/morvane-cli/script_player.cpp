@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -135,10 +136,6 @@ std::optional<Number> ParseNumber(const std::string& text) {
   return value;
 }
 
-bool KeepsFocus(std::string_view action) {
-  return action == "print" || action == "answer" || action == "cancel-dialog" || action == "set";
-}
-
 // The line after its first count words and the one space that follows them.
 std::string_view RestAfterWords(std::string_view line, size_t count) {
   size_t position = 0;
@@ -178,6 +175,42 @@ std::optional<double> ParsePosition(const std::string& text) {
   return value;
 }
 
+// The button, the shift mask and the position of a pointer action's line.
+std::optional<PointerEvent> PointerEventOf(const std::vector<std::string>& words) {
+  std::optional<int> button = ParseNumber<int>(words[1]);
+  std::optional<int> shift = ParseNumber<int>(words[2]);
+  std::optional<double> x = ParsePosition(words[3]);
+  std::optional<double> y = ParsePosition(words[4]);
+  if (!button || !shift || !x || !y) return std::nullopt;
+  return PointerEvent{MouseButtonFromCode(*button), KeyModifiersFromMask(*shift), *x, *y};
+}
+
+// A script line: its words, and its text for the actions whose last
+// argument is the rest of the line as written.
+struct ScriptLine {
+  std::vector<std::string> words;
+  std::string_view text;
+};
+
+// A text box of the numerical editor keeps the keyboard focus only through
+// actions that look or answer.
+enum class KeyboardFocus { StaysPut, LeavesTextBox };
+
+// A last argument that takes the rest of the line, however many words.
+constexpr size_t kRestOfLine = std::numeric_limits<size_t>::max();
+
+// One action of the script language: its word, how many words its line
+// holds (the action's own included), and what it does.
+struct PlayVerb {
+  std::string_view name;
+  size_t fewestWords;
+  size_t mostWords;
+  KeyboardFocus focus;
+  // False when the arguments are malformed or name a control the user
+  // could not reach.
+  bool (Player::*play)(const ScriptLine& line);
+};
+
 }  // namespace
 
 class Player {
@@ -200,50 +233,99 @@ class Player {
 
   // False when the line is malformed, names no action, or acts on a control
   // the user could not reach.
-  bool Run(const std::vector<std::string>& words, std::string_view line) {
-    const std::string& action = words[0];
-    // Only looking and answering leave the keyboard focus where it was.
-    if (!KeepsFocus(action)) win_.SetTextFieldFocused(false);
-    if (action == "set") return Set(words);
-    if (action == "edit" && words.size() >= 2) {
-      if (!TypeIntoControl(win_, words[1], std::string(RestAfterWords(line, 2)))) return false;
-      win_.SetTextFieldFocused(true);
-      return true;
-    }
-    if (action == "click" && words.size() == 2) return ClickControl(win_, words[1]);
-    if (action == "select" && words.size() == 3) {
-      std::optional<int> item = ParseNumber<int>(words[2]);
-      return item && SelectListItem(win_, words[1], *item);
-    }
-    if (action == "drop" && words.size() >= 2) {
-      win_.DropFile(std::string(RestAfterWords(line, 1)));
-      return true;
-    }
-    if (action == "command" && words.size() == 2) {
-      win_.RunCommand(words[1]);
-      return true;
-    }
-    if ((action == "press" || action == "move" || action == "release") && words.size() == 5) {
-      return Pointer(action, words);
-    }
-    if (action == "key" && words.size() == 3) return Key(words);
-    if (action == "answer" && words.size() == 2) return Answer(words[1]);
-    if (action == "choose" && words.size() == 3) {
-      std::optional<int> index = ParseNumber<int>(words[2]);
-      if (!index) return false;
-      dialogs_.fileChoices.push_back(FileDialogResult{words[1], *index});
-      return true;
-    }
-    if (action == "cancel-dialog" && words.size() == 1) {
-      dialogs_.fileChoices.push_back(std::nullopt);
-      return true;
-    }
-    if (action == "print" && words.size() >= 2) return Print(words);
-    return false;
+  bool Run(const ScriptLine& line) {
+    const PlayVerb* verb = FindVerb(line.words[0]);
+    if (verb == nullptr) return false;
+    if (verb->focus == KeyboardFocus::LeavesTextBox) win_.SetTextFieldFocused(false);
+    const size_t count = line.words.size();
+    if (count < verb->fewestWords || count > verb->mostWords) return false;
+    return (this->*verb->play)(line);
   }
 
  private:
-  bool Set(const std::vector<std::string>& words) {
+  static const PlayVerb* FindVerb(std::string_view name) {
+    static constexpr PlayVerb kVerbs[] = {
+        {"set", 3, 4, KeyboardFocus::StaysPut, &Player::Set},
+        {"edit", 2, kRestOfLine, KeyboardFocus::LeavesTextBox, &Player::Edit},
+        {"click", 2, 2, KeyboardFocus::LeavesTextBox, &Player::Click},
+        {"select", 3, 3, KeyboardFocus::LeavesTextBox, &Player::Select},
+        {"drop", 2, kRestOfLine, KeyboardFocus::LeavesTextBox, &Player::Drop},
+        {"command", 2, 2, KeyboardFocus::LeavesTextBox, &Player::Command},
+        {"press", 5, 5, KeyboardFocus::LeavesTextBox, &Player::Press},
+        {"move", 5, 5, KeyboardFocus::LeavesTextBox, &Player::Move},
+        {"release", 5, 5, KeyboardFocus::LeavesTextBox, &Player::Release},
+        {"key", 3, 3, KeyboardFocus::LeavesTextBox, &Player::Key},
+        {"answer", 2, 2, KeyboardFocus::StaysPut, &Player::Answer},
+        {"choose", 3, 3, KeyboardFocus::LeavesTextBox, &Player::Choose},
+        {"cancel-dialog", 1, 1, KeyboardFocus::StaysPut, &Player::CancelDialog},
+        {"print", 2, 3, KeyboardFocus::StaysPut, &Player::Print},
+    };
+    for (const PlayVerb& verb : kVerbs) {
+      if (verb.name == name) return &verb;
+    }
+    return nullptr;
+  }
+
+  // The whole text of the box is replaced by the rest of the line, and the
+  // box keeps the keyboard focus.
+  bool Edit(const ScriptLine& line) {
+    if (!TypeIntoControl(win_, line.words[1], std::string(RestAfterWords(line.text, 2)))) {
+      return false;
+    }
+    win_.SetTextFieldFocused(true);
+    return true;
+  }
+
+  bool Click(const ScriptLine& line) { return ClickControl(win_, line.words[1]); }
+
+  bool Select(const ScriptLine& line) {
+    std::optional<int> item = ParseNumber<int>(line.words[2]);
+    return item && SelectListItem(win_, line.words[1], *item);
+  }
+
+  // A path may hold spaces: it is the rest of the line.
+  bool Drop(const ScriptLine& line) {
+    win_.DropFile(std::string(RestAfterWords(line.text, 1)));
+    return true;
+  }
+
+  bool Command(const ScriptLine& line) {
+    win_.RunCommand(line.words[1]);
+    return true;
+  }
+
+  bool Press(const ScriptLine& line) {
+    const std::optional<PointerEvent> event = PointerEventOf(line.words);
+    if (event) win_.MouseDown(*event);
+    return event.has_value();
+  }
+
+  bool Move(const ScriptLine& line) {
+    const std::optional<PointerEvent> event = PointerEventOf(line.words);
+    if (event) win_.MouseMove(*event);
+    return event.has_value();
+  }
+
+  bool Release(const ScriptLine& line) {
+    const std::optional<PointerEvent> event = PointerEventOf(line.words);
+    if (event) win_.MouseUp(*event);
+    return event.has_value();
+  }
+
+  bool Choose(const ScriptLine& line) {
+    std::optional<int> index = ParseNumber<int>(line.words[2]);
+    if (!index) return false;
+    dialogs_.fileChoices.push_back(FileDialogResult{line.words[1], *index});
+    return true;
+  }
+
+  bool CancelDialog(const ScriptLine&) {
+    dialogs_.fileChoices.push_back(std::nullopt);
+    return true;
+  }
+
+  bool Set(const ScriptLine& line) {
+    const std::vector<std::string>& words = line.words;
     if (words.size() == 4 && words[1] == "AreaSize") {
       std::optional<int> width = ParseNumber<int>(words[2]);
       std::optional<int> height = ParseNumber<int>(words[3]);
@@ -284,20 +366,8 @@ class Player {
     return true;
   }
 
-  bool Pointer(const std::string& action, const std::vector<std::string>& words) {
-    std::optional<int> button = ParseNumber<int>(words[1]);
-    std::optional<int> shift = ParseNumber<int>(words[2]);
-    std::optional<double> x = ParsePosition(words[3]);
-    std::optional<double> y = ParsePosition(words[4]);
-    if (!button || !shift || !x || !y) return false;
-    PointerEvent event{MouseButtonFromCode(*button), KeyModifiersFromMask(*shift), *x, *y};
-    if (action == "press") win_.MouseDown(event);
-    if (action == "move") win_.MouseMove(event);
-    if (action == "release") win_.MouseUp(event);
-    return true;
-  }
-
-  bool Key(const std::vector<std::string>& words) {
+  bool Key(const ScriptLine& line) {
+    const std::vector<std::string>& words = line.words;
     std::optional<int> code = ParseNumber<int>(words[1]);
     std::optional<int> shift = ParseNumber<int>(words[2]);
     if (!code || !shift) return false;
@@ -305,7 +375,8 @@ class Player {
     return true;
   }
 
-  bool Answer(const std::string& answer) {
+  bool Answer(const ScriptLine& line) {
+    const std::string& answer = line.words[1];
     static const std::map<std::string, MessageAnswer> answers = {
         {"Yes", MessageAnswer::Yes}, {"No", MessageAnswer::No},
         {"Cancel", MessageAnswer::Cancel}, {"OK", MessageAnswer::Ok}};
@@ -315,7 +386,8 @@ class Player {
     return true;
   }
 
-  bool Print(const std::vector<std::string>& words) {
+  bool Print(const ScriptLine& line) {
+    const std::vector<std::string>& words = line.words;
     const std::string& what = words[1];
     if (what == "status" && words.size() == 2) {
       out_ << "status: " << view_.status << "\n";
@@ -372,9 +444,9 @@ Status ScriptPlayer::Play(std::string_view script) {
   for (size_t index = 0; index < lines.size(); ++index) {
     std::string_view line = lines[index];
     line = line.substr(0, line.find('#'));
-    std::vector<std::string> words = Words(line);
-    if (words.empty()) continue;
-    if (!player_->Run(words, line)) {
+    ScriptLine played{Words(line), line};
+    if (played.words.empty()) continue;
+    if (!player_->Run(played)) {
       return Failure{"line " + std::to_string(index + 1) + ": cannot play \"" +
                      std::string(lines[index]) + "\""};
     }

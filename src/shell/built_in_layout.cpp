@@ -75,7 +75,7 @@ CommandBarLayout BuiltInLayout() {
 CommandBar MakeBuiltInCommandBar() {
   CommandBar commandBar;
   // The built-in layout is sound by construction, so the restore cannot fail.
-  commandBar.RestoreLayout(BuiltInLayout());
+  (void)commandBar.RestoreLayout(BuiltInLayout());
   return commandBar;
 }
 

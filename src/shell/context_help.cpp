@@ -9,13 +9,13 @@ constexpr std::string_view kSelectItemForHelp = "Select item to get help on";
 
 void ContextHelp::EnterWhatsThisMode() {
   whatsThisActive_ = true;
-  view_.EnterWhatsThisMode();
+  window_.EnterWhatsThisMode();
   events_.ProcessPendingEvents();
 }
 
-void ContextHelp::ShowToolHelp(std::string_view key) {
+void ContextHelp::ShowToolHelp(std::string_view key, HelpWindow& over) {
   const int32_t contextId = bar_.HelpContextId(key);
-  if (contextId != 0) view_.ShowPopupHelp(contextId);
+  if (contextId != 0) over.ShowPopupHelp(contextId);
 }
 
 void ContextHelp::ToolHover(std::string_view key) {
@@ -23,12 +23,12 @@ void ContextHelp::ToolHover(std::string_view key) {
     showStatus_(kSelectItemForHelp);
     return;
   }
-  showStatus_(bar_.Description(key));
+  showStatus_(describe_ ? describe_(key) : bar_.Description(key));
   if (!whatsThisActive_) return;
   const Tool* tool = bar_.FindTool(key);
-  if (tool != nullptr && !tool->OpensBand.empty()) {
+  if (showBand_ && tool != nullptr && !tool->OpensBand.empty()) {
     popupHelpShowing_ = true;
-    view_.ShowBandAsPopupMenu(tool->OpensBand);
+    showBand_(tool->OpensBand);
     popupHelpShowing_ = false;
     return;
   }

@@ -46,7 +46,8 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       zoom_(state.layout.Bar(), view, events, state.settings,
             [this](std::string_view text) { host_.SetStatusText(text); }),
       help_(state.layout.Bar(), view, events,
-            [this](std::string_view text) { host_.SetStatusText(text); }) {
+            [this](std::string_view text) { host_.SetStatusText(text); },
+            [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.
   DocumentChanges& changes = state.document.Changes;
@@ -200,7 +201,8 @@ void MainWin::ToolTextChanged(std::string_view key) {
 }
 
 void MainWin::BandReset(std::string_view name) {
-  ChangeLayoutKeepingToolStates(*this, [&] {
+  // A reset to the built-in band cannot fail.
+  (void)ChangeLayoutKeepingToolStates(*this, [&] {
     state_.layout.ResetBand(name);
     zoom_.BandRestored();
     return Status::Ok();

@@ -11,6 +11,7 @@
 #include "ports/settings_store.h"
 #include "ports/window_feedback.h"
 #include "shapefiles/writer_settings.h"
+#include "shell/help_window.h"
 
 namespace morvane {
 
@@ -21,7 +22,7 @@ class SnapGrid;
 class UpgradeWizard;
 struct TryWindowScene;
 
-class MainWinView : public WindowCaption, public StatusSink {
+class MainWinView : public WindowCaption, public StatusSink, public HelpWindow {
  public:
   ~MainWinView() override = default;
   virtual void ShowSaveProgress(int maximum) = 0;

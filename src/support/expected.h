@@ -13,7 +13,7 @@ struct Failure {
 };
 
 template <typename T>
-class Expected {
+class [[nodiscard]] Expected {
  public:
   Expected(T value) : state_(std::move(value)) {}
   Expected(Failure failure) : state_(std::move(failure)) {}
@@ -36,7 +36,7 @@ class Expected {
 };
 
 // The result of an operation that produces nothing but may fail.
-class Status {
+class [[nodiscard]] Status {
  public:
   Status() = default;
   Status(Failure failure) : failed_(true), message_(std::move(failure.message)) {}

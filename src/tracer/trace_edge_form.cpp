@@ -27,7 +27,10 @@ TraceEdgeForm::TraceEdgeForm(MainWin& win, TracerWindow& window)
     : win_(win),
       window_(window),
       bar_(MakeTracerCommandBar()),
-      engine_(*this, box_, win.Events()) {
+      engine_(*this, box_, win.Events()),
+      help_(bar_, window_, win.Events(),
+            [this](std::string_view text) { SetStatusText(text); }, nullptr,
+            [this](std::string_view key) { return HoverText(key); }) {
   statusText_ = kFirstStatusText;
 }
 

@@ -10,6 +10,7 @@
 #include "document/drawing_object.h"
 #include "editing/pointer_event.h"
 #include "shell/command_bar.h"
+#include "shell/context_help.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/tracer_command_table.h"
 #include "tracer/tracer_picture_box.h"
@@ -42,10 +43,10 @@ class TraceEdgeForm : private TracerHost {
 
   // Toolbar events. A click in What's This mode shows the tool's help.
   void RunCommand(std::string_view key);
-  void ToolHover(std::string_view key);
-  void ToolLeave() { SetStatusText(""); }
+  void ToolHover(std::string_view key) { help_.ToolHover(key); }
+  void ToolLeave() { help_.ToolLeave(); }
   void BandReset(std::string_view name);
-  void WhatsThisModeEnded() { whatsThisActive_ = false; }
+  void WhatsThisModeEnded() { help_.WhatsThisModeEnded(); }
 
   // The picture box's mouse, in its pixels.
   void MouseDown(const PointerEvent& event);
@@ -68,7 +69,7 @@ class TraceEdgeForm : private TracerHost {
   void SetLineColour();
   void ToggleTransparent();
   void ChooseCombineMethod(TracerCommandId id);
-  void EnterWhatsThisMode();
+  void EnterWhatsThisMode() { help_.EnterWhatsThisMode(); }
   void TryAgain() { engine_.RetryTrace(); }
   void Add();
   void AddAll();
@@ -87,7 +88,7 @@ class TraceEdgeForm : private TracerHost {
   const std::string& StatusText() const { return statusText_; }
   // The tool with the toolbar's highlight; empty for none.
   const std::string& HighlightedTool() const { return highlightedTool_; }
-  bool WhatsThisActive() const { return whatsThisActive_; }
+  bool WhatsThisActive() const { return help_.WhatsThisActive(); }
   bool AreaDragging() const { return areaDragging_; }
   bool MouseCaptured() const { return mouseCaptured_; }
   EdgeTracer& Engine() { return engine_; }
@@ -107,7 +108,9 @@ class TraceEdgeForm : private TracerHost {
   void RepairLayout();
   void ReadSettings();
   void SetTool(TracerCommandId id, bool enabled);
-  void ShowToolHelp(std::string_view key, TracerWindow* over);
+  // The status-bar text of a tool under the pointer: its row's own text, if
+  // it has one, else the tool's description.
+  std::string HoverText(std::string_view key) const;
   // The traced outline goes to the shape; nothing when the trace found none.
   void ReadTracedEdges();
   // The colour of the box's pixel becomes the chosen colour.
@@ -126,11 +129,11 @@ class TraceEdgeForm : private TracerHost {
   CommandBarLayout originalTracerLayout_;
   TracerPictureBox box_;
   EdgeTracer engine_;
+  ContextHelp help_;
   Colour chosenColour_ = 0;
   CombineMethod sWentDownHere_ = CombineMethod::Or;
   std::string statusText_;
   std::string highlightedTool_;
-  bool whatsThisActive_ = false;
   bool areaDragging_ = false;
   int16_t areaStartX_ = 0;
   int16_t areaStartY_ = 0;

@@ -22,8 +22,10 @@ constexpr TracerCommandId kPictureTools[] = {TracerCommandId::LoadBitmap, Tracer
 }  // namespace
 
 void TraceEdgeForm::RunCommand(std::string_view key) {
-  if (whatsThisActive_) {
-    ShowToolHelp(key, nullptr);
+  // Help for a click shows over the main window, help for a hover over the
+  // tracer's own.
+  if (help_.WhatsThisActive()) {
+    help_.ShowToolHelp(key, win_.View());
     return;
   }
   const TracerCommandRow* row = FindTracerCommand(key);
@@ -34,23 +36,10 @@ void TraceEdgeForm::RunCommand(std::string_view key) {
   row->run(*this, row->id);
 }
 
-// Help for a click shows over the main window, help for a hover over the
-// tracer's own.
-void TraceEdgeForm::ShowToolHelp(std::string_view key, TracerWindow* over) {
-  const int32_t contextId = bar_.HelpContextId(key);
-  if (contextId == 0) return;
-  if (over != nullptr) {
-    over->ShowPopupHelp(contextId);
-    return;
-  }
-  win_.View().ShowPopupHelp(contextId);
-}
-
-void TraceEdgeForm::ToolHover(std::string_view key) {
+std::string TraceEdgeForm::HoverText(std::string_view key) const {
   const TracerCommandRow* row = FindTracerCommand(key);
-  SetStatusText(row != nullptr && !row->hoverText.empty() ? std::string(row->hoverText)
-                                                          : bar_.Description(key));
-  if (whatsThisActive_) ShowToolHelp(key, &window_);
+  return row != nullptr && !row->hoverText.empty() ? std::string(row->hoverText)
+                                                   : bar_.Description(key);
 }
 
 void TraceEdgeForm::BandReset(std::string_view name) {
@@ -122,12 +111,6 @@ void TraceEdgeForm::ChooseCombineMethod(TracerCommandId id) {
     if (chosen) sWentDownHere_ = static_cast<CombineMethod>(code);
     bar_.SetChecked(TracerKeyOf(kCombineTools[code]), chosen);
   }
-}
-
-void TraceEdgeForm::EnterWhatsThisMode() {
-  whatsThisActive_ = true;
-  window_.EnterWhatsThisMode();
-  win_.Events().ProcessPendingEvents();
 }
 
 void TraceEdgeForm::ReadTracedEdges() {

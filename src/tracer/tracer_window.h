@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "shell/editor_settings.h"
+#include "shell/help_window.h"
 
 namespace morvane {
 
 // The pointer shown over the picture box.
 enum class PictureBoxPointer { UpArrow, CrossHair, Hourglass, Default };
 
-class TracerWindow {
+// The window reports the end of What's This mode to
+// TraceEdgeForm::WhatsThisModeEnded.
+class TracerWindow : public HelpWindow {
  public:
   virtual ~TracerWindow() = default;
   // The status bar's simple text.
@@ -26,11 +29,6 @@ class TracerWindow {
   // Whether the pointer, at x, y in the picture box's pixels, lies strictly
   // inside one of the toolbars.
   virtual bool PointerOverBand(double x, double y) = 0;
-  // Puts the window into the platform's context-help mode; the window calls
-  // TraceEdgeForm::WhatsThisModeEnded when the mode ends.
-  virtual void EnterWhatsThisMode() = 0;
-  // The help file's pop-up topic of a help context id, over this window.
-  virtual void ShowPopupHelp(int32_t contextId) = 0;
   // Placement in twips and state, as stored in the settings.
   virtual void ApplyPlacement(const WindowPlacement& placement, WindowState state) = 0;
   virtual WindowPlacement CurrentPlacement() = 0;

@@ -29,6 +29,8 @@ enum class ToolImage : uint8_t {
   CoOrdinates, Radius,  // the read-out's position and corner-size pictures
 };
 
+inline constexpr std::size_t kToolImageCount = static_cast<std::size_t>(ToolImage::Radius) + 1;
+
 // The names of the read-out's two pictures, as a tool's Picture names them.
 inline constexpr std::string_view kCoOrdinatesImageName = "CoOrdinates";
 inline constexpr std::string_view kRadiusImageName = "Radius";

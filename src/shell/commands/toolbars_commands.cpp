@@ -75,9 +75,9 @@ void LoadLayout(MainWin& win, CommandId) {
   if (!loaded) win.ShowWarning(loaded.message());
 }
 
-// Nothing is asked first.
+// Nothing is asked first, and a reset to the built-in layout cannot fail.
 void ResetLayout(MainWin& win, CommandId) {
-  ChangeLayoutKeepingToolStates(win, [&] {
+  (void)ChangeLayoutKeepingToolStates(win, [&] {
     win.Layout().ResetAll();
     win.Zoom().BandRestored();
     return Status::Ok();

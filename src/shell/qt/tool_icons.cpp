@@ -504,101 +504,69 @@ void DrawExportCode(QPainter& painter) {
 
 using DrawIcon = void (*)(QPainter&);
 
-DrawIcon DrawingOf(ToolImage image) {
-  switch (image) {
-    case ToolImage::None:
-      return nullptr;
-    case ToolImage::New:
-      return DrawNew;
-    case ToolImage::Open:
-      return DrawOpen;
-    case ToolImage::Save:
-      return DrawSave;
-    case ToolImage::Modify:
-      return DrawModify;
-    case ToolImage::ExportBitmap:
-      return DrawExportBitmap;
-    case ToolImage::CopyBitmap:
-      return DrawCopyBitmap;
-    case ToolImage::Undo:
-      return DrawUndo;
-    case ToolImage::Redo:
-      return DrawRedo;
-    case ToolImage::EdgeTracer:
-      return DrawEdgeTracer;
-    case ToolImage::Grid:
-      return DrawGrid;
-    case ToolImage::TwoClick:
-      return DrawTwoClick;
-    case ToolImage::ClickDrag:
-      return DrawClickDrag;
-    case ToolImage::CenterCircles:
-      return DrawCenterCircles;
-    case ToolImage::NormalCircle:
-      return DrawNormalCircle;
-    case ToolImage::FilledShapes:
-      return DrawFilledShapes;
-    case ToolImage::OutlinedShapes:
-      return DrawOutlinedShapes;
-    case ToolImage::PreviewClipped:
-      return DrawPreviewClipped;
-    case ToolImage::HelpContents:
-      return DrawHelpContents;
-    case ToolImage::WhatsThisHelp:
-      return DrawWhatsThisHelp;
-    case ToolImage::EditMode:
-      return DrawEditMode;
-    case ToolImage::Rectangle:
-      return DrawRectangle;
-    case ToolImage::RoundedRectangle:
-      return DrawRoundedRectangle;
-    case ToolImage::Ellipse:
-      return DrawEllipse;
-    case ToolImage::Polygon:
-      return DrawPolygon;
-    case ToolImage::And:
-      return DrawAnd;
-    case ToolImage::Or:
-      return DrawOr;
-    case ToolImage::Xor:
-      return DrawXor;
-    case ToolImage::Not:
-      return DrawNot;
-    case ToolImage::First:
-      return DrawFirst;
-    case ToolImage::Previous:
-      return DrawPrevious;
-    case ToolImage::Next:
-      return DrawNext;
-    case ToolImage::Last:
-      return DrawLast;
-    case ToolImage::ResetB:
-      return DrawResetB;
-    case ToolImage::DeleteB:
-      return DrawDeleteB;
-    case ToolImage::CopyShape:
-      return DrawCopyShape;
-    case ToolImage::PasteShape:
-      return DrawPasteShape;
-    case ToolImage::ModeSwap:
-      return DrawModeSwap;
-    case ToolImage::ShowZoom:
-      return DrawShowZoom;
-    case ToolImage::ZoomGrid:
-      return DrawZoomGrid;
-    case ToolImage::CoOrdinates:
-      return DrawCoOrdinates;
-    case ToolImage::Radius:
-      return DrawRadius;
-    case ToolImage::TryWindow:
-      return DrawTryWindow;
-    case ToolImage::ExportOutline:
-      return DrawExportOutline;
-    case ToolImage::ExportCode:
-      return DrawExportCode;
+struct PictureDrawing {
+  ToolImage image;
+  DrawIcon draw;
+};
+
+// Each picture's drawing, in ToolImage order so that a picture is its own
+// index; None draws nothing.
+constexpr std::array<PictureDrawing, kToolImageCount> kDrawings = {{
+    {ToolImage::None, nullptr},
+    {ToolImage::New, DrawNew},
+    {ToolImage::Open, DrawOpen},
+    {ToolImage::Save, DrawSave},
+    {ToolImage::Modify, DrawModify},
+    {ToolImage::ExportBitmap, DrawExportBitmap},
+    {ToolImage::CopyBitmap, DrawCopyBitmap},
+    {ToolImage::Undo, DrawUndo},
+    {ToolImage::Redo, DrawRedo},
+    {ToolImage::EdgeTracer, DrawEdgeTracer},
+    {ToolImage::Grid, DrawGrid},
+    {ToolImage::TwoClick, DrawTwoClick},
+    {ToolImage::ClickDrag, DrawClickDrag},
+    {ToolImage::CenterCircles, DrawCenterCircles},
+    {ToolImage::NormalCircle, DrawNormalCircle},
+    {ToolImage::FilledShapes, DrawFilledShapes},
+    {ToolImage::OutlinedShapes, DrawOutlinedShapes},
+    {ToolImage::PreviewClipped, DrawPreviewClipped},
+    {ToolImage::HelpContents, DrawHelpContents},
+    {ToolImage::WhatsThisHelp, DrawWhatsThisHelp},
+    {ToolImage::EditMode, DrawEditMode},
+    {ToolImage::Rectangle, DrawRectangle},
+    {ToolImage::RoundedRectangle, DrawRoundedRectangle},
+    {ToolImage::Ellipse, DrawEllipse},
+    {ToolImage::Polygon, DrawPolygon},
+    {ToolImage::And, DrawAnd},
+    {ToolImage::Or, DrawOr},
+    {ToolImage::Xor, DrawXor},
+    {ToolImage::Not, DrawNot},
+    {ToolImage::First, DrawFirst},
+    {ToolImage::Previous, DrawPrevious},
+    {ToolImage::Next, DrawNext},
+    {ToolImage::Last, DrawLast},
+    {ToolImage::ResetB, DrawResetB},
+    {ToolImage::DeleteB, DrawDeleteB},
+    {ToolImage::CopyShape, DrawCopyShape},
+    {ToolImage::PasteShape, DrawPasteShape},
+    {ToolImage::ModeSwap, DrawModeSwap},
+    {ToolImage::ShowZoom, DrawShowZoom},
+    {ToolImage::ZoomGrid, DrawZoomGrid},
+    {ToolImage::TryWindow, DrawTryWindow},
+    {ToolImage::ExportOutline, DrawExportOutline},
+    {ToolImage::ExportCode, DrawExportCode},
+    {ToolImage::CoOrdinates, DrawCoOrdinates},
+    {ToolImage::Radius, DrawRadius},
+}};
+
+// A picture left out leaves an empty row at the end, which fails this too.
+constexpr bool DrawingsFollowTheirPictures() {
+  for (size_t index = 0; index < kDrawings.size(); ++index) {
+    if (static_cast<size_t>(kDrawings[index].image) != index) return false;
   }
-  return nullptr;
+  return true;
 }
+static_assert(DrawingsFollowTheirPictures(), "the drawings stand in ToolImage order, one each");
 
 QPixmap Rendered(DrawIcon draw, int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -612,7 +580,7 @@ QPixmap Rendered(DrawIcon draw, int size) {
 }
 
 QIcon IconOf(ToolImage image) {
-  const DrawIcon draw = DrawingOf(image);
+  const DrawIcon draw = kDrawings[static_cast<size_t>(image)].draw;
   if (draw == nullptr) return {};
   QIcon icon;
   for (const int size : kSizes) icon.addPixmap(Rendered(draw, size));

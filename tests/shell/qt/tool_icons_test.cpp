@@ -6,8 +6,10 @@
 #include <QImage>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "shell/built_in_layout.h"
+#include "shell/commands/command_table.h"
 #include "support/qt/qt_test_application.h"
 
 namespace morvane {
@@ -42,6 +44,38 @@ TEST(ToolIconsTest, EveryToolbarButtonHasADistinctPicture) {
   for (auto first = pictures.begin(); first != pictures.end(); ++first)
     for (auto second = std::next(first); second != pictures.end(); ++second)
       EXPECT_NE(first->second, second->second) << first->first << " looks like " << second->first;
+}
+
+QImage PictureOf(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
+
+// Every picture, the menus' and the read-out's included, is drawn and looks
+// like no other: a drawing lost, or given to a second picture, shows.
+TEST(ToolIconsTest, EveryPictureIsDrawnAndNoTwoLookAlike) {
+  testing::EnsureApplication();
+  std::map<ToolImage, QImage> pictures;
+  for (const CommandRow& row : CommandRows()) {
+    const QIcon icon = ToolIcon(row.key);
+    EXPECT_EQ(icon.isNull(), row.image == ToolImage::None) << row.key;
+    if (icon.isNull()) continue;
+    EXPECT_TRUE(pictures.emplace(row.image, PictureOf(icon)).second) << row.key;
+  }
+  for (const auto& [name, image] : {std::pair{kCoOrdinatesImageName, ToolImage::CoOrdinates},
+                                    std::pair{kRadiusImageName, ToolImage::Radius}}) {
+    const QImage picture = PictureOf(ToolbarImage(name));
+    const auto [drawn, added] = pictures.emplace(image, picture);
+    if (!added) {
+      EXPECT_EQ(drawn->second, picture) << name;
+    }
+  }
+  EXPECT_TRUE(ToolbarImage("New").isNull());
+  EXPECT_EQ(pictures.size(), kToolImageCount - 1);  // all but None
+  for (auto first = pictures.begin(); first != pictures.end(); ++first) {
+    EXPECT_TRUE(HasInk(first->second)) << static_cast<int>(first->first);
+    for (auto second = std::next(first); second != pictures.end(); ++second) {
+      EXPECT_NE(first->second, second->second)
+          << static_cast<int>(first->first) << " looks like " << static_cast<int>(second->first);
+    }
+  }
 }
 
 TEST(ToolIconsTest, AKeyWithoutAPictureGetsAnEmptyIcon) {
