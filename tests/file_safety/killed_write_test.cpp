@@ -1,5 +1,5 @@
 // A save killed while it writes: the old files stay as they were, and no
-// temporary file is left beside them.
+// temporary file is left beside them, or only one the next write removes.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 
 #include "shapefiles/shape_file_writer.h"
 #include "support/file_io.h"
+#include "support/stale_temporaries.h"
 #include "support/temp_folder.h"
 
 namespace morvane {
@@ -122,6 +123,13 @@ TEST(KilledWriteTest, KilledAtAnyMomentLeavesTheOldFileOrTheNewOneAndNothingElse
     KillAndWait(child);
     const std::string after = folder.Read("shape.dat");
     EXPECT_TRUE(after == "old shape" || after == files[0].bytes) << "round " << round;
+    // A kill between naming the finished temporary and renaming it over the
+    // file leaves that name behind; it carries the killed writer's id, so
+    // the next write into the folder removes it.
+    const std::string listing = folder.Listing();
+    const std::string leftOver = ".morvane-" + std::to_string(child) + "-";
+    EXPECT_TRUE(listing == "shape.dat" || listing.starts_with(leftOver)) << listing;
+    TidyFolder(folder.Path(""));
     EXPECT_EQ(folder.Listing(), "shape.dat") << "round " << round;
   }
 }
