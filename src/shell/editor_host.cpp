@@ -18,10 +18,6 @@ void EditorHost::SetCaption(std::string_view caption) { caption_.SetCaption(capt
 
 void EditorHost::Redraw() { painter_.Redraw(); }
 
-void EditorHost::SetToolEnabled(std::string_view key, bool enabled) {
-  win_.Bar().SetEnabled(key, enabled);
-}
-
 bool EditorHost::SaveShape() { return win_.Files().Save(); }
 
 void EditorHost::ShowFormBackground(const FormHeader& header) {

@@ -49,7 +49,6 @@ class EditorHost : public ShapeFileHost,
   // DocumentHost, ShapeFileHost, DrawingToolsHost, EditModeHost and EditFrameHost.
   void SetCaption(std::string_view caption) override;
   void Redraw() override;
-  void SetToolEnabled(std::string_view key, bool enabled) override;
   bool SaveShape() override;
   void ShowFormBackground(const FormHeader& header) override;
   void AddRecentFile(const std::string& path) override;

@@ -218,12 +218,11 @@ bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMetho
     ShowWarning(added.message());
     return false;
   }
-  Redraw();
-  Bar().SetEnabled(KeyOf(CommandId::Undo), true);
+  state_.document.Changes.Notify(DocumentChange::Appended);
   return true;
 }
 
-// The rectangle fill redraws and enables Undo once, after its last rectangle.
+// The rectangle fill tells its rectangles once, after its last one.
 bool MainWin::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
                                    CombineMethod method) {
   const Status added = AppendRectFillRectangle(state_.document, left, top, right, bottom, method);

@@ -63,7 +63,7 @@ void PasteShape(MainWin& win, CommandId) {
     win.ShowWarning(pasted.message());
     return;
   }
-  win.Redraw();
+  win.Document().Changes.Notify(DocumentChange::Edited);
 }
 
 void SwapEditingMode(MainWin& win, CommandId) { morvane::SwapEditingMode(win); }
