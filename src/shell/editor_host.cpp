@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "display/form_outline.h"
 #include "shell/area_painter.h"
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
@@ -14,34 +13,9 @@ namespace morvane {
 
 void EditorHost::ShowRecentFileTools() { recentTools_.Show(); }
 
-void EditorHost::SetCaption(std::string_view caption) { caption_.SetCaption(caption); }
-
 void EditorHost::Redraw() { painter_.Redraw(); }
 
-bool EditorHost::SaveShape() { return win_.Files().Save(); }
-
-void EditorHost::ShowFormBackground(const FormHeader& header) {
-  // The form is drawn onto the area as clearing leaves it, the old
-  // background picture included; what was drawn becomes the new one.
-  DrawingArea& area = win_.Area();
-  area.ClearImage();
-  area.BackgroundPicture = PaintFormOutline(header, area.PersistentImage);
-  area.BackgroundColour = kApplicationWorkspaceColour;
-}
-
-void EditorHost::AddRecentFile(const std::string& path) { recentTools_.Add(path); }
-
-void EditorHost::ShowSaveProgress(int maximum) { win_.View().ShowSaveProgress(maximum); }
-
-void EditorHost::SetSaveProgress(int value) { win_.View().SetSaveProgress(value); }
-
-void EditorHost::HideSaveProgress() { win_.View().HideSaveProgress(); }
-
 void EditorHost::SetStatusText(std::string_view text) { status_.SetStatusText(text); }
-
-bool EditorHost::ModifyForm(const std::string& path, const WriterSettings& screen) {
-  return win_.Files().ModifyForm(path, screen);
-}
 
 void EditorHost::SetReadout(std::string_view caption, ReadoutImage image) {
   readout_.Show(caption, image);

@@ -1,6 +1,5 @@
-// EditorHost: what the document's commands, opening and saving, the drawing
-// tools and the two editors of edit mode ask of the editor's window,
-// answered from the editor's parts.
+// EditorHost: what the drawing tools and the two editors of edit mode ask
+// of the editor's window, answered from the editor's parts.
 #pragma once
 
 #include <string>
@@ -11,7 +10,6 @@
 #include "editing/edit_frame_host.h"
 #include "editing/edit_mode_host.h"
 #include "ports/window_feedback.h"
-#include "shapefiles/shape_file_host.h"
 
 namespace morvane {
 
@@ -29,15 +27,11 @@ inline std::string ShapeBeyondRegionLimit(const RegionTooLarge& tooLarge) {
   return std::string(tooLarge.what()) + " Undo the last change or remove objects.";
 }
 
-class EditorHost : public ShapeFileHost,
-                   public DrawingToolsHost,
-                   public EditModeHost,
-                   public EditFrameHost {
+class EditorHost : public DrawingToolsHost, public EditModeHost, public EditFrameHost {
  public:
-  EditorHost(MainWin& win, WindowCaption& caption, StatusSink& status, AreaPainter& painter,
-             RecentFileTools& recentTools, ReadoutTool& readout)
+  EditorHost(MainWin& win, StatusSink& status, AreaPainter& painter, RecentFileTools& recentTools,
+             ReadoutTool& readout)
       : win_(win),
-        caption_(caption),
         status_(status),
         painter_(painter),
         recentTools_(recentTools),
@@ -46,17 +40,9 @@ class EditorHost : public ShapeFileHost,
   // Shows the recent files as the File menu's tools.
   void ShowRecentFileTools();
 
-  // DocumentHost, ShapeFileHost, DrawingToolsHost, EditModeHost and EditFrameHost.
-  void SetCaption(std::string_view caption) override;
+  // DrawingToolsHost, EditModeHost and EditFrameHost.
   void Redraw() override;
-  bool SaveShape() override;
-  void ShowFormBackground(const FormHeader& header) override;
-  void AddRecentFile(const std::string& path) override;
-  void ShowSaveProgress(int maximum) override;
-  void SetSaveProgress(int value) override;
-  void HideSaveProgress() override;
   void SetStatusText(std::string_view text) override;
-  bool ModifyForm(const std::string& path, const WriterSettings& screen) override;
   void SetReadout(std::string_view caption, ReadoutImage image) override;
   void CaptureMouse(bool captured) override;
   void OverlayChanged() override;
@@ -72,7 +58,6 @@ class EditorHost : public ShapeFileHost,
 
  private:
   MainWin& win_;
-  WindowCaption& caption_;
   StatusSink& status_;
   AreaPainter& painter_;
   RecentFileTools& recentTools_;

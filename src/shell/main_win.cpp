@@ -34,8 +34,10 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       events_(events),
       recentTools_(state.recent, state.layout.Bar()),
       readout_(state.layout.Bar()),
-      host_(*this, view, view, painter_, recentTools_, readout_),
-      files_(state.document, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
+      host_(*this, view, painter_, recentTools_, readout_),
+      background_(state.area),
+      files_(state.document, dialogs, events, view, view, view, background_, recentTools_,
+             [&view] { return view.ScreenFacts(); }),
       tools_(state.document, state.settings.Drawing, state.area, host_, dialogs, events),
       editor_(state.document, state.settings.Drawing, state.settings.HighlightColour, state.area,
               state.edit, host_, host_, events),
@@ -51,9 +53,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.
   DocumentChanges& changes = state.document.Changes;
-  changes.Subscribe([&area = state.area](DocumentChange change) {
-    if (change == DocumentChange::Replaced) area.ClearBackground();
-  });
+  changes.Subscribe([this](DocumentChange change) { background_.DocumentChanged(change); });
   changes.Subscribe([this](DocumentChange) { painter_.Redraw(); });
   changes.Subscribe([this](DocumentChange change) { undoRedo_.DocumentChanged(change); });
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/area_background.h"
 #include "display/display_preferences.h"
 #include "editing/drawing_tools.h"
 #include "editing/edit_frame.h"
@@ -168,6 +169,7 @@ class MainWin {
   RecentFileTools recentTools_;
   ReadoutTool readout_;
   EditorHost host_;
+  AreaBackground background_;
   FileCommands files_;
   DrawingTools tools_;
   GraphicalEditor editor_;
