@@ -92,7 +92,7 @@ void LeaveEditMode(MainWin& win) {
 void EndEditMode(MainWin& win) {
   CommandBar& bar = win.Bar();
   ToolbarLayout& layout = win.Layout();
-  if (!InGraphicalEditing(win)) ShowEditingView(win, false);
+  if (!InGraphicalEditing(win.Bar())) ShowEditingView(win, false);
   bar.SetChecked(KeyOf(CommandId::EditMode), false);
   for (std::string_view band : kDrawingBands) {
     layout.SetBandToolsEnabled(band, true);
@@ -112,13 +112,13 @@ void EndEditMode(MainWin& win) {
   win.Redraw();
 }
 
-bool InGraphicalEditing(const MainWin& win) {
-  return win.Bar().Caption(KeyOf(CommandId::ModeSwap)) != kOffersGraphical;
+bool InGraphicalEditing(const CommandBar& bar) {
+  return bar.Caption(KeyOf(CommandId::ModeSwap)) != kOffersGraphical;
 }
 
 void SwapEditingMode(MainWin& win) {
   win.Editor().CancelAdjustment();
-  ShowEditingView(win, InGraphicalEditing(win));
+  ShowEditingView(win, InGraphicalEditing(win.Bar()));
   ApplyNumericalEdits(win);
   ShowCurrentObject(win);
 }
@@ -128,12 +128,12 @@ void ShowCurrentObject(MainWin& win) {
   if (!edit.Select(win.Document(), edit.CurrentIndex())) return;
   win.Bar().SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit.CurrentIndex()));
   const DrawingObject& object = *edit.CurrentObject();
-  if (InGraphicalEditing(win)) {
+  if (InGraphicalEditing(win.Bar())) {
     win.Editor().RememberPolygonPoints();
     // The type and method tools show the object's own.
     win.ToolSettings().CurrentObjectType = object.ObjectType;
     win.ToolSettings().CurrentMethod = object.Method;
-    ShowChoices(win);
+    ShowChoices(win.Bar(), win.Settings());
     win.Redraw();
     win.Editor().DrawEditMarker();
   } else {

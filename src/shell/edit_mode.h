@@ -8,6 +8,7 @@
 
 namespace morvane {
 
+class CommandBar;
 class MainWin;
 
 // Starts editing at the first object; with no objects it warns instead.
@@ -17,7 +18,7 @@ void LeaveEditMode(MainWin& win);
 // Back to drawing without applying anything (the last object was deleted).
 void EndEditMode(MainWin& win);
 // Graphical editing, as "ModeSwap" shows by offering numerical editing.
-bool InGraphicalEditing(const MainWin& win);
+bool InGraphicalEditing(const CommandBar& bar);
 // Switches between graphical and numerical editing; pending values are
 // applied, not lost, on the way back to graphical editing.
 void SwapEditingMode(MainWin& win);

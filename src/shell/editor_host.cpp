@@ -12,8 +12,6 @@
 
 namespace morvane {
 
-void EditorHost::ShowRecentFileTools() { recentTools_.Show(); }
-
 void EditorHost::SetCaption(std::string_view caption) { caption_.SetCaption(caption); }
 
 void EditorHost::Redraw() { painter_.Redraw(); }

@@ -43,9 +43,6 @@ class EditorHost : public ShapeFileHost,
         recentTools_(recentTools),
         readout_(readout) {}
 
-  // Shows the recent files as the File menu's tools.
-  void ShowRecentFileTools();
-
   // DocumentHost, ShapeFileHost, DrawingToolsHost, EditModeHost and EditFrameHost.
   void SetCaption(std::string_view caption) override;
   void Redraw() override;

@@ -11,7 +11,6 @@
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
 #include "shell/show_warning.h"
-#include "shell/tool_states.h"
 #include "support/number_text.h"
 #include "tracer/traced_shape_handover.h"
 
@@ -33,6 +32,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       dialogs_(dialogs),
       events_(events),
       recentTools_(state.recent, state.layout.Bar()),
+      toolStates_(state.layout.Bar(), recentTools_, state.settings, state.edit),
       readout_(state.layout.Bar()),
       host_(*this, view, view, painter_, recentTools_, readout_),
       files_(state.document, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
@@ -101,7 +101,7 @@ void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
   }
   if (keyCode == kDeleteKey || keyCode == kBackspaceKey) {
     // Deleting objects belongs to graphical editing; typed text keeps its keys.
-    const bool deletes = Bar().Checked(KeyOf(CommandId::EditMode)) && InGraphicalEditing(*this) &&
+    const bool deletes = Bar().Checked(KeyOf(CommandId::EditMode)) && InGraphicalEditing(Bar()) &&
                          !textFieldFocused_;
     if (deletes && Bar().Enabled(KeyOf(CommandId::DeleteB))) RunCommand(CommandId::DeleteB);
     return;
@@ -183,7 +183,7 @@ void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   if (painter_.ResizeLocked()) return;
   Redraw();
   // The repaint took the current object's marker with it.
-  if (state_.edit.Active() && !editor_.DrawingInProgress && InGraphicalEditing(*this)) {
+  if (state_.edit.Active() && !editor_.DrawingInProgress && InGraphicalEditing(Bar())) {
     editor_.DrawEditMarker();
   }
 }
@@ -202,7 +202,7 @@ void MainWin::ToolTextChanged(std::string_view key) {
 
 void MainWin::BandReset(std::string_view name) {
   // A reset to the built-in band cannot fail.
-  (void)ChangeLayoutKeepingToolStates(*this, [&] {
+  (void)toolStates_.ChangeLayout([&] {
     state_.layout.ResetBand(name);
     zoom_.BandRestored();
     return Status::Ok();

@@ -31,6 +31,7 @@
 #include "shell/readout_tool.h"
 #include "shell/recent_file_tools.h"
 #include "shell/settings_keeper.h"
+#include "shell/tool_states.h"
 #include "shell/undo_redo_tools.h"
 #include "shell/zoom_controls.h"
 
@@ -147,6 +148,7 @@ class MainWin {
   ZoomControls& Zoom() { return zoom_; }
   ContextHelp& Help() { return help_; }
   EditorHost& Host() { return host_; }
+  ToolStates& States() { return toolStates_; }
   MainWinView& View() { return view_; }
   UserDialogs& Dialogs() { return dialogs_; }
   EventPump& Events() { return events_; }
@@ -166,6 +168,7 @@ class MainWin {
   bool textFieldFocused_ = false;
   SettingsKeeper settingsKeeper_;
   RecentFileTools recentTools_;
+  ToolStates toolStates_;
   ReadoutTool readout_;
   EditorHost host_;
   FileCommands files_;
