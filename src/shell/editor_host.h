@@ -8,8 +8,6 @@
 
 #include "display/region.h"
 #include "editing/drawing_tools_host.h"
-#include "editing/edit_frame_host.h"
-#include "editing/edit_mode_host.h"
 #include "ports/window_feedback.h"
 #include "shapefiles/shape_file_host.h"
 
@@ -29,10 +27,7 @@ inline std::string ShapeBeyondRegionLimit(const RegionTooLarge& tooLarge) {
   return std::string(tooLarge.what()) + " Undo the last change or remove objects.";
 }
 
-class EditorHost : public ShapeFileHost,
-                   public DrawingToolsHost,
-                   public EditModeHost,
-                   public EditFrameHost {
+class EditorHost : public ShapeFileHost, public DrawingToolsHost {
  public:
   EditorHost(MainWin& win, WindowCaption& caption, StatusSink& status, AreaPainter& painter,
              RecentFileTools& recentTools, ReadoutTool& readout)
@@ -43,7 +38,7 @@ class EditorHost : public ShapeFileHost,
         recentTools_(recentTools),
         readout_(readout) {}
 
-  // DocumentHost, ShapeFileHost, DrawingToolsHost, EditModeHost and EditFrameHost.
+  // ShapeFileHost and DrawingToolsHost.
   void SetCaption(std::string_view caption) override;
   void Redraw() override;
   void SetToolEnabled(std::string_view key, bool enabled) override;
@@ -61,12 +56,6 @@ class EditorHost : public ShapeFileHost,
   void UpdateZoomWindow() override;
   void ClearZoomWindow() override;
   bool PointerOverFloatingWindow() override;
-  void ShowCurrentObject() override;
-  void ApplyNumericalEdits() override;
-  void SelectObject(int16_t index) override;
-  void ShowWarning(std::string_view text) override;
-  bool ResetEnabled() const override;
-  void SetResetEnabled(bool enabled) override;
 
  private:
   MainWin& win_;

@@ -38,16 +38,18 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       files_(state.document, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
       tools_(state.document, state.settings.Drawing, state.area, host_, dialogs, events),
       editor_(state.document, state.settings.Drawing, state.settings.HighlightColour, state.area,
-              state.edit, host_, host_, events),
+              state.edit, host_, editMode_, events),
       painter_(state.document, state.settings.Display, state.area, tools_, editor_, view, dialogs,
                [this] { DocumentTouched(); }),
       undoRedo_(state.document, state.layout.Bar()),
-      frame_(host_, dialogs),
+      frame_(editMode_, view, dialogs),
       zoom_(state.layout.Bar(), view, events, state.settings,
             [this](std::string_view text) { host_.SetStatusText(text); }),
       help_(state.layout.Bar(), view, events,
             [this](std::string_view text) { host_.SetStatusText(text); },
-            [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }) {
+            [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }),
+      editMode_(state.document, state.edit, state.layout, view, zoom_, dialogs, editor_, frame_,
+                state.settings, painter_) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.
   DocumentChanges& changes = state.document.Changes;
@@ -197,7 +199,7 @@ void MainWin::ToolTextChanged(std::string_view key) {
     return;
   }
   // Outside edit mode there is no current object to jump from.
-  if (state_.edit.Active()) JumpToObject(*this, *number);
+  if (state_.edit.Active()) editMode_.JumpTo(*number);
 }
 
 void MainWin::BandReset(std::string_view name) {

@@ -25,6 +25,7 @@
 #include "shell/commands/command_id.h"
 #include "shell/context_help.h"
 #include "shell/crash_recovery.h"
+#include "shell/edit_mode.h"
 #include "shell/editor_host.h"
 #include "shell/editor_state.h"
 #include "shell/main_win_view.h"
@@ -149,6 +150,7 @@ class MainWin {
   ContextHelp& Help() { return help_; }
   EditorHost& Host() { return host_; }
   ToolStates& States() { return toolStates_; }
+  EditMode& Mode() { return editMode_; }
   MainWinView& View() { return view_; }
   UserDialogs& Dialogs() { return dialogs_; }
   EventPump& Events() { return events_; }
@@ -178,6 +180,7 @@ class MainWin {
   UndoRedoTools undoRedo_;
   EditFrame frame_;
   ZoomControls zoom_;
+  EditMode editMode_;
   ContextHelp help_;
   std::unique_ptr<DelayTimer> recoveryTimer_;
   std::unique_ptr<CrashRecovery> recovery_;

@@ -56,7 +56,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   // drawing mode.
   const Band* editBar = Bar().FindBand("Edit Bar");
   if (Bar().Checked(KeyOf(CommandId::EditMode)) || (editBar != nullptr && editBar->Visible)) {
-    LeaveEditMode(*this);
+    editMode_.Leave();
   }
   if (!commandLine.NoSubclassing) view_.InstallActivationHook();
   view_.ShowWindow();

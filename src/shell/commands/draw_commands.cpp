@@ -35,7 +35,7 @@ void ChoosePolygonFill(MainWin& win, CommandId id) {
   const DrawingObjectRef& current = win.Edit().CurrentObject();
   if (!win.Edit().Active() || current == nullptr || !current->IsPolygon()) return;
   current->Top = CodeOf(fill);
-  ShowCurrentObject(win);
+  win.Mode().ShowCurrentObject();
 }
 
 // Edit mode keeps each object's own type.
@@ -54,7 +54,7 @@ void ChooseCombineMethod(MainWin& win, CommandId id) {
   const DrawingObjectRef& current = win.Edit().CurrentObject();
   if (!win.Edit().Active() || current == nullptr) return;
   current->Method = method;
-  ShowCurrentObject(win);
+  win.Mode().ShowCurrentObject();
 }
 
 }  // namespace commands
