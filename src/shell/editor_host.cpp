@@ -3,15 +3,10 @@
 #include <string>
 
 #include "shell/area_painter.h"
-#include "shell/commands/command_table.h"
-#include "shell/edit_mode.h"
 #include "shell/main_win.h"
 #include "shell/readout_tool.h"
-#include "shell/recent_file_tools.h"
 
 namespace morvane {
-
-void EditorHost::ShowRecentFileTools() { recentTools_.Show(); }
 
 void EditorHost::Redraw() { painter_.Redraw(); }
 
@@ -30,23 +25,5 @@ void EditorHost::UpdateZoomWindow() { win_.Zoom().UpdateZoomWindow(); }
 void EditorHost::ClearZoomWindow() { win_.Zoom().ClearZoomWindow(); }
 
 bool EditorHost::PointerOverFloatingWindow() { return win_.Zoom().PointerOverFloatingWindow(); }
-
-void EditorHost::ShowCurrentObject() { morvane::ShowCurrentObject(win_); }
-
-void EditorHost::ApplyNumericalEdits() { morvane::ApplyNumericalEdits(win_); }
-
-void EditorHost::SelectObject(int16_t index) {
-  morvane::ApplyNumericalEdits(win_);
-  win_.Edit().Select(win_.Document(), index);
-  morvane::ShowCurrentObject(win_);
-}
-
-void EditorHost::ShowWarning(std::string_view text) { win_.ShowWarning(std::string(text)); }
-
-bool EditorHost::ResetEnabled() const { return win_.Bar().Enabled(KeyOf(CommandId::ResetB)); }
-
-void EditorHost::SetResetEnabled(bool enabled) {
-  win_.Bar().SetEnabled(KeyOf(CommandId::ResetB), enabled);
-}
 
 }  // namespace morvane

@@ -7,8 +7,6 @@
 
 #include "display/region.h"
 #include "editing/drawing_tools_host.h"
-#include "editing/edit_frame_host.h"
-#include "editing/edit_mode_host.h"
 #include "ports/window_feedback.h"
 
 namespace morvane {
@@ -16,7 +14,6 @@ namespace morvane {
 class AreaPainter;
 class MainWin;
 class ReadoutTool;
-class RecentFileTools;
 
 inline constexpr std::string_view kShapeTooLargeToDraw =
     "There is not enough memory to draw this shape. Undo the last change or remove objects.";
@@ -27,20 +24,12 @@ inline std::string ShapeBeyondRegionLimit(const RegionTooLarge& tooLarge) {
   return std::string(tooLarge.what()) + " Undo the last change or remove objects.";
 }
 
-class EditorHost : public DrawingToolsHost, public EditModeHost, public EditFrameHost {
+class EditorHost : public DrawingToolsHost {
  public:
-  EditorHost(MainWin& win, StatusSink& status, AreaPainter& painter, RecentFileTools& recentTools,
-             ReadoutTool& readout)
-      : win_(win),
-        status_(status),
-        painter_(painter),
-        recentTools_(recentTools),
-        readout_(readout) {}
+  EditorHost(MainWin& win, StatusSink& status, AreaPainter& painter, ReadoutTool& readout)
+      : win_(win), status_(status), painter_(painter), readout_(readout) {}
 
-  // Shows the recent files as the File menu's tools.
-  void ShowRecentFileTools();
-
-  // DrawingToolsHost, EditModeHost and EditFrameHost.
+  // DrawingToolsHost.
   void Redraw() override;
   void SetStatusText(std::string_view text) override;
   void SetReadout(std::string_view caption, ReadoutImage image) override;
@@ -49,18 +38,11 @@ class EditorHost : public DrawingToolsHost, public EditModeHost, public EditFram
   void UpdateZoomWindow() override;
   void ClearZoomWindow() override;
   bool PointerOverFloatingWindow() override;
-  void ShowCurrentObject() override;
-  void ApplyNumericalEdits() override;
-  void SelectObject(int16_t index) override;
-  void ShowWarning(std::string_view text) override;
-  bool ResetEnabled() const override;
-  void SetResetEnabled(bool enabled) override;
 
  private:
   MainWin& win_;
   StatusSink& status_;
   AreaPainter& painter_;
-  RecentFileTools& recentTools_;
   ReadoutTool& readout_;
 };
 

@@ -23,7 +23,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   state_.settings = LoadEditorSettings(store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips});
   // The Draw menu's tools show the stored preferences; the document is
   // saved as the kind last chosen.
-  ShowChoices(*this);
+  ShowChoices(state_.layout.Bar(), state_.settings);
   state_.document.FileKind = FileKindFromNumber(state_.settings.FileKind);
   LoadRecentFiles(store, state_.recent);
   recentTools_.Show();
@@ -56,7 +56,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   // drawing mode.
   const Band* editBar = Bar().FindBand("Edit Bar");
   if (Bar().Checked(KeyOf(CommandId::EditMode)) || (editBar != nullptr && editBar->Visible)) {
-    LeaveEditMode(*this);
+    editMode_.Leave();
   }
   if (!commandLine.NoSubclassing) view_.InstallActivationHook();
   view_.ShowWindow();
