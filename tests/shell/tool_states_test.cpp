@@ -16,7 +16,7 @@ TEST(ToolStatesTest, ALayoutChangeLeavesTheToolsShowingTheProgramsStates) {
   CommandBar bar = MakeBuiltInCommandBar();
   RecentFiles recent;
   RecentFileTools recentTools(recent, bar);
-  recentTools.Add("box.dat");
+  recentTools.AddRecentFile("box.dat");
   const std::string recentCaption = bar.Caption("History1");
   EditorSettings settings;
   settings.Drawing.CurrentObjectType = ObjectType::Ellipse;
