@@ -16,7 +16,7 @@ constexpr EditControl kShownBoxes[] = {EditControl::X1,           EditControl::Y
                                        EditControl::PolyX,        EditControl::PolyY};
 
 bool NumericalEditing(const MainWin& win) {
-  return win.Edit().Active() && !InGraphicalEditing(win);
+  return win.Edit().Active() && !InGraphicalEditing(win.Bar());
 }
 
 // A control of the numerical editor the user can reach now.

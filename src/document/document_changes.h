@@ -12,6 +12,8 @@
 namespace morvane {
 
 enum class DocumentChange : uint8_t {
+  Edited,    // an object changed in edit mode, or a paste joined the shape
+  Appended,  // a drawn or traced object joined the shape
   Undone,
   Redone,
   Replaced,  // New, or the empty shape an opened or restored one starts from

@@ -4,7 +4,7 @@
 
 namespace morvane {
 
-bool ConfirmSaveFirst(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
+bool ConfirmSaveFirst(ShapeDocument& document, ShapeSaver& saver, UserDialogs& dialogs,
                       std::string_view before) {
   if (document.Saved) return true;
   MessageRequest question{
@@ -17,24 +17,25 @@ bool ConfirmSaveFirst(ShapeDocument& document, DocumentHost& host, UserDialogs& 
     case MessageAnswer::Yes:
       // A save that did not complete stops the command, unless there was
       // nothing to lose.
-      return host.SaveShape() || document.DrawingObjects.empty();
+      return saver.SaveShape() || document.DrawingObjects.empty();
     default:
       return false;
   }
 }
 
-bool NewShape(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
-              SaveFirstPrompt prompt) {
-  if (prompt == SaveFirstPrompt::Ask &&
-      !ConfirmSaveFirst(document, host, dialogs, "starting a new form")) {
-    return false;
-  }
-  host.SetCaption(kUntitledCaption);
+void ClearToNewShape(ShapeDocument& document, WindowCaption& caption) {
+  caption.SetCaption(kUntitledCaption);
   document.DrawingObjects.clear();
   document.Saved = true;
   document.BelongsToCurrentFile = false;
   document.RedoObjects.clear();
   document.Changes.Notify(DocumentChange::Replaced);
+}
+
+bool NewShape(ShapeDocument& document, WindowCaption& caption, ShapeSaver& saver,
+              UserDialogs& dialogs) {
+  if (!ConfirmSaveFirst(document, saver, dialogs, "starting a new form")) return false;
+  ClearToNewShape(document, caption);
   return true;
 }
 

@@ -3,27 +3,28 @@
 
 #include <string_view>
 
-#include "document/document_host.h"
 #include "document/shape_document.h"
+#include "document/shape_saver.h"
 #include "ports/user_dialogs.h"
+#include "ports/window_feedback.h"
 
 namespace morvane {
 
 inline constexpr std::string_view kUntitledCaption = "Untitled - Morvane";
 inline constexpr std::string_view kProgramTitle = "Morvane";
 
-enum class SaveFirstPrompt { Ask, DontAsk };
-
 // Asks whether to save an unsaved shape first ("before" completes the
 // question, e.g. "starting a new form"). True when the command may go on:
 // No, or Yes with the shape saved (or nothing to lose).
-bool ConfirmSaveFirst(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
+bool ConfirmSaveFirst(ShapeDocument& document, ShapeSaver& saver, UserDialogs& dialogs,
                       std::string_view before);
 
 // Empties the document, which then belongs to no file, and tells Replaced.
+void ClearToNewShape(ShapeDocument& document, WindowCaption& caption);
+// The New command: ClearToNewShape once the user may lose the shape.
 // Returns false when the user cancelled.
-bool NewShape(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
-              SaveFirstPrompt prompt);
+bool NewShape(ShapeDocument& document, WindowCaption& caption, ShapeSaver& saver,
+              UserDialogs& dialogs);
 // Move the last object between the shape and the redo list, and tell
 // Undone or Redone; nothing happens when there is nothing to move.
 void UndoLast(ShapeDocument& document);

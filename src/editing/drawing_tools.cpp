@@ -318,8 +318,7 @@ void DrawingTools::AppendCurrentObject() {
   }
   document_.CurrentObject->Method = settings_.CurrentMethod;
   document_.DrawingObjects.push_back(document_.CurrentObject);
-  host_.Redraw();
-  host_.SetToolEnabled(DrawingTexts::kUndoTool, true);
+  document_.Changes.Notify(DocumentChange::Appended);
 }
 
 // ---- Escape ----

@@ -28,7 +28,6 @@ inline constexpr std::string_view kTwoClickHint =
 inline constexpr std::string_view kSquareHint = "Hold down shift for square";
 inline constexpr std::string_view kAxisHint = "Hold down shift for vertical and horizontal lines";
 inline constexpr std::string_view kCircleHint = "Hold down shift for circle";
-inline constexpr std::string_view kUndoTool = "Undo";
 inline constexpr std::string_view kTooManyPoints =
     "A polygon can hold at most 32767 points. This point was not added; right-click to "
     "finish the polygon.";
@@ -84,7 +83,7 @@ class DrawingTools {
   // Ends the gesture: previews hidden, the mouse let go.
   void EndGesture();
   void Cancel();
-  // Appends the finished CurrentObject and repaints.
+  // Appends the finished CurrentObject and tells the document's listeners.
   void AppendCurrentObject();
 
   ShapeDocument& document_;

@@ -12,9 +12,9 @@ enum class ReadoutImage { CoOrdinates, Radius };
 class DrawingToolsHost {
  public:
   virtual ~DrawingToolsHost() = default;
-  // Composes the document and paints it from scratch.
+  // Composes the document and paints it from scratch: what a gesture drew
+  // onto the area goes. A drawn object is told through the document instead.
   virtual void Redraw() = 0;
-  virtual void SetToolEnabled(std::string_view key, bool enabled) = 0;
   virtual void SetStatusText(std::string_view text) = 0;
   // The caption and picture of the "CoOrdinates" tool; the host refreshes its band.
   virtual void SetReadout(std::string_view caption, ReadoutImage image) = 0;

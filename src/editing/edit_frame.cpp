@@ -30,8 +30,8 @@ std::string PointItem(std::string_view x, std::string_view y) {
   return item;
 }
 
-EditFrame::EditFrame(EditFrameHost& host, UserDialogs& dialogs)
-    : host_(host), dialogs_(dialogs) {
+EditFrame::EditFrame(EditFrameHost& host, StatusSink& status, UserDialogs& dialogs)
+    : host_(host), status_(status), dialogs_(dialogs) {
   typeButtons_[numericalType_] = ButtonState::Pressed;
   combineButtons_[numericalMethod_] = ButtonState::Pressed;
   LayoutEditFrame(NumericalType());
@@ -98,11 +98,11 @@ void EditFrame::CombineButtonHover(int index, int x, int y) {
   ButtonState& state = combineButtons_[index];
   const bool left = x < 0 || x > kCombineButtonSize || y < 0 || y > kCombineButtonSize;
   if (left) {
-    host_.SetStatusText("");
+    status_.SetStatusText("");
     if (state == ButtonState::On) state = ButtonState::Off;
   } else if (state == ButtonState::Off) {
     // A pressed button shows no hover.
-    host_.SetStatusText(TooltipOf(CombineButtonControl(index)));
+    status_.SetStatusText(TooltipOf(CombineButtonControl(index)));
     state = ButtonState::On;
   }
   Changed();

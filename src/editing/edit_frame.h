@@ -14,6 +14,7 @@
 #include "editing/edit_frame_host.h"
 #include "editing/overlay.h"
 #include "ports/user_dialogs.h"
+#include "ports/window_feedback.h"
 
 namespace morvane {
 
@@ -30,7 +31,8 @@ std::string PointItem(std::string_view x, std::string_view y);
 
 class EditFrame {
  public:
-  EditFrame(EditFrameHost& host, UserDialogs& dialogs);
+  // status shows what a hovered combine button does.
+  EditFrame(EditFrameHost& host, StatusSink& status, UserDialogs& dialogs);
 
   // Called after any control's state changed, so views show it again.
   void SetChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
@@ -85,6 +87,7 @@ class EditFrame {
   bool ApplyBox(DrawingObject& object);
 
   EditFrameHost& host_;
+  StatusSink& status_;
   UserDialogs& dialogs_;
   std::function<void()> changed_;
 

@@ -1,7 +1,6 @@
-// EditFrameHost: what the numerical editor asks of the window around it.
+// EditFrameHost: what the numerical editor asks of edit mode, which
+// implements it.
 #pragma once
-
-#include <string_view>
 
 namespace morvane {
 
@@ -12,7 +11,6 @@ class EditFrameHost {
   // changes.
   virtual bool ResetEnabled() const = 0;
   virtual void SetResetEnabled(bool enabled) = 0;
-  virtual void SetStatusText(std::string_view text) = 0;
 };
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
-// EditModeHost: what graphical editing asks of the editor around it. The
-// editor's MainWin implements it; tests stand in for it.
+// EditModeHost: what graphical editing asks of the editor around it. Edit
+// mode implements it; tests stand in for it.
 #pragma once
 
 #include <cstdint>

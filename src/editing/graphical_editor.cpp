@@ -288,14 +288,18 @@ void GraphicalEditor::EndPolygonAdjustment(DrawingObject& object, bool cancelled
 void GraphicalEditor::EndCornerAdjustment(DrawingObject& object, bool cancelled, double x,
                                           double y) {
   CornerPhase = false;
-  // A click on the handle without a move keeps the corner it had.
+  // A click on the handle without a move keeps the corner it had; only the
+  // guides go.
   if (!cancelled && movedWhileArmed_) {
     const CornerBox box = OrderedBoxOf(object);
     object.RoundedRectX = RoundToInt16(x - box.Left);
     object.RoundedRectY = RoundToInt16(y - box.Top);
     object.Method = settings_.CurrentMethod;
+    TellEdited();
+  } else {
+    ClearFigures();
+    host_.Redraw();
   }
-  RedrawArea();
   OutlineHighlighted = false;
   DrawEditMarker();
 }
@@ -321,7 +325,7 @@ void GraphicalEditor::EndBoxAdjustment(DrawingObject& object, bool cancelled) {
   }
   object.Method = settings_.CurrentMethod;
   editHost_.ApplyNumericalEdits();
-  RedrawArea();
+  TellEdited();
   OutlineHighlighted = false;
   DrawEditMarker();
 }
@@ -370,9 +374,9 @@ void GraphicalEditor::Disarm() {
   MouseCaptured = false;
 }
 
-void GraphicalEditor::RedrawArea() {
+void GraphicalEditor::TellEdited() {
   ClearFigures();
-  host_.Redraw();
+  document_.Changes.Notify(DocumentChange::Edited);
 }
 
 void GraphicalEditor::ClearFigures() {

@@ -91,7 +91,8 @@ class GraphicalEditor {
   void Arm();
   void Disarm();
   void ShowPreviewOverObject();
-  void RedrawArea();
+  // The adjusted object is done: its figures go, and the document's listeners hear of it.
+  void TellEdited();
 
   void GrabAt(const DrawingObject& object, double x, double y);
   void GrabCornerHandle(const DrawingObject& object);

@@ -16,7 +16,7 @@ constexpr long kOpenDialogFlags = 2101252;  // hide read-only, file must exist, 
 }  // namespace
 
 void FileCommands::New() {
-  NewShape(context_.document, context_.host, context_.dialogs, SaveFirstPrompt::Ask);
+  NewShape(context_.document, context_.caption, *this, context_.dialogs);
 }
 
 void FileCommands::Open() {
@@ -41,7 +41,7 @@ void FileCommands::OpenAtStartUp(const std::string& path) {
   OpenShapeFile(context_, path, screenFacts_());
 }
 
-bool FileCommands::Save() { return SaveShape(context_, screenFacts_()); }
+bool FileCommands::Save() { return morvane::SaveShape(context_, screenFacts_()); }
 
 bool FileCommands::ModifyForm(const std::string& path) { return ModifyForm(path, screenFacts_()); }
 

@@ -6,18 +6,22 @@
 #include <string>
 
 #include "shapefiles/shape_file_context.h"
+#include "shapefiles/writer_settings.h"
 
 namespace morvane {
 
-class FileCommands {
+// It is the save that opening and New offer to run first.
+class FileCommands : public ShapeSaver {
  public:
   // Each command asks screenFacts once, before it starts, for the writers'
   // twips and the screen's size.
   using ScreenFacts = std::function<WriterSettings()>;
 
-  FileCommands(ShapeDocument& document, ShapeFileHost& host, UserDialogs& dialogs,
-               EventPump& events, ScreenFacts screenFacts)
-      : context_{document, host, dialogs, events}, screenFacts_(std::move(screenFacts)) {}
+  FileCommands(ShapeDocument& document, UserDialogs& dialogs, EventPump& events,
+               WindowCaption& caption, StatusSink& status, SaveProgress& progress,
+               FormBackground& background, RecentFileSink& recent, ScreenFacts screenFacts)
+      : context_{document, dialogs, events, caption, status, progress, background, recent, *this},
+        screenFacts_(std::move(screenFacts)) {}
 
   // Empties the shape after asking to save it first.
   void New();
@@ -30,6 +34,7 @@ class FileCommands {
   // The existing file named on the command line, opened as OpenPath does.
   void OpenAtStartUp(const std::string& path);
   bool Save();
+  bool SaveShape() override { return Save(); }
   // Writes the shape into the existing form path; an empty path asks for it.
   bool ModifyForm(const std::string& path);
   bool ModifyForm(const std::string& path, const WriterSettings& screen);

@@ -75,9 +75,9 @@ bool ModifyForm(ShapeFileContext& context, const std::string& path, const Writer
   }
   if (!*modified) return false;
   // Like an open, only a form that was rewritten joins the recent files.
-  context.host.AddRecentFile(*form);
+  context.recent.AddRecentFile(*form);
   document.Saved = true;
-  context.host.SetCaption(FileNameOf(*form) + " - Morvane");
+  context.caption.SetCaption(FileNameOf(*form) + " - Morvane");
   return true;
 }
 

@@ -27,21 +27,21 @@ void ApplyOpenedShape(ShapeFileContext& context, ShapeFileContent& content,
                       const std::string& path) {
   ShapeDocument& document = context.document;
   if (content.formHeader) {
-    context.host.ShowFormBackground(*content.formHeader);
+    context.background.ShowFormBackground(*content.formHeader);
   } else {
-    NewShape(document, context.host, context.dialogs, SaveFirstPrompt::DontAsk);
+    ClearToNewShape(document, context.caption);
   }
   document.DrawingObjects = std::move(content.objects);
   // Nothing of the shape before can be redone on this one.
   document.RedoObjects.clear();
   document.Saved = true;
   document.Changes.Notify(DocumentChange::Opened);
-  context.host.SetCaption(FileNameOf(path) + " - Morvane");
+  context.caption.SetCaption(FileNameOf(path) + " - Morvane");
   document.CurrentFile = path;
   document.BelongsToCurrentFile = true;
   // Only a file that opened joins the recent files: an entry that failed
   // would fail again each time it is chosen.
-  context.host.AddRecentFile(path);
+  context.recent.AddRecentFile(path);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void ApplyOpenedShape(ShapeFileContext& context, ShapeFileContent& content,
 bool OpenShapeFile(ShapeFileContext& context, const std::string& requestedPath,
                    const WriterSettings& screen) {
   ShapeDocument& document = context.document;
-  if (!ConfirmSaveFirst(document, context.host, context.dialogs, "opening")) return false;
+  if (!ConfirmSaveFirst(document, context.saver, context.dialogs, "opening")) return false;
 
   const std::string path = AbsolutePath(requestedPath);
   if (!FileExists(path)) {

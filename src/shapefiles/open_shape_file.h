@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shapefiles/shape_file_context.h"
+#include "shapefiles/writer_settings.h"
 
 namespace morvane {
 

@@ -5,6 +5,7 @@
 
 #include "document/document_commands.h"
 #include "shapefiles/file_kinds.h"
+#include "shapefiles/modify_form.h"
 #include "shapefiles/path_helpers.h"
 #include "shapefiles/save_in_progress_guard.h"
 #include "shapefiles/saving_progress.h"
@@ -88,7 +89,7 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
     name = WithDefaultExtension(chosen->path, ExtensionOfFileKind(document.FileKind));
     if (!FileExists(name)) break;
     ExistingFileAnswer answer = AskAboutExistingFile(context, name);
-    if (answer == ExistingFileAnswer::Modify) return context.host.ModifyForm(name, screen);
+    if (answer == ExistingFileAnswer::Modify) return ModifyForm(context, name, screen);
     if (answer == ExistingFileAnswer::Replace) break;
   }
 
@@ -100,9 +101,9 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
     return false;
   }
   // Only a file that now exists joins the recent files.
-  context.host.AddRecentFile(name);
+  context.recent.AddRecentFile(name);
   document.Saved = true;
-  context.host.SetCaption(FileNameOf(name) + " - Morvane");
+  context.caption.SetCaption(FileNameOf(name) + " - Morvane");
   document.CurrentFile = name;
   document.BelongsToCurrentFile = true;
   return true;

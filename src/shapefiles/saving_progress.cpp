@@ -3,19 +3,19 @@
 namespace morvane {
 
 void SavingProgress::Start(int objectCount) {
-  context_.host.ShowSaveProgress(objectCount);
-  context_.host.SetSaveProgress(0);
-  context_.host.SetStatusText("Saving...");
+  context_.progress.ShowSaveProgress(objectCount);
+  context_.progress.SetSaveProgress(0);
+  context_.status.SetStatusText("Saving...");
 }
 
 void SavingProgress::ObjectWritten(int objectsDone) {
-  context_.host.SetSaveProgress(objectsDone);
+  context_.progress.SetSaveProgress(objectsDone);
   context_.events.ProcessPendingEvents();
 }
 
 void SavingProgress::Finish() {
-  context_.host.HideSaveProgress();
-  context_.host.SetStatusText("");
+  context_.progress.HideSaveProgress();
+  context_.status.SetStatusText("");
 }
 
 }  // namespace morvane

@@ -21,10 +21,10 @@ std::string UnsavedCaption(const std::string& currentFile) {
 
 }  // namespace
 
-CrashRecovery::CrashRecovery(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
+CrashRecovery::CrashRecovery(ShapeDocument& document, WindowCaption& caption, UserDialogs& dialogs,
                              DelayTimer& timer, std::string folder)
     : document_(document),
-      host_(host),
+      caption_(caption),
       dialogs_(dialogs),
       timer_(timer),
       folder_(std::move(folder)) {}
@@ -66,7 +66,7 @@ void CrashRecovery::OfferRestore() {
 }
 
 void CrashRecovery::Restore(RecoveredShape& shape) {
-  NewShape(document_, host_, dialogs_, SaveFirstPrompt::DontAsk);
+  ClearToNewShape(document_, caption_);
   document_.DrawingObjects = std::move(shape.objects);
   // Without a file of its own the restored shape is untitled.
   document_.CurrentFile = std::move(shape.currentFile);
@@ -74,7 +74,7 @@ void CrashRecovery::Restore(RecoveredShape& shape) {
   document_.FileKind = shape.fileKind;
   document_.Saved = false;
   document_.Changes.Notify(DocumentChange::Restored);
-  host_.SetCaption(UnsavedCaption(document_.CurrentFile));
+  caption_.SetCaption(UnsavedCaption(document_.CurrentFile));
 }
 
 void CrashRecovery::DocumentTouched() {

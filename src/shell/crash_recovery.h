@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "document/document_host.h"
 #include "document/shape_document.h"
 #include "ports/delay_timer.h"
 #include "ports/user_dialogs.h"
+#include "ports/window_feedback.h"
 #include "shell/recovery_file.h"
 #include "shell/recovery_folder.h"
 
@@ -26,7 +26,7 @@ inline constexpr std::chrono::milliseconds kRecoveryDelay{3000};
 
 class CrashRecovery {
  public:
-  CrashRecovery(ShapeDocument& document, DocumentHost& host, UserDialogs& dialogs,
+  CrashRecovery(ShapeDocument& document, WindowCaption& caption, UserDialogs& dialogs,
                 DelayTimer& timer, std::string folder);
   CrashRecovery(const CrashRecovery&) = delete;
   CrashRecovery& operator=(const CrashRecovery&) = delete;
@@ -51,7 +51,7 @@ class CrashRecovery {
   void Tell(std::string text, MessageIcon icon);
 
   ShapeDocument& document_;
-  DocumentHost& host_;
+  WindowCaption& caption_;
   UserDialogs& dialogs_;
   DelayTimer& timer_;
   RecoveryFolder folder_;

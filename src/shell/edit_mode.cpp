@@ -4,7 +4,7 @@
 
 #include "shell/choices.h"
 #include "shell/commands/command_table.h"
-#include "shell/main_win.h"
+#include "shell/show_warning.h"
 
 namespace morvane {
 namespace {
@@ -35,129 +35,137 @@ bool OnAfterEditing(ModeEnabling modes) {
   return modes == ModeEnabling::DrawingOnly || modes == ModeEnabling::OnAfterEditing;
 }
 
+}  // namespace
+
+bool InGraphicalEditing(const CommandBar& bar) {
+  return bar.Caption(KeyOf(CommandId::ModeSwap)) != kOffersGraphical;
+}
+
 // Undo and Redo only when there is something to take back or bring back.
-bool Useful(const MainWin& win, CommandId id) {
-  const ShapeDocument& document = win.Document();
-  return id == CommandId::Redo ? !document.RedoObjects.empty() : !document.DrawingObjects.empty();
+bool EditMode::Useful(CommandId id) const {
+  return id == CommandId::Redo ? !document_.RedoObjects.empty()
+                               : !document_.DrawingObjects.empty();
 }
 
 // The numerical editor takes the drawing area's place, with the drawing
 // bands and tools out of the way; the way back restores them.
-void ShowEditingView(MainWin& win, bool numerical) {
-  CommandBar& bar = win.Bar();
+void EditMode::ShowEditingView(bool numerical) {
+  CommandBar& bar = layout_.Bar();
   bar.SetCaption(KeyOf(CommandId::ModeSwap),
                  std::string(numerical ? kOffersGraphical : kOffersNumerical));
   for (std::string_view band : kDrawingBands) {
-    win.Layout().SetBandToolsEnabled(band, !numerical);
+    layout_.SetBandToolsEnabled(band, !numerical);
     bar.SetBandVisible(band, !numerical);
   }
   bar.SetBandVisible(kCoOrdinatesBand, !numerical);
   for (CommandId id : kOffInNumericalEditing) bar.SetEnabled(KeyOf(id), !numerical);
-  win.View().ShowNumericalEditor(numerical);
+  view_.ShowNumericalEditor(numerical);
   if (numerical) {
-    win.Zoom().HideZoomWindow();
+    zoom_.HideZoomWindow();
   } else {
-    win.Zoom().ShowZoomWindowAsChecked();
+    zoom_.ShowZoomWindowAsChecked();
   }
 }
 
-}  // namespace
-
-void EnterEditMode(MainWin& win) {
-  ShapeDocument& document = win.Document();
-  if (!win.Edit().Begin(document)) {
-    win.Dialogs().ShowMessage({std::string(kNothingToEdit), std::string(kNothingToEditTitle),
-                               MessageIcon::Warning, MessageButtons::Ok, 1});
+void EditMode::Enter() {
+  if (!edit_.Begin(document_)) {
+    dialogs_.ShowMessage({std::string(kNothingToEdit), std::string(kNothingToEditTitle),
+                          MessageIcon::Warning, MessageButtons::Ok, 1});
     return;
   }
-  CommandBar& bar = win.Bar();
-  document.Saved = false;
+  CommandBar& bar = layout_.Bar();
+  document_.Saved = false;
   bar.SetChecked(KeyOf(CommandId::EditMode), true);
-  win.Layout().SetBandToolsEnabled(kEditBar, true);
-  if (win.Edit().ClipboardObject() == nullptr) bar.SetEnabled(KeyOf(CommandId::PasteShape), false);
+  layout_.SetBandToolsEnabled(kEditBar, true);
+  if (edit_.ClipboardObject() == nullptr) bar.SetEnabled(KeyOf(CommandId::PasteShape), false);
   bar.SetBandVisible(kEditBar, true);
-  ShowCurrentObject(win);
+  ShowCurrentObject();
   for (const CommandRow& row : CommandRows()) {
     if (OffWhileEditing(row.modes)) bar.SetEnabled(row.key, false);
   }
-  win.Layout().SetBandToolsEnabled(kToolbarsMenu, false);
+  layout_.SetBandToolsEnabled(kToolbarsMenu, false);
 }
 
-void LeaveEditMode(MainWin& win) {
-  win.Editor().CancelAdjustment();
-  ApplyNumericalEdits(win);
-  EndEditMode(win);
+void EditMode::Leave() {
+  editor_.CancelAdjustment();
+  ApplyNumericalEdits();
+  End();
 }
 
-void EndEditMode(MainWin& win) {
-  CommandBar& bar = win.Bar();
-  ToolbarLayout& layout = win.Layout();
-  if (!InGraphicalEditing(win)) ShowEditingView(win, false);
+void EditMode::End() {
+  CommandBar& bar = layout_.Bar();
+  if (!InGraphicalEditing(bar)) ShowEditingView(false);
   bar.SetChecked(KeyOf(CommandId::EditMode), false);
   for (std::string_view band : kDrawingBands) {
-    layout.SetBandToolsEnabled(band, true);
+    layout_.SetBandToolsEnabled(band, true);
     bar.SetBandVisible(band, true);
   }
   bar.SetBandVisible(kCoOrdinatesBand, true);
-  layout.SetBandToolsEnabled(kEditBar, false);
+  layout_.SetBandToolsEnabled(kEditBar, false);
   bar.SetBandVisible(kEditBar, false);
-  win.Edit().End();
+  edit_.End();
   for (const CommandRow& row : CommandRows()) {
     if (OnAfterEditing(row.modes)) bar.SetEnabled(row.key, true);
   }
-  layout.SetBandToolsEnabled(kToolbarsMenu, true);
+  layout_.SetBandToolsEnabled(kToolbarsMenu, true);
   for (const CommandRow& row : CommandRows()) {
-    if (row.modes == ModeEnabling::DrawingWhenUseful) bar.SetEnabled(row.key, Useful(win, row.id));
+    if (row.modes == ModeEnabling::DrawingWhenUseful) bar.SetEnabled(row.key, Useful(row.id));
   }
-  win.Redraw();
+  painter_.Redraw();
 }
 
-bool InGraphicalEditing(const MainWin& win) {
-  return win.Bar().Caption(KeyOf(CommandId::ModeSwap)) != kOffersGraphical;
+void EditMode::SwapEditing() {
+  editor_.CancelAdjustment();
+  ShowEditingView(InGraphicalEditing(layout_.Bar()));
+  ApplyNumericalEdits();
+  ShowCurrentObject();
 }
 
-void SwapEditingMode(MainWin& win) {
-  win.Editor().CancelAdjustment();
-  ShowEditingView(win, InGraphicalEditing(win));
-  ApplyNumericalEdits(win);
-  ShowCurrentObject(win);
-}
-
-void ShowCurrentObject(MainWin& win) {
-  EditSession& edit = win.Edit();
-  if (!edit.Select(win.Document(), edit.CurrentIndex())) return;
-  win.Bar().SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit.CurrentIndex()));
-  const DrawingObject& object = *edit.CurrentObject();
-  if (InGraphicalEditing(win)) {
-    win.Editor().RememberPolygonPoints();
+void EditMode::ShowCurrentObject() {
+  if (!edit_.Select(document_, edit_.CurrentIndex())) return;
+  CommandBar& bar = layout_.Bar();
+  bar.SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit_.CurrentIndex()));
+  const DrawingObject& object = *edit_.CurrentObject();
+  if (InGraphicalEditing(bar)) {
+    editor_.RememberPolygonPoints();
     // The type and method tools show the object's own.
-    win.ToolSettings().CurrentObjectType = object.ObjectType;
-    win.ToolSettings().CurrentMethod = object.Method;
-    ShowChoices(win);
-    win.Redraw();
-    win.Editor().DrawEditMarker();
+    settings_.Drawing.CurrentObjectType = object.ObjectType;
+    settings_.Drawing.CurrentMethod = object.Method;
+    ShowChoices(bar, settings_);
+    painter_.Redraw();
+    editor_.DrawEditMarker();
   } else {
-    win.Frame().ShowObject(object);
+    frame_.ShowObject(object);
   }
-  win.Bar().SetEnabled(KeyOf(CommandId::ResetB), false);
+  bar.SetEnabled(KeyOf(CommandId::ResetB), false);
 }
 
-void ApplyNumericalEdits(MainWin& win) {
-  EditSession& edit = win.Edit();
-  if (!edit.Select(win.Document(), edit.CurrentIndex())) return;
-  win.Frame().ApplyNumericalEdits(*edit.CurrentObject(), win.ToolSettings().PolygonFill);
+void EditMode::ApplyNumericalEdits() {
+  if (!edit_.Select(document_, edit_.CurrentIndex())) return;
+  frame_.ApplyNumericalEdits(*edit_.CurrentObject(), settings_.Drawing.PolygonFill);
 }
 
-void GoToObject(MainWin& win, int16_t index) {
-  win.Editor().CancelAdjustment();
-  ApplyNumericalEdits(win);
-  win.Edit().Select(win.Document(), index);
-  ShowCurrentObject(win);
+void EditMode::SelectObject(int16_t index) {
+  ApplyNumericalEdits();
+  edit_.Select(document_, index);
+  ShowCurrentObject();
 }
 
-void JumpToObject(MainWin& win, double number) {
-  const size_t count = win.Document().DrawingObjects.size();
-  GoToObject(win, EditSession::PositionOfTypedNumber(number, count));
+void EditMode::GoTo(int16_t index) {
+  editor_.CancelAdjustment();
+  SelectObject(index);
+}
+
+void EditMode::JumpTo(double number) {
+  GoTo(EditSession::PositionOfTypedNumber(number, document_.DrawingObjects.size()));
+}
+
+void EditMode::ShowWarning(std::string_view text) { morvane::ShowWarning(dialogs_, text); }
+
+bool EditMode::ResetEnabled() const { return layout_.Bar().Enabled(KeyOf(CommandId::ResetB)); }
+
+void EditMode::SetResetEnabled(bool enabled) {
+  layout_.Bar().SetEnabled(KeyOf(CommandId::ResetB), enabled);
 }
 
 }  // namespace morvane

@@ -11,7 +11,6 @@
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
 #include "shell/show_warning.h"
-#include "shell/tool_states.h"
 #include "support/number_text.h"
 #include "tracer/traced_shape_handover.h"
 
@@ -33,27 +32,30 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       dialogs_(dialogs),
       events_(events),
       recentTools_(state.recent, state.layout.Bar()),
+      toolStates_(state.layout.Bar(), recentTools_, state.settings, state.edit),
       readout_(state.layout.Bar()),
-      host_(*this, view, view, painter_, recentTools_, readout_),
-      files_(state.document, host_, dialogs, events, [&view] { return view.ScreenFacts(); }),
+      host_(*this, view, painter_, readout_),
+      background_(state.area),
+      files_(state.document, dialogs, events, view, view, view, background_, recentTools_,
+             [&view] { return view.ScreenFacts(); }),
       tools_(state.document, state.settings.Drawing, state.area, host_, dialogs, events),
       editor_(state.document, state.settings.Drawing, state.settings.HighlightColour, state.area,
-              state.edit, host_, host_, events),
+              state.edit, host_, editMode_, events),
       painter_(state.document, state.settings.Display, state.area, tools_, editor_, view, dialogs,
                [this] { DocumentTouched(); }),
       undoRedo_(state.document, state.layout.Bar()),
-      frame_(host_, dialogs),
+      frame_(editMode_, view, dialogs),
       zoom_(state.layout.Bar(), view, events, state.settings,
             [this](std::string_view text) { host_.SetStatusText(text); }),
       help_(state.layout.Bar(), view, events,
             [this](std::string_view text) { host_.SetStatusText(text); },
-            [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }) {
+            [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }),
+      editMode_(state.document, state.edit, state.layout, view, zoom_, dialogs, editor_, frame_,
+                state.settings, painter_) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.
   DocumentChanges& changes = state.document.Changes;
-  changes.Subscribe([&area = state.area](DocumentChange change) {
-    if (change == DocumentChange::Replaced) area.ClearBackground();
-  });
+  changes.Subscribe([this](DocumentChange change) { background_.DocumentChanged(change); });
   changes.Subscribe([this](DocumentChange) { painter_.Redraw(); });
   changes.Subscribe([this](DocumentChange change) { undoRedo_.DocumentChanged(change); });
 }
@@ -101,7 +103,7 @@ void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
   }
   if (keyCode == kDeleteKey || keyCode == kBackspaceKey) {
     // Deleting objects belongs to graphical editing; typed text keeps its keys.
-    const bool deletes = Bar().Checked(KeyOf(CommandId::EditMode)) && InGraphicalEditing(*this) &&
+    const bool deletes = Bar().Checked(KeyOf(CommandId::EditMode)) && InGraphicalEditing(Bar()) &&
                          !textFieldFocused_;
     if (deletes && Bar().Enabled(KeyOf(CommandId::DeleteB))) RunCommand(CommandId::DeleteB);
     return;
@@ -183,7 +185,7 @@ void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   if (painter_.ResizeLocked()) return;
   Redraw();
   // The repaint took the current object's marker with it.
-  if (state_.edit.Active() && !editor_.DrawingInProgress && InGraphicalEditing(*this)) {
+  if (state_.edit.Active() && !editor_.DrawingInProgress && InGraphicalEditing(Bar())) {
     editor_.DrawEditMarker();
   }
 }
@@ -197,12 +199,12 @@ void MainWin::ToolTextChanged(std::string_view key) {
     return;
   }
   // Outside edit mode there is no current object to jump from.
-  if (state_.edit.Active()) JumpToObject(*this, *number);
+  if (state_.edit.Active()) editMode_.JumpTo(*number);
 }
 
 void MainWin::BandReset(std::string_view name) {
   // A reset to the built-in band cannot fail.
-  (void)ChangeLayoutKeepingToolStates(*this, [&] {
+  (void)toolStates_.ChangeLayout([&] {
     state_.layout.ResetBand(name);
     zoom_.BandRestored();
     return Status::Ok();
@@ -218,12 +220,11 @@ bool MainWin::ReadTracedEdges(std::vector<PolyPoint>& tracerPoints, CombineMetho
     ShowWarning(added.message());
     return false;
   }
-  Redraw();
-  Bar().SetEnabled(KeyOf(CommandId::Undo), true);
+  state_.document.Changes.Notify(DocumentChange::Appended);
   return true;
 }
 
-// The rectangle fill redraws and enables Undo once, after its last rectangle.
+// The rectangle fill tells its rectangles once, after its last one.
 bool MainWin::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom,
                                    CombineMethod method) {
   const Status added = AppendRectFillRectangle(state_.document, left, top, right, bottom, method);

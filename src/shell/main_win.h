@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/area_background.h"
 #include "display/display_preferences.h"
 #include "editing/drawing_tools.h"
 #include "editing/edit_frame.h"
@@ -25,12 +26,14 @@
 #include "shell/commands/command_id.h"
 #include "shell/context_help.h"
 #include "shell/crash_recovery.h"
+#include "shell/edit_mode.h"
 #include "shell/editor_host.h"
 #include "shell/editor_state.h"
 #include "shell/main_win_view.h"
 #include "shell/readout_tool.h"
 #include "shell/recent_file_tools.h"
 #include "shell/settings_keeper.h"
+#include "shell/tool_states.h"
 #include "shell/undo_redo_tools.h"
 #include "shell/zoom_controls.h"
 
@@ -147,6 +150,8 @@ class MainWin {
   ZoomControls& Zoom() { return zoom_; }
   ContextHelp& Help() { return help_; }
   EditorHost& Host() { return host_; }
+  ToolStates& States() { return toolStates_; }
+  EditMode& Mode() { return editMode_; }
   MainWinView& View() { return view_; }
   UserDialogs& Dialogs() { return dialogs_; }
   EventPump& Events() { return events_; }
@@ -166,8 +171,10 @@ class MainWin {
   bool textFieldFocused_ = false;
   SettingsKeeper settingsKeeper_;
   RecentFileTools recentTools_;
+  ToolStates toolStates_;
   ReadoutTool readout_;
   EditorHost host_;
+  AreaBackground background_;
   FileCommands files_;
   DrawingTools tools_;
   GraphicalEditor editor_;
@@ -175,6 +182,7 @@ class MainWin {
   UndoRedoTools undoRedo_;
   EditFrame frame_;
   ZoomControls zoom_;
+  EditMode editMode_;
   ContextHelp help_;
   std::unique_ptr<DelayTimer> recoveryTimer_;
   std::unique_ptr<CrashRecovery> recovery_;

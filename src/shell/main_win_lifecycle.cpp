@@ -17,13 +17,13 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   state_.document.Saved = true;
   painter_.LockResize(true);
   // The empty shape at start-up is the one New makes: the same caption.
-  host_.SetCaption(kUntitledCaption);
+  view_.SetCaption(kUntitledCaption);
 
   const WriterSettings screen = view_.ScreenFacts();
   state_.settings = LoadEditorSettings(store, {screen.ScreenWidthTwips, screen.ScreenHeightTwips});
   // The Draw menu's tools show the stored preferences; the document is
   // saved as the kind last chosen.
-  ShowChoices(*this);
+  ShowChoices(state_.layout.Bar(), state_.settings);
   state_.document.FileKind = FileKindFromNumber(state_.settings.FileKind);
   LoadRecentFiles(store, state_.recent);
   recentTools_.Show();
@@ -56,7 +56,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   // drawing mode.
   const Band* editBar = Bar().FindBand("Edit Bar");
   if (Bar().Checked(KeyOf(CommandId::EditMode)) || (editBar != nullptr && editBar->Visible)) {
-    LeaveEditMode(*this);
+    editMode_.Leave();
   }
   if (!commandLine.NoSubclassing) view_.InstallActivationHook();
   view_.ShowWindow();
@@ -83,7 +83,7 @@ void MainWin::OpenCommandLineFile(const std::string& fileName) {
 
 bool MainWin::QueryClose() {
   if (state_.document.SaveInProgress) return false;
-  if (!ConfirmSaveFirst(state_.document, host_, dialogs_, "exiting")) return false;
+  if (!ConfirmSaveFirst(state_.document, files_, dialogs_, "exiting")) return false;
   if (!state_.stored.deleted && state_.stored.store != nullptr) {
     SettingsStore& store = *state_.stored.store;
     state_.settings.FileKind = NumberOfFileKind(state_.document.FileKind);
@@ -103,7 +103,7 @@ bool MainWin::QueryClose() {
 
 void MainWin::EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string folder) {
   recoveryTimer_ = std::move(timer);
-  recovery_ = std::make_unique<CrashRecovery>(state_.document, host_, dialogs_, *recoveryTimer_,
+  recovery_ = std::make_unique<CrashRecovery>(state_.document, view_, dialogs_, *recoveryTimer_,
                                               std::move(folder));
 }
 

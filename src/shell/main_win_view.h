@@ -10,6 +10,7 @@
 #include "ports/screen_reader.h"
 #include "ports/settings_store.h"
 #include "ports/window_feedback.h"
+#include "shapefiles/shape_file_ports.h"
 #include "shapefiles/writer_settings.h"
 #include "shell/help_window.h"
 
@@ -22,12 +23,12 @@ class SnapGrid;
 class UpgradeWizard;
 struct TryWindowScene;
 
-class MainWinView : public WindowCaption, public StatusSink, public HelpWindow {
+class MainWinView : public WindowCaption,
+                    public StatusSink,
+                    public SaveProgress,
+                    public HelpWindow {
  public:
   ~MainWinView() override = default;
-  virtual void ShowSaveProgress(int maximum) = 0;
-  virtual void SetSaveProgress(int value) = 0;
-  virtual void HideSaveProgress() = 0;
   // The drawing area's persistent image, background or window region changed.
   virtual void DrawingAreaChanged() = 0;
   // The previews or the gesture layer changed.

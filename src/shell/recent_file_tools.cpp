@@ -20,7 +20,7 @@ void RecentFileTools::Show() {
   }
 }
 
-void RecentFileTools::Add(const std::string& path) {
+void RecentFileTools::AddRecentFile(const std::string& path) {
   recent_.AddRecentFile(path);
   Show();
 }

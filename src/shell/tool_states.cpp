@@ -4,7 +4,6 @@
 
 #include "shell/choices.h"
 #include "shell/commands/command_table.h"
-#include "shell/main_win.h"
 
 namespace morvane {
 namespace {
@@ -15,18 +14,18 @@ constexpr CommandId kUndoRedo[] = {CommandId::Undo, CommandId::Redo};
 
 }  // namespace
 
-Status ChangeLayoutKeepingToolStates(MainWin& win, const std::function<Status()>& change) {
+Status ToolStates::ChangeLayout(const std::function<Status()>& change) {
   bool enabled[std::size(kUndoRedo)];
   for (size_t index = 0; index < std::size(kUndoRedo); ++index) {
-    enabled[index] = win.Bar().Enabled(KeyOf(kUndoRedo[index]));
+    enabled[index] = bar_.Enabled(KeyOf(kUndoRedo[index]));
   }
   Status changed = change();
-  win.Host().ShowRecentFileTools();
-  ShowChoices(win);
-  win.Bar().SetChecked(KeyOf(CommandId::EditMode), win.Edit().Active());
-  win.Bar().SetChecked(KeyOf(CommandId::PreviewClipped), win.Display().PreviewClipped);
+  recentTools_.Show();
+  ShowChoices(bar_, settings_);
+  bar_.SetChecked(KeyOf(CommandId::EditMode), edit_.Active());
+  bar_.SetChecked(KeyOf(CommandId::PreviewClipped), settings_.Display.PreviewClipped);
   for (size_t index = 0; index < std::size(kUndoRedo); ++index) {
-    win.Bar().SetEnabled(KeyOf(kUndoRedo[index]), enabled[index]);
+    bar_.SetEnabled(KeyOf(kUndoRedo[index]), enabled[index]);
   }
   return changed;
 }

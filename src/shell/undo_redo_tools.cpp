@@ -8,6 +8,11 @@ void UndoRedoTools::DocumentChanged(DocumentChange change) {
   const std::string_view undo = KeyOf(CommandId::Undo);
   const std::string_view redo = KeyOf(CommandId::Redo);
   switch (change) {
+    case DocumentChange::Edited:
+      break;
+    case DocumentChange::Appended:
+      bar_.SetEnabled(undo, true);
+      break;
     case DocumentChange::Undone:
       if (document_.DrawingObjects.empty()) bar_.SetEnabled(undo, false);
       bar_.SetEnabled(redo, true);

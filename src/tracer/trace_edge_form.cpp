@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "display/background_picture.h"
-#include "shell/commands/command_table.h"
 #include "shell/layout_file.h"
 #include "shell/main_win.h"
 #include "support/file_io.h"
@@ -186,8 +185,7 @@ FillNext TraceEdgeForm::AddRectFillRectangle(int16_t left, int16_t top, int16_t 
 }
 
 void TraceEdgeForm::RectangleFillFinished() {
-  win_.Redraw();
-  win_.Bar().SetEnabled(KeyOf(CommandId::Undo), true);
+  win_.Document().Changes.Notify(DocumentChange::Appended);
 }
 
 }  // namespace morvane

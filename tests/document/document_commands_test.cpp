@@ -7,14 +7,14 @@
 
 #include "support/document_change_log.h"
 #include "support/drawing_objects.h"
-#include "support/fake_document_host.h"
+#include "support/fake_shape_file_ports.h"
 #include "support/fake_user_dialogs.h"
 
 namespace morvane {
 namespace {
 
 using Changes = std::vector<DocumentChange>;
-using testing::FakeDocumentHost;
+using testing::FakeDocumentPorts;
 using testing::FakeUserDialogs;
 using testing::MakeRectangle;
 
@@ -22,7 +22,7 @@ class DocumentCommandsTest : public ::testing::Test {
  protected:
   ShapeDocument document;
   testing::DocumentChangeLog log{document};
-  FakeDocumentHost host;
+  FakeDocumentPorts ports;
   FakeUserDialogs dialogs;
 };
 
@@ -78,7 +78,7 @@ TEST_F(DocumentCommandsTest, ListenersHearOfAChangeOnceEveryFieldIsSet) {
   });
   UndoLast(document);
   RedoLast(document);
-  EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::DontAsk));
+  ClearToNewShape(document, ports);
   EXPECT_EQ(seen, (std::vector<std::string>{"0 drawn, 2 to redo", "1 drawn, 1 to redo",
                                             "0 drawn, 0 to redo, saved"}));
 }
@@ -89,11 +89,11 @@ TEST_F(DocumentCommandsTest, NewOnASavedShapeAsksNothingAndKeepsTheFile) {
   document.CurrentFile = "/shapes/a.dat";
   document.FileKind = FileKind::DataFile;
 
-  EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::Ask));
+  EXPECT_TRUE(NewShape(document, ports, ports, dialogs));
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(document.DrawingObjects.empty());
   EXPECT_TRUE(document.RedoObjects.empty());
-  EXPECT_EQ(host.caption, "Untitled - Morvane");
+  EXPECT_EQ(ports.caption, "Untitled - Morvane");
   EXPECT_EQ(log.changes, Changes{DocumentChange::Replaced});
   EXPECT_EQ(document.CurrentFile, "/shapes/a.dat");
   EXPECT_EQ(document.FileKind, FileKind::DataFile);
@@ -118,13 +118,13 @@ TEST_F(DocumentCommandsTest, NewAsksToSaveFirstAndFollowsTheAnswer) {
     changed.DrawingObjects = {MakeRectangle(0, 0, 1, 1)};
     changed.RedoObjects = {MakeRectangle(0, 0, 2, 2)};
     changed.Saved = false;
-    FakeDocumentHost caseHost;
-    caseHost.caption = "a.frm - Morvane";
-    caseHost.onSave = [&] { return c.saveSucceeds; };
+    FakeDocumentPorts casePorts;
+    casePorts.caption = "a.frm - Morvane";
+    casePorts.onSave = [&] { return c.saveSucceeds; };
     FakeUserDialogs caseDialogs;
     caseDialogs.answers = {c.answer};
 
-    EXPECT_EQ(NewShape(changed, caseHost, caseDialogs, SaveFirstPrompt::Ask), c.emptied);
+    EXPECT_EQ(NewShape(changed, casePorts, casePorts, caseDialogs), c.emptied);
     ASSERT_EQ(caseDialogs.messages.size(), 1u);
     const MessageRequest& question = caseDialogs.messages[0];
     EXPECT_EQ(question.text,
@@ -134,25 +134,25 @@ TEST_F(DocumentCommandsTest, NewAsksToSaveFirstAndFollowsTheAnswer) {
     EXPECT_EQ(question.icon, MessageIcon::Question);
     EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(question.defaultButton, 3);
-    EXPECT_EQ(caseHost.saveRequests, c.saves);
+    EXPECT_EQ(casePorts.saveRequests, c.saves);
     EXPECT_EQ(changed.DrawingObjects.empty(), c.emptied);
     EXPECT_EQ(changed.RedoObjects.empty(), c.emptied);
-    EXPECT_EQ(caseHost.caption, c.emptied ? "Untitled - Morvane" : "a.frm - Morvane");
+    EXPECT_EQ(casePorts.caption, c.emptied ? "Untitled - Morvane" : "a.frm - Morvane");
   }
 }
 
 TEST_F(DocumentCommandsTest, NewGoesOnWhenAnUnsavedShapeHasNothingToLose) {
   document.Saved = false;
-  host.onSave = [] { return false; };
+  ports.onSave = [] { return false; };
   dialogs.answers = {MessageAnswer::Yes};
-  EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::Ask));
+  EXPECT_TRUE(NewShape(document, ports, ports, dialogs));
   EXPECT_TRUE(document.Saved);
 }
 
-TEST_F(DocumentCommandsTest, NewWithoutPromptNeverAsks) {
+TEST_F(DocumentCommandsTest, ClearingToANewShapeNeverAsks) {
   document.DrawingObjects = {MakeRectangle(0, 0, 1, 1)};
   document.Saved = false;
-  EXPECT_TRUE(NewShape(document, host, dialogs, SaveFirstPrompt::DontAsk));
+  ClearToNewShape(document, ports);
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(document.DrawingObjects.empty());
 }

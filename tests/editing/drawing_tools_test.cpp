@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/document_change_log.h"
 #include "support/drawing_objects.h"
 #include "support/fake_drawing_tools_host.h"
 #include "support/fake_event_pump.h"
@@ -21,6 +22,10 @@ constexpr MouseButton kRight = MouseButton::Right;
 constexpr MouseButton kMiddle = MouseButton::Middle;
 constexpr KeyModifiers kNoKeys = KeyModifiers::None;
 constexpr KeyModifiers kShift = KeyModifiers::Shift;
+
+// A finished object is told once as Appended (the repaint and the Undo tool
+// follow that); the host's repaints only take away what a gesture drew.
+const std::vector<DocumentChange> kAppended{DocumentChange::Appended};
 
 class DrawingToolsTest : public ::testing::Test, public testing::PointerScript<DrawingTools> {
  protected:
@@ -44,6 +49,7 @@ class DrawingToolsTest : public ::testing::Test, public testing::PointerScript<D
   const DrawingObject& Last() const { return *document.DrawingObjects.back(); }
 
   ShapeDocument document;
+  testing::DocumentChangeLog told{document};
   DrawingToolSettings settings;
   DrawingArea area;
   FakeDrawingToolsHost host;
@@ -65,8 +71,8 @@ TEST_F(DrawingToolsTest, TwoClickRectangleIsAppendedRedrawnAndUndoable) {
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
   EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 10, 10, 40, 30, CombineMethod::Xor));
   EXPECT_EQ(document.DrawingObjects.back(), document.CurrentObject);
-  EXPECT_EQ(host.redraws, 1);
-  EXPECT_TRUE(host.toolEnabled["Undo"]);
+  EXPECT_EQ(told.changes, kAppended);
+  EXPECT_EQ(host.redraws, 0);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_FALSE(tools.Overlay().Preview.Visible);
   EXPECT_EQ(host.captures, (std::vector<bool>{true, false}));
@@ -110,6 +116,7 @@ TEST_F(DrawingToolsTest, BoxesComeFromThePreview) {
     SCOPED_TRACE(c.name);
     document.DrawingObjects.clear();
     host.redraws = 0;
+    told.changes.clear();
     settings.CurrentObjectType = c.type;
     settings.Style = c.style;
     settings.CenterCircles = c.centerCircles;
@@ -123,10 +130,12 @@ TEST_F(DrawingToolsTest, BoxesComeFromThePreview) {
     if (!c.made) {
       EXPECT_TRUE(document.DrawingObjects.empty());
       EXPECT_EQ(host.redraws, 0);
+      EXPECT_TRUE(told.changes.empty());
       continue;
     }
     ASSERT_EQ(document.DrawingObjects.size(), 1u);
     EXPECT_EQ(Last(), *MakeBox(c.type, c.left, c.top, c.right, c.bottom));
+    EXPECT_EQ(told.changes, kAppended);
   }
 }
 
@@ -216,7 +225,8 @@ TEST_F(DrawingToolsTest, RoundedRectangleChoosesItsCornerAfterTheBox) {
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
   EXPECT_EQ(Last(),
             *MakeBox(ObjectType::RoundedRectangle, 0, 0, 21, 40, CombineMethod::Or, 10, 20));
-  EXPECT_EQ(host.redraws, 1);
+  EXPECT_EQ(told.changes, kAppended);
+  EXPECT_EQ(host.redraws, 0);
 }
 
 TEST_F(DrawingToolsTest, CornerGuidesChangeOnlyWhenTheCornerPointDoes) {
@@ -271,6 +281,7 @@ TEST_F(DrawingToolsTest, RoundedRectangleCancels) {
   EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
   EXPECT_EQ(host.redraws, 1);
   EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_TRUE(told.changes.empty());
   EXPECT_EQ(host.captures.back(), false);
 }
 
@@ -299,8 +310,8 @@ TEST_F(DrawingToolsTest, TwoClickPolygonPlacesPointsAndRightClickFinishes) {
   EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
   EXPECT_FALSE(tools.Overlay().PolyPreview.Visible);
   EXPECT_FALSE(tools.DrawingInProgress);
-  EXPECT_EQ(host.redraws, 1);
-  EXPECT_TRUE(host.toolEnabled["Undo"]);
+  EXPECT_EQ(told.changes, kAppended);
+  EXPECT_EQ(host.redraws, 0);
 }
 
 TEST_F(DrawingToolsTest, ClickDragPolygonTakesTwoPointsFromItsFirstClick) {
@@ -351,6 +362,7 @@ TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
   EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
   EXPECT_EQ(host.redraws, 1);
   EXPECT_TRUE(document.DrawingObjects.empty());
+  EXPECT_TRUE(told.changes.empty());
 }
 
 // ---- Escape ----
@@ -512,7 +524,9 @@ TEST_F(DrawingToolsTest, FullDocumentRefusesAnotherObject) {
   EXPECT_EQ(dialogs.messages[0].title, "Morvane");
   EXPECT_NE(dialogs.messages[0].text.find("32767 objects"), std::string::npos);
   EXPECT_FALSE(tools.DrawingInProgress);
-  EXPECT_FALSE(host.toolEnabled.contains("Undo"));
+  // The gesture's figures go; the shape itself did not change.
+  EXPECT_EQ(host.redraws, 1);
+  EXPECT_TRUE(told.changes.empty());
 }
 
 TEST_F(DrawingToolsTest, FullPolygonRefusesAnotherPoint) {

@@ -29,7 +29,7 @@ class EditFrameTest : public ::testing::Test {
 
   FakeEditFrameHost host;
   FakeUserDialogs dialogs;
-  EditFrame frame{host, dialogs};
+  EditFrame frame{host, host, dialogs};
 };
 
 TEST_F(EditFrameTest, StartsWithTheRectangleAndOrButtonsPressed) {
@@ -337,7 +337,7 @@ TEST_F(EditFrameTest, AppliesTheChosenFillModeOrElseTheCheckedTool) {
   EXPECT_EQ(polygon->Top, CodeOf(FillMode::Alternate));
 
   // A frame that never showed a polygon has neither option selected.
-  EditFrame fresh(host, dialogs);
+  EditFrame fresh(host, host, dialogs);
   EXPECT_EQ(fresh.Fill(), std::nullopt);
   fresh.ApplyNumericalEdits(*polygon, FillMode::Winding);
   EXPECT_EQ(polygon->Top, CodeOf(FillMode::Winding));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editing/drawing_geometry.h"
+#include "support/document_change_log.h"
 #include "support/drawing_objects.h"
 #include "support/fake_drawing_tools_host.h"
 #include "support/fake_event_pump.h"
@@ -25,6 +26,10 @@ constexpr KeyModifiers kNoKeys = KeyModifiers::None;
 constexpr KeyModifiers kShift = KeyModifiers::Shift;
 constexpr Colour kPen = 0x00FF00;
 constexpr Colour kHighlight = 0x0000FF;
+
+// An adjusted object is told once as Edited, and the repaint follows that;
+// the host's repaints only take away what a gesture drew.
+const std::vector<DocumentChange> kEdited{DocumentChange::Edited};
 
 // Stands in for the editor around graphical editing, and loads an object
 // the way its ShowCurrentObject does.
@@ -81,6 +86,7 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
     session.Begin(document);
     editHost.ShowCurrentObject();
     host.redraws = 0;
+    told.changes.clear();
     editHost.shows = 0;
   }
   const DrawingObject& Current() const { return *session.CurrentObject(); }
@@ -100,6 +106,7 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
   const std::vector<OverlayFigure>& Transient() const { return editor.Overlay().Transient; }
 
   ShapeDocument document;
+  testing::DocumentChangeLog told{document};
   DrawingToolSettings settings;
   Colour highlight = kHighlight;
   DrawingArea area;
@@ -179,7 +186,8 @@ TEST_F(GraphicalEditorTest, DraggedSidesAndMovesApplyThePreviewBox) {
     EXPECT_FALSE(editor.DrawingInProgress);
     EXPECT_FALSE(editor.DragWhole || editor.DragLeftSide || editor.DragRightSide);
     EXPECT_FALSE(editor.Overlay().Preview.Visible);
-    EXPECT_EQ(host.redraws, 1);
+    EXPECT_EQ(told.changes, kEdited);
+    EXPECT_EQ(host.redraws, 0);
     EXPECT_EQ(host.captures.back(), false);
   }
   EXPECT_EQ(editHost.numericalApplies, 7);
@@ -213,7 +221,8 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   EXPECT_EQ(Current().RoundedRectY, 25);
   EXPECT_TRUE(layer.empty());
   EXPECT_FALSE(editor.CornerPhase);
-  EXPECT_EQ(host.redraws, 1);
+  EXPECT_EQ(told.changes, kEdited);
+  EXPECT_EQ(host.redraws, 0);
 
   Click(49, 24);  // on the handle without a move: the corner stays
   EXPECT_EQ(Current().RoundedRectX, 50);
@@ -223,6 +232,9 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   Click(10, 10, kRight);  // cancelled
   EXPECT_EQ(Current().RoundedRectX, 50);
   EXPECT_FALSE(editor.DrawingInProgress);
+  // Both only took the guides away: a repaint each, and no edit told.
+  EXPECT_EQ(host.redraws, 2);
+  EXPECT_EQ(told.changes, kEdited);
 }
 
 TEST_F(GraphicalEditorTest, ShrinkingARoundedRectangleShrinksItsCorner) {
@@ -251,11 +263,13 @@ TEST_F(GraphicalEditorTest, RightButtonAndEscapeCancelASideDrag) {
     EXPECT_EQ(editor.Overlay().Preview.Left, 10);
     EXPECT_EQ(editor.Overlay().Preview.Width, 40);
     EXPECT_EQ(host.redraws, 0);
+    EXPECT_TRUE(told.changes.empty());
     // The next grab moves only what it grabs.
     Adjust(10, 25, 20, 25);
     EXPECT_EQ(Current(), *MakeRectangle(20, 10, 50, 40));
     *session.CurrentObject() = *MakeRectangle(10, 10, 50, 40);
     host.redraws = 0;
+    told.changes.clear();
   }
   EXPECT_EQ(events.pumps, 1);
   editor.EscapePressed();  // nothing armed

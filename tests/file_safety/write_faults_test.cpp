@@ -18,7 +18,7 @@
 #include "shapefiles/shape_file_writer.h"
 #include "shell/memory_settings_store.h"
 #include "support/drawing_objects.h"
-#include "support/fake_document_host.h"
+#include "support/fake_shape_file_ports.h"
 #include "support/fake_user_dialogs.h"
 #include "support/file_size_limit.h"
 #include "support/headless_editor.h"
@@ -78,10 +78,10 @@ std::string FormOfShape() {
 // question; the last message shown, or "" when none was.
 struct ShapeFileCommand {
   ShapeDocument document;
-  testing::FakeShapeFileHost host;
+  testing::FakeShapeFilePorts ports;
   testing::FakeUserDialogs dialogs;
   testing::FakeEventPump events;
-  ShapeFileContext context{document, host, dialogs, events};
+  ShapeFileContext context = ports.ContextFor(document, dialogs, events);
 
   ShapeFileCommand() {
     document.DrawingObjects = Shape();

@@ -141,13 +141,13 @@ TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvent
 
   EXPECT_TRUE(document.Saved);
   EXPECT_FALSE(document.SaveInProgress);
-  EXPECT_EQ(host.caption, "form.frm - Morvane");
-  EXPECT_EQ(host.recentFiles, std::vector<std::string>{Form()});
+  EXPECT_EQ(ports.caption, "form.frm - Morvane");
+  EXPECT_EQ(ports.recentFiles, std::vector<std::string>{Form()});
   EXPECT_EQ(document.CurrentFile, "/shapes/last.dat");
   EXPECT_EQ(document.FileKind, FileKind::DataFile);
-  EXPECT_EQ(host.progress, (std::vector<std::string>{"show 3", "value 0", "value 1", "value 2",
+  EXPECT_EQ(ports.progress, (std::vector<std::string>{"show 3", "value 0", "value 1", "value 2",
                                                      "value 3", "hide"}));
-  EXPECT_EQ(host.statusTexts, (std::vector<std::string>{"Saving...", ""}));
+  EXPECT_EQ(ports.statusTexts, (std::vector<std::string>{"Saving...", ""}));
   EXPECT_EQ(events.pumps, 3);
 }
 
@@ -357,7 +357,7 @@ TEST_F(ModifyFormTest, TheUserChoosesTheFormWhenNoneIsGiven) {
   EXPECT_EQ(request.defaultExtension, ".frm");
   EXPECT_EQ(request.initialName, "/shapes/last.frm");
   EXPECT_EQ(request.flags, 2134020);
-  EXPECT_TRUE(host.recentFiles.empty());
+  EXPECT_TRUE(ports.recentFiles.empty());
   EXPECT_FALSE(document.Saved);
 
   folder.Write("form.frm", Joined(kUserForm));
@@ -413,7 +413,7 @@ TEST_F(ModifyFormTest, AFailureLeavesTheFormAsItWas) {
     EXPECT_EQ(folder.Listing(), "form.frm") << test.name;
     EXPECT_FALSE(document.SaveInProgress);
     EXPECT_FALSE(document.Saved);
-    EXPECT_EQ(host.caption, "");
+    EXPECT_EQ(ports.caption, "");
     if (test.cause.empty()) {
       EXPECT_EQ(dialogs.messages.back().text, kReplaceQuestion) << test.name;
       continue;

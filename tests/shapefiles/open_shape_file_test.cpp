@@ -33,15 +33,15 @@ class OpenShapeFileTest : public testing::ShapeFileCommandsTest {
   void SetUp() override {
     document.DrawingObjects = {previous};
     document.CurrentFile = "/shapes/previous.frm";
-    host.caption = "previous.frm - Morvane";
+    ports.caption = "previous.frm - Morvane";
   }
 
   void ExpectUnchanged() {
     EXPECT_EQ(document.DrawingObjects, DrawingObjectList{previous});
     EXPECT_EQ(document.CurrentFile, "/shapes/previous.frm");
-    EXPECT_EQ(host.caption, "previous.frm - Morvane");
+    EXPECT_EQ(ports.caption, "previous.frm - Morvane");
     EXPECT_TRUE(changes.changes.empty());
-    EXPECT_TRUE(host.formBackgrounds.empty());
+    EXPECT_TRUE(ports.formBackgrounds.empty());
   }
 };
 
@@ -62,7 +62,7 @@ TEST_F(OpenShapeFileTest, ASourceFileReplacesTheShapeAndClearsTheBackground) {
   EXPECT_EQ(document.FileKind, FileKind::Cpp);
   EXPECT_TRUE(document.Saved);
   EXPECT_EQ(document.CurrentFile, folder.Path("a.cpp"));
-  EXPECT_EQ(host.caption, "a.cpp - Morvane");
+  EXPECT_EQ(ports.caption, "a.cpp - Morvane");
   EXPECT_EQ(changes.changes, kReplacedThenOpened);
   EXPECT_TRUE(document.RedoObjects.empty());
 }
@@ -74,9 +74,9 @@ TEST_F(OpenShapeFileTest, AFormDrawsItsOutlineAsBackgroundAndReadsToEndFunction)
   EXPECT_EQ(document.FileKind, FileKind::VisualBasic4);
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
   EXPECT_EQ(document.DrawingObjects[0]->ObjectType, ObjectType::Ellipse);
-  ASSERT_EQ(host.formBackgrounds.size(), 1u);
-  ASSERT_EQ(host.formBackgrounds[0].steps.size(), 1u);
-  EXPECT_EQ(host.formBackgrounds[0].steps[0],
+  ASSERT_EQ(ports.formBackgrounds.size(), 1u);
+  ASSERT_EQ(ports.formBackgrounds[0].steps.size(), 1u);
+  EXPECT_EQ(ports.formBackgrounds[0].steps[0],
             (FormOutlineStep{FormOutlineStep::Kind::FormSize, 0, 0, 200, 100}));
   EXPECT_EQ(changes.changes, std::vector<DocumentChange>{DocumentChange::Opened});
 }
@@ -123,15 +123,15 @@ TEST_F(OpenShapeFileTest, AFileWithoutMarkerOpensAsAnEmptyShape) {
   EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.pas"), screen));
   EXPECT_TRUE(document.DrawingObjects.empty());
   EXPECT_EQ(changes.changes, kReplacedThenOpened);
-  EXPECT_EQ(host.caption, "plain.pas - Morvane");
+  EXPECT_EQ(ports.caption, "plain.pas - Morvane");
 
   // A form keeps its drawn outline.
   folder.Write("plain.frm", "VERSION 5.00\r\nBegin VB.Form F\r\n   ClientHeight = 150\r\n"
                             "   ClientWidth = 300\r\nEnd\r\n'!0,20,10,110,70,0,0,1\r\n");
   EXPECT_TRUE(OpenShapeFile(context, folder.Path("plain.frm"), screen));
   EXPECT_TRUE(document.DrawingObjects.empty());
-  ASSERT_EQ(host.formBackgrounds.size(), 1u);
-  EXPECT_EQ(host.formBackgrounds[0].steps.size(), 1u);
+  ASSERT_EQ(ports.formBackgrounds.size(), 1u);
+  EXPECT_EQ(ports.formBackgrounds[0].steps.size(), 1u);
   EXPECT_EQ(document.CurrentFile, folder.Path("plain.frm"));
 }
 

@@ -55,10 +55,10 @@ TEST_F(SaveShapeTest, ASaveWritesTheFilesAndMarksTheShapeSaved) {
   EXPECT_TRUE(document.Saved);
   EXPECT_FALSE(document.SaveInProgress);
   EXPECT_EQ(document.CurrentFile, folder.Path("shape.frm"));
-  EXPECT_EQ(host.caption, "shape.frm - Morvane");
-  EXPECT_EQ(host.recentFiles, std::vector<std::string>{folder.Path("shape.frm")});
-  EXPECT_EQ(host.progress, (std::vector<std::string>{"show 2", "value 0", "value 1", "value 2", "hide"}));
-  EXPECT_EQ(host.statusTexts, (std::vector<std::string>{"Saving...", ""}));
+  EXPECT_EQ(ports.caption, "shape.frm - Morvane");
+  EXPECT_EQ(ports.recentFiles, std::vector<std::string>{folder.Path("shape.frm")});
+  EXPECT_EQ(ports.progress, (std::vector<std::string>{"show 2", "value 0", "value 1", "value 2", "hide"}));
+  EXPECT_EQ(ports.statusTexts, (std::vector<std::string>{"Saving...", ""}));
   EXPECT_EQ(events.pumps, 2);
   EXPECT_EQ(document.ShapeExtentX, 110);
   EXPECT_EQ(document.ShapeExtentY, 70);
@@ -92,11 +92,19 @@ TEST_F(SaveShapeTest, AnExistingFormCanBeReplacedModifiedOrAnotherNameChosen) {
   EXPECT_EQ(document.FileKind, FileKind::VisualBasic4);
   EXPECT_EQ(folder.Read("shape.frm"), "old");
 
+  // Modify keeps the user's form and adds the shape's code to it.
+  const std::string form =
+      "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"F\"\r\nEnd\r\n"
+      "Attribute VB_Name = \"Form1\"\r\n";
+  folder.Write("shape.frm", form);
   ChooseInSaveDialog("shape.frm", FileKind::VisualBasic5);
   dialogs.answers = {MessageAnswer::No};
   EXPECT_TRUE(SaveShape(context, screen));
-  EXPECT_EQ(host.modifiedForms, std::vector<std::string>{folder.Path("shape.frm")});
-  EXPECT_EQ(folder.Read("shape.frm"), "old");
+  const std::string modified = folder.Read("shape.frm");
+  EXPECT_TRUE(modified.starts_with("VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"F\""));
+  EXPECT_NE(modified.find("Private Function CreateFormRegion("), std::string::npos);
+  EXPECT_EQ(ports.recentFiles, std::vector<std::string>{folder.Path("shape.frm")});
+  EXPECT_EQ(ports.caption, "shape.frm - Morvane");
 
   ChooseInSaveDialog("shape.frm", FileKind::VisualBasic5);
   dialogs.answers = {MessageAnswer::Yes};
@@ -137,7 +145,7 @@ TEST_F(SaveShapeTest, AFailedWriteSaysWhyAndLeavesTheOldFilesWhole) {
   EXPECT_FALSE(document.Saved);
   EXPECT_EQ(document.CurrentFile, "");
   // A file that was not written is no recent file.
-  EXPECT_TRUE(host.recentFiles.empty());
+  EXPECT_TRUE(ports.recentFiles.empty());
 }
 
 TEST_F(SaveShapeTest, AHeaderThatDoesNotFitSixteenBitsWritesNothing) {

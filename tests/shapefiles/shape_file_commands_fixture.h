@@ -6,7 +6,7 @@
 
 #include "shapefiles/shape_file_context.h"
 #include "support/document_change_log.h"
-#include "support/fake_document_host.h"
+#include "support/fake_shape_file_ports.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/temp_folder.h"
@@ -17,11 +17,11 @@ class ShapeFileCommandsTest : public ::testing::Test {
  protected:
   ShapeDocument document;
   DocumentChangeLog changes{document};
-  FakeShapeFileHost host;
+  FakeShapeFilePorts ports;
   FakeUserDialogs dialogs;
   FakeEventPump events;
   TempFolder folder;
-  ShapeFileContext context{document, host, dialogs, events};
+  ShapeFileContext context = ports.ContextFor(document, dialogs, events);
   // The screen the commands are given as they begin.
   WriterSettings screen;
 

@@ -11,7 +11,7 @@
 #include "support/document_change_log.h"
 #include "support/drawing_objects.h"
 #include "support/fake_delay_timer.h"
-#include "support/fake_document_host.h"
+#include "support/fake_shape_file_ports.h"
 #include "support/fake_user_dialogs.h"
 #include "support/recovery_files.h"
 #include "support/temp_folder.h"
@@ -52,17 +52,17 @@ void ExpectSameObjects(const DrawingObjectList& actual, const DrawingObjectList&
   }
 }
 
-// An editor with its own document, host, dialogs and timer over a folder.
+// An editor with its own document, window, dialogs and timer over a folder.
 struct Editor {
   ShapeDocument document;
   testing::DocumentChangeLog changes{document};
-  testing::FakeDocumentHost host;
+  testing::FakeDocumentPorts window;
   testing::FakeUserDialogs dialogs;
   testing::FakeDelayTimer timer;
   CrashRecovery recovery;
 
   Editor(const std::string& folder, ShapeDocument shape)
-      : document(std::move(shape)), recovery(document, host, dialogs, timer, folder) {}
+      : document(std::move(shape)), recovery(document, window, dialogs, timer, folder) {}
 
   // A change, then the quiet spell that writes the copy.
   void ChangeAndWait() {
@@ -150,7 +150,7 @@ TEST_F(CrashRecoveryTest, RestoringTheCopyOfACrashedEditorGivesItsUnsavedShape) 
   EXPECT_FALSE(next.document.Saved);
   EXPECT_EQ(next.document.CurrentFile, lost.CurrentFile);
   EXPECT_EQ(next.document.FileKind, FileKind::Delphi);
-  EXPECT_EQ(next.host.caption, "*round\nwindow.frm - Morvane");
+  EXPECT_EQ(next.window.caption, "*round\nwindow.frm - Morvane");
   EXPECT_EQ(next.changes.changes,
             (std::vector<DocumentChange>{DocumentChange::Replaced, DocumentChange::Restored}));
   // The restored shape is kept in the new editor's copy; the old one is gone.

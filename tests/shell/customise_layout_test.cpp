@@ -209,7 +209,9 @@ TEST_F(CustomiseCommandTest, CancelLeavesTheBarExactlyAsItWas) {
 TEST_F(CustomiseCommandTest, OkKeepsTheProgramsOwnToolStates) {
   win.RunCommand("Ellipse");
   win.RunCommand("XOR");
-  win.Host().AddRecentFile(folder.Path("box.dat"));
+  // An empty data file that opens joins the recent files.
+  folder.Write("box.dat", std::string("ZEPRA\x06\x01\x00\x00", 9));
+  win.DropFile(folder.Path("box.dat"));
   const std::string recentCaption = win.Bar().Caption("History1");
   ASSERT_FALSE(recentCaption.empty());
   win.Bar().SetEnabled("Undo", true);

@@ -18,6 +18,9 @@ TEST(UndoRedoToolsTest, EachChangeSetsTheToolsItCanAffect) {
     bool undoAfter, redoAfter;
   };
   const Case cases[] = {
+      {DocumentChange::Appended, 1, 1, false, true, true, true},
+      {DocumentChange::Edited, 1, 0, false, false, false, false},
+      {DocumentChange::Edited, 1, 1, true, true, true, true},
       {DocumentChange::Undone, 1, 1, true, false, true, true},
       {DocumentChange::Undone, 0, 1, true, false, false, true},
       {DocumentChange::Redone, 1, 1, false, true, true, true},

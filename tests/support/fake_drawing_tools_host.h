@@ -1,7 +1,6 @@
 // A DrawingToolsHost that records what the drawing tools asked of the window.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +11,7 @@ namespace morvane::testing {
 
 class FakeDrawingToolsHost : public DrawingToolsHost {
  public:
-  int redraws = 0;
-  std::map<std::string, bool, std::less<>> toolEnabled;
+  int redraws = 0;  // repaints asked for; a drawn object is told through the document
   std::string statusText = "(never set)";
   std::string readout = "(never set)";
   ReadoutImage readoutImage = ReadoutImage::CoOrdinates;
@@ -24,9 +22,6 @@ class FakeDrawingToolsHost : public DrawingToolsHost {
   bool pointerOverFloatingWindow = false;
 
   void Redraw() override { ++redraws; }
-  void SetToolEnabled(std::string_view key, bool enabled) override {
-    toolEnabled[std::string(key)] = enabled;
-  }
   void SetStatusText(std::string_view text) override { statusText = text; }
   void SetReadout(std::string_view caption, ReadoutImage image) override {
     readout = caption;

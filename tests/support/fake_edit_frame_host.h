@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "editing/edit_frame_host.h"
+#include "ports/window_feedback.h"
 
 namespace morvane::testing {
 
-class FakeEditFrameHost : public EditFrameHost {
+class FakeEditFrameHost : public EditFrameHost, public StatusSink {
  public:
   bool ResetEnabled() const override { return resetEnabled; }
   void SetResetEnabled(bool enabled) override { resetEnabled = enabled; }

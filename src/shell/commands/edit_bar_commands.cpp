@@ -28,13 +28,13 @@ void GoToObject(MainWin& win, CommandId id) {
     default:
       break;
   }
-  morvane::GoToObject(win, index);
+  win.Mode().GoTo(index);
 }
 
 // Shows the object's stored values again: pending ones are dropped.
 void ResetObject(MainWin& win, CommandId) {
   win.Editor().CancelAdjustment();
-  ShowCurrentObject(win);
+  win.Mode().ShowCurrentObject();
 }
 
 // No question and no undo; deleting the last object ends edit mode.
@@ -42,10 +42,10 @@ void DeleteObject(MainWin& win, CommandId) {
   win.Editor().CancelAdjustment();
   win.Edit().DeleteCurrentObject(win.Document());
   if (win.Document().DrawingObjects.empty()) {
-    EndEditMode(win);
+    win.Mode().End();
     return;
   }
-  ShowCurrentObject(win);
+  win.Mode().ShowCurrentObject();
 }
 
 void CopyShape(MainWin& win, CommandId) {
@@ -63,9 +63,9 @@ void PasteShape(MainWin& win, CommandId) {
     win.ShowWarning(pasted.message());
     return;
   }
-  win.Redraw();
+  win.Document().Changes.Notify(DocumentChange::Edited);
 }
 
-void SwapEditingMode(MainWin& win, CommandId) { morvane::SwapEditingMode(win); }
+void SwapEditingMode(MainWin& win, CommandId) { win.Mode().SwapEditing(); }
 
 }  // namespace morvane::commands

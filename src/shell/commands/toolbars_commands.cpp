@@ -3,7 +3,6 @@
 #include "shell/commands/command_handlers.h"
 #include "shell/main_win.h"
 #include "shell/new_menu.h"
-#include "shell/tool_states.h"
 #include "shell/customise_layout.h"
 #include "shell/upgrade_wizard.h"
 
@@ -48,7 +47,7 @@ void Customise(MainWin& win, CommandId) {
   CustomiseLayout layout(win.Bar());
   win.View().ShowCustomise(layout);
   if (!layout.OkPressed()) return;
-  const Status applied = ChangeLayoutKeepingToolStates(win, [&] { return layout.Apply(); });
+  const Status applied = win.States().ChangeLayout([&] { return layout.Apply(); });
   if (!applied) win.ShowWarning(applied.message());
 }
 
@@ -66,7 +65,7 @@ void LoadLayout(MainWin& win, CommandId) {
       win.Dialogs().ShowOpenDialog(LayoutDialog(win, "Open Toolbar Layout", kOpenLayoutFlags));
   if (!chosen) return;
   // A layout that cannot be used is reported; the current one stays.
-  const Status loaded = ChangeLayoutKeepingToolStates(win, [&] {
+  const Status loaded = win.States().ChangeLayout([&] {
     Status read = win.Layout().LoadFile(
         chosen->path, [&win](const std::string& text) { win.ShowWarning(text); });
     if (read) BringLoadedLayoutUpToDate(win);
@@ -77,7 +76,7 @@ void LoadLayout(MainWin& win, CommandId) {
 
 // Nothing is asked first, and a reset to the built-in layout cannot fail.
 void ResetLayout(MainWin& win, CommandId) {
-  (void)ChangeLayoutKeepingToolStates(win, [&] {
+  (void)win.States().ChangeLayout([&] {
     win.Layout().ResetAll();
     win.Zoom().BandRestored();
     return Status::Ok();

@@ -17,10 +17,10 @@ void Redo(MainWin& win, CommandId) { RedoLast(win.Document()); }
 void SwitchEditMode(MainWin& win, CommandId) {
   if (win.Tools().DrawingInProgress) return;
   if (win.Edit().Active()) {
-    LeaveEditMode(win);
+    win.Mode().Leave();
     return;
   }
-  EnterEditMode(win);
+  win.Mode().Enter();
 }
 
 void TogglePreviewClipped(MainWin& win, CommandId) {

@@ -45,7 +45,7 @@ class EditFrameViewTest : public ::testing::Test {
 
   testing::FakeEditFrameHost host;
   testing::FakeUserDialogs dialogs;
-  EditFrame frame{host, dialogs};
+  EditFrame frame{host, host, dialogs};
   EditFrameView view{frame};
 };
 

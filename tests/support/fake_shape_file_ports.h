@@ -1,4 +1,5 @@
-// Hosts that record what the commands asked of the main window.
+// Ports that record what the document's and the file commands asked of the
+// window, the drawing area, the recent files and the save.
 #pragma once
 
 #include <functional>
@@ -6,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "document/document_host.h"
-#include "shapefiles/shape_file_host.h"
+#include "document/shape_saver.h"
+#include "ports/window_feedback.h"
+#include "shapefiles/shape_file_context.h"
 
 namespace morvane::testing {
 
-template <typename Host>
-class RecordingDocumentHost : public Host {
+// The caption and the save that the save-first questions run.
+class FakeDocumentPorts : public WindowCaption, public ShapeSaver {
  public:
   std::string caption;
   int saveRequests = 0;
@@ -25,16 +27,23 @@ class RecordingDocumentHost : public Host {
   }
 };
 
-using FakeDocumentHost = RecordingDocumentHost<DocumentHost>;
-
-class FakeShapeFileHost : public RecordingDocumentHost<ShapeFileHost> {
+class FakeShapeFilePorts : public FakeDocumentPorts,
+                           public StatusSink,
+                           public SaveProgress,
+                           public FormBackground,
+                           public RecentFileSink {
  public:
   std::vector<FormHeader> formBackgrounds;
   std::vector<std::string> recentFiles;
   // The progress calls in order, e.g. "show 2", "value 0", "value 1", "hide".
   std::vector<std::string> progress;
   std::vector<std::string> statusTexts;
-  std::vector<std::string> modifiedForms;
+
+  // The commands' context over document, dialogs and events, every other
+  // port these.
+  ShapeFileContext ContextFor(ShapeDocument& document, UserDialogs& dialogs, EventPump& events) {
+    return {document, dialogs, events, *this, *this, *this, *this, *this, *this};
+  }
 
   void ShowFormBackground(const FormHeader& header) override { formBackgrounds.push_back(header); }
   void AddRecentFile(const std::string& path) override { recentFiles.push_back(path); }
@@ -42,10 +51,6 @@ class FakeShapeFileHost : public RecordingDocumentHost<ShapeFileHost> {
   void SetSaveProgress(int value) override { progress.push_back("value " + std::to_string(value)); }
   void HideSaveProgress() override { progress.push_back("hide"); }
   void SetStatusText(std::string_view text) override { statusTexts.emplace_back(text); }
-  bool ModifyForm(const std::string& path, const WriterSettings&) override {
-    modifiedForms.push_back(path);
-    return true;
-  }
 };
 
 }  // namespace morvane::testing
