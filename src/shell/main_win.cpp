@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/document_commands.h"
+#include "shell/commands/command_contexts.h"
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
 #include "shell/show_warning.h"
@@ -51,7 +52,8 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
             [this](std::string_view text) { host_.SetStatusText(text); },
             [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }),
       editMode_(state.document, state.edit, state.layout, view, zoom_, dialogs, editor_, frame_,
-                state.settings, painter_) {
+                state.settings, painter_),
+      contexts_(new CommandContexts{.legacy = {*this}}) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.
   DocumentChanges& changes = state.document.Changes;
@@ -59,6 +61,8 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
   changes.Subscribe([this](DocumentChange) { painter_.Redraw(); });
   changes.Subscribe([this](DocumentChange change) { undoRedo_.DocumentChanged(change); });
 }
+
+MainWin::~MainWin() = default;
 
 void MainWin::RunCommand(std::string_view key) {
   // While a file is written the user's clicks wait for nothing: they are dropped.
@@ -76,7 +80,7 @@ void MainWin::RunCommand(std::string_view key) {
   // of memory, ends with a warning rather than taking the editor and the
   // unsaved shape down.
   try {
-    row->run(*this, row->id);
+    row->run(*contexts_, row->id);
   } catch (const RegionTooLarge& tooLarge) {
     ShowWarning(ShapeBeyondRegionLimit(tooLarge));
   } catch (const std::bad_alloc&) {

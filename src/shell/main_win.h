@@ -39,6 +39,8 @@
 
 namespace morvane {
 
+struct CommandContexts;
+
 class MainWin {
  public:
   // state outlives the editor, and serves this one only: the editor listens
@@ -46,6 +48,7 @@ class MainWin {
   MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, EventPump& events);
   MainWin(const MainWin&) = delete;
   MainWin& operator=(const MainWin&) = delete;
+  ~MainWin();
 
   // The load sequence: stored settings, recent files, the command line
   // (already split into arguments), the saved layout, the first tools and
@@ -186,6 +189,9 @@ class MainWin {
   ContextHelp help_;
   std::unique_ptr<DelayTimer> recoveryTimer_;
   std::unique_ptr<CrashRecovery> recovery_;
+  // What the command handlers work on, built from the parts above; held
+  // here by pointer so that the editor's users do not depend on it.
+  std::unique_ptr<const CommandContexts> contexts_;
 };
 
 }  // namespace morvane

@@ -6,82 +6,81 @@
 // in picture_commands.cpp.
 #pragma once
 
+#include "shell/commands/command_contexts.h"
 #include "shell/commands/command_id.h"
 
 namespace morvane {
 
-class MainWin;
-
 namespace commands {
 
 // File menu.
-void New(MainWin& win, CommandId id);
-void Open(MainWin& win, CommandId id);
-void Save(MainWin& win, CommandId id);
-void Modify(MainWin& win, CommandId id);
-void Exit(MainWin& win, CommandId id);
-void OpenRecentFile(MainWin& win, CommandId id);
-void ExportCode(MainWin& win, CommandId id);
+void New(const LegacyCommandContext& context, CommandId id);
+void Open(const LegacyCommandContext& context, CommandId id);
+void Save(const LegacyCommandContext& context, CommandId id);
+void Modify(const LegacyCommandContext& context, CommandId id);
+void Exit(const LegacyCommandContext& context, CommandId id);
+void OpenRecentFile(const LegacyCommandContext& context, CommandId id);
+void ExportCode(const LegacyCommandContext& context, CommandId id);
 
 // Tools menu.
-void Undo(MainWin& win, CommandId id);
-void Redo(MainWin& win, CommandId id);
-void SwitchEditMode(MainWin& win, CommandId id);
-void TogglePreviewClipped(MainWin& win, CommandId id);
-void ShowSnapGrid(MainWin& win, CommandId id);
-void ShowSelectColours(MainWin& win, CommandId id);
-void ShowEdgeTracer(MainWin& win, CommandId id);
-void TryWindow(MainWin& win, CommandId id);
+void Undo(const LegacyCommandContext& context, CommandId id);
+void Redo(const LegacyCommandContext& context, CommandId id);
+void SwitchEditMode(const LegacyCommandContext& context, CommandId id);
+void TogglePreviewClipped(const LegacyCommandContext& context, CommandId id);
+void ShowSnapGrid(const LegacyCommandContext& context, CommandId id);
+void ShowSelectColours(const LegacyCommandContext& context, CommandId id);
+void ShowEdgeTracer(const LegacyCommandContext& context, CommandId id);
+void TryWindow(const LegacyCommandContext& context, CommandId id);
 
 // Draw menu and the drawing and combination toolbars: each chooses one
 // tool of its group.
-void ChooseDrawingStyle(MainWin& win, CommandId id);
-void ChoosePolygonFill(MainWin& win, CommandId id);
-void ChooseCircleOrigin(MainWin& win, CommandId id);
-void ChooseShapeFill(MainWin& win, CommandId id);
-void ChooseObjectType(MainWin& win, CommandId id);
-void ChooseCombineMethod(MainWin& win, CommandId id);
+void ChooseDrawingStyle(const LegacyCommandContext& context, CommandId id);
+void ChoosePolygonFill(const LegacyCommandContext& context, CommandId id);
+void ChooseCircleOrigin(const LegacyCommandContext& context, CommandId id);
+void ChooseShapeFill(const LegacyCommandContext& context, CommandId id);
+void ChooseObjectType(const LegacyCommandContext& context, CommandId id);
+void ChooseCombineMethod(const LegacyCommandContext& context, CommandId id);
 
 // Edit Bar.
-void GoToObject(MainWin& win, CommandId id);  // First, Previous, Next, Last
-void ResetObject(MainWin& win, CommandId id);
-void DeleteObject(MainWin& win, CommandId id);
-void CopyShape(MainWin& win, CommandId id);
-void PasteShape(MainWin& win, CommandId id);
-void SwapEditingMode(MainWin& win, CommandId id);
+void GoToObject(const LegacyCommandContext& context, CommandId id);  // First, Previous, Next, Last
+void ResetObject(const LegacyCommandContext& context, CommandId id);
+void DeleteObject(const LegacyCommandContext& context, CommandId id);
+void CopyShape(const LegacyCommandContext& context, CommandId id);
+void PasteShape(const LegacyCommandContext& context, CommandId id);
+void SwapEditingMode(const LegacyCommandContext& context, CommandId id);
 
 // Toolbars menu.
-void SaveLayout(MainWin& win, CommandId id);
-void LoadLayout(MainWin& win, CommandId id);
-void ResetLayout(MainWin& win, CommandId id);
-void AddNewMenu(MainWin& win, CommandId id);
+void SaveLayout(const LegacyCommandContext& context, CommandId id);
+void LoadLayout(const LegacyCommandContext& context, CommandId id);
+void ResetLayout(const LegacyCommandContext& context, CommandId id);
+void AddNewMenu(const LegacyCommandContext& context, CommandId id);
 
 // Help menu.
-void ShowHelpContents(MainWin& win, CommandId id);
-void EnterWhatsThisMode(MainWin& win, CommandId id);
-void ResetAllSettings(MainWin& win, CommandId id);
-void ShowTipOfTheDay(MainWin& win, CommandId id);
-void ShowAboutBox(MainWin& win, CommandId id);
+void ShowHelpContents(const LegacyCommandContext& context, CommandId id);
+void EnterWhatsThisMode(const LegacyCommandContext& context, CommandId id);
+void ResetAllSettings(const LegacyCommandContext& context, CommandId id);
+void ShowTipOfTheDay(const LegacyCommandContext& context, CommandId id);
+void ShowAboutBox(const LegacyCommandContext& context, CommandId id);
 
 // Toolbars menu.
-void Customise(MainWin& win, CommandId id);
+void Customise(const LegacyCommandContext& context, CommandId id);
 
 // Zoom band.
-void ToggleZoomWindow(MainWin& win, CommandId id);
-void ToggleZoomGrid(MainWin& win, CommandId id);
+void ToggleZoomWindow(const LegacyCommandContext& context, CommandId id);
+void ToggleZoomGrid(const LegacyCommandContext& context, CommandId id);
 
 // The drawing area's pictures: its background picture, the copy of its
 // image, the shape exported as a bitmap or as an outline.
-void SetBackgroundBitmap(MainWin& win, CommandId id);
-void PasteBackgroundBitmap(MainWin& win, CommandId id);
-void ClearBackgroundBitmap(MainWin& win, CommandId id);
-void CopyAreaBitmap(MainWin& win, CommandId id);
-void ExportBitmap(MainWin& win, CommandId id);
-void ExportOutline(MainWin& win, CommandId id);
+void SetBackgroundBitmap(const LegacyCommandContext& context, CommandId id);
+void PasteBackgroundBitmap(const LegacyCommandContext& context, CommandId id);
+void ClearBackgroundBitmap(const LegacyCommandContext& context, CommandId id);
+void CopyAreaBitmap(const LegacyCommandContext& context, CommandId id);
+void ExportBitmap(const LegacyCommandContext& context, CommandId id);
+void ExportOutline(const LegacyCommandContext& context, CommandId id);
 
 // Menu titles open their menus, labels only show, and input fields act
 // through their own change events: a click runs nothing.
-void RunsThroughItsTool(MainWin& win, CommandId id);
+void RunsThroughItsTool(const LegacyCommandContext& context, CommandId id);
 
 }  // namespace commands
 }  // namespace morvane

@@ -15,7 +15,7 @@
 
 namespace morvane {
 
-class MainWin;
+struct CommandContexts;
 
 // The pictures the views draw for toolbar buttons.
 enum class ToolImage : uint8_t {
@@ -72,7 +72,8 @@ struct ToolDefaults {
   bool visible = true;
 };
 
-using CommandHandler = void (*)(MainWin& win, CommandId id);
+// Runs a row's handler in its own context (see Dispatch).
+using CommandHandler = void (*)(const CommandContexts& contexts, CommandId id);
 
 struct CommandRow {
   CommandId id;

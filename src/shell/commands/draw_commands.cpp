@@ -10,25 +10,29 @@
 namespace morvane {
 namespace commands {
 
-void ChooseDrawingStyle(MainWin& win, CommandId id) {
+void ChooseDrawingStyle(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   win.ToolSettings().Style =
       id == CommandId::TwoClick ? DrawingStyle::TwoClick : DrawingStyle::ClickDrag;
   ShowChoices(win.Bar(), win.Settings());
 }
 
-void ChooseCircleOrigin(MainWin& win, CommandId id) {
+void ChooseCircleOrigin(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   win.ToolSettings().CenterCircles = id == CommandId::CenterCircles;
   ShowChoices(win.Bar(), win.Settings());
 }
 
-void ChooseShapeFill(MainWin& win, CommandId id) {
+void ChooseShapeFill(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   win.Display().FilledShapes = id == CommandId::FilledShapes;
   ShowChoices(win.Bar(), win.Settings());
   win.Redraw();
 }
 
 // In edit mode the fill mode is the current polygon's too.
-void ChoosePolygonFill(MainWin& win, CommandId id) {
+void ChoosePolygonFill(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   const FillMode fill = id == CommandId::PolyAlternate ? FillMode::Alternate : FillMode::Winding;
   win.ToolSettings().PolygonFill = fill;
   ShowChoices(win.Bar(), win.Settings());
@@ -39,14 +43,16 @@ void ChoosePolygonFill(MainWin& win, CommandId id) {
 }
 
 // Edit mode keeps each object's own type.
-void ChooseObjectType(MainWin& win, CommandId id) {
+void ChooseObjectType(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   if (win.Edit().Active() || win.Document().SaveInProgress) return;
   win.ToolSettings().CurrentObjectType = ObjectTypeOf(id).value_or(ObjectType::Rectangle);
   ShowChoices(win.Bar(), win.Settings());
 }
 
 // In edit mode the method is the current object's too.
-void ChooseCombineMethod(MainWin& win, CommandId id) {
+void ChooseCombineMethod(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   if (win.Document().SaveInProgress) return;
   const CombineMethod method = MethodOf(id).value_or(CombineMethod::Or);
   win.ToolSettings().CurrentMethod = method;

@@ -11,7 +11,8 @@
 
 namespace morvane::commands {
 
-void GoToObject(MainWin& win, CommandId id) {
+void GoToObject(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   const auto count = static_cast<int16_t>(win.Document().DrawingObjects.size());
   const int16_t current = win.Edit().CurrentIndex();
   int16_t index = 1;
@@ -32,13 +33,15 @@ void GoToObject(MainWin& win, CommandId id) {
 }
 
 // Shows the object's stored values again: pending ones are dropped.
-void ResetObject(MainWin& win, CommandId) {
+void ResetObject(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   win.Editor().CancelAdjustment();
   win.Mode().ShowCurrentObject();
 }
 
 // No question and no undo; deleting the last object ends edit mode.
-void DeleteObject(MainWin& win, CommandId) {
+void DeleteObject(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   win.Editor().CancelAdjustment();
   win.Edit().DeleteCurrentObject(win.Document());
   if (win.Document().DrawingObjects.empty()) {
@@ -48,7 +51,8 @@ void DeleteObject(MainWin& win, CommandId) {
   win.Mode().ShowCurrentObject();
 }
 
-void CopyShape(MainWin& win, CommandId) {
+void CopyShape(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   win.Editor().CancelAdjustment();
   if (win.Edit().CopyCurrentObject(win.Document())) {
     win.Bar().SetEnabled(KeyOf(CommandId::PasteShape), true);
@@ -56,7 +60,8 @@ void CopyShape(MainWin& win, CommandId) {
 }
 
 // The copy joins the end of the shape; the current object stays current.
-void PasteShape(MainWin& win, CommandId) {
+void PasteShape(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   win.Editor().CancelAdjustment();
   if (win.Edit().ClipboardObject() == nullptr) return;
   if (const Status pasted = win.Edit().PasteAtEnd(win.Document()); !pasted) {
@@ -66,6 +71,8 @@ void PasteShape(MainWin& win, CommandId) {
   win.Document().Changes.Notify(DocumentChange::Edited);
 }
 
-void SwapEditingMode(MainWin& win, CommandId) { win.Mode().SwapEditing(); }
+void SwapEditingMode(const LegacyCommandContext& context, CommandId) {
+  context.win.Mode().SwapEditing();
+}
 
 }  // namespace morvane::commands

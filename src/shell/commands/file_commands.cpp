@@ -5,19 +5,22 @@
 
 namespace morvane::commands {
 
-void New(MainWin& win, CommandId) { win.Files().New(); }
+void New(const LegacyCommandContext& context, CommandId) { context.win.Files().New(); }
 
-void Open(MainWin& win, CommandId) { win.Files().Open(); }
+void Open(const LegacyCommandContext& context, CommandId) { context.win.Files().Open(); }
 
-void Save(MainWin& win, CommandId) { win.Files().Save(); }
+void Save(const LegacyCommandContext& context, CommandId) { context.win.Files().Save(); }
 
-void Modify(MainWin& win, CommandId) { win.Files().ModifyForm(""); }
+void Modify(const LegacyCommandContext& context, CommandId) { context.win.Files().ModifyForm(""); }
 
-void Exit(MainWin& win, CommandId) { win.View().CloseWindow(); }
+void Exit(const LegacyCommandContext& context, CommandId) { context.win.View().CloseWindow(); }
 
-void ExportCode(MainWin& win, CommandId) { ExportShapeCode(win.Document(), win.Dialogs()); }
+void ExportCode(const LegacyCommandContext& context, CommandId) {
+  ExportShapeCode(context.win.Document(), context.win.Dialogs());
+}
 
-void OpenRecentFile(MainWin& win, CommandId id) {
+void OpenRecentFile(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   const int position = 1 + static_cast<int>(id) - static_cast<int>(CommandId::History1);
   win.Files().OpenRecentFile(win.Recent().PathAt(position));
 }

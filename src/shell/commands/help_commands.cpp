@@ -4,12 +4,17 @@
 
 namespace morvane::commands {
 
-void ShowHelpContents(MainWin& win, CommandId) { win.View().ShowHelpContents(); }
+void ShowHelpContents(const LegacyCommandContext& context, CommandId) {
+  context.win.View().ShowHelpContents();
+}
 
-void EnterWhatsThisMode(MainWin& win, CommandId) { win.Help().EnterWhatsThisMode(); }
+void EnterWhatsThisMode(const LegacyCommandContext& context, CommandId) {
+  context.win.Help().EnterWhatsThisMode();
+}
 
 // A second reset has nothing left to remove: it only beeps.
-void ResetAllSettings(MainWin& win, CommandId) {
+void ResetAllSettings(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   SettingsLifetime& stored = win.Stored();
   if (stored.store == nullptr) return;
   const ResetOutcome outcome = morvane::ResetAllSettings(*stored.store, win.Dialogs(),
@@ -17,9 +22,12 @@ void ResetAllSettings(MainWin& win, CommandId) {
   if (outcome == ResetOutcome::AlreadyReset) win.View().Beep();
 }
 
-void ShowAboutBox(MainWin& win, CommandId) { win.View().ShowAboutBox(); }
+void ShowAboutBox(const LegacyCommandContext& context, CommandId) {
+  context.win.View().ShowAboutBox();
+}
 
-void ShowTipOfTheDay(MainWin& win, CommandId) {
+void ShowTipOfTheDay(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   if (SettingsStore* store = win.Stored().store) win.View().ShowTipOfTheDay(*store, true);
 }
 

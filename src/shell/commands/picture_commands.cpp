@@ -8,30 +8,36 @@
 
 namespace morvane::commands {
 
-void SetBackgroundBitmap(MainWin& win, CommandId) {
+void SetBackgroundBitmap(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   if (ChooseBackgroundBitmap(win.Area(), win.Dialogs(), win.View().Pictures())) win.Redraw();
 }
 
-void PasteBackgroundBitmap(MainWin& win, CommandId) {
+void PasteBackgroundBitmap(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   win.Area().BackgroundPicture = win.View().SystemClipboard().Bitmap();
   win.Redraw();
 }
 
-void ClearBackgroundBitmap(MainWin& win, CommandId) {
+void ClearBackgroundBitmap(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   win.Area().BackgroundPicture.reset();
   win.Redraw();
 }
 
-void CopyAreaBitmap(MainWin& win, CommandId) {
+void CopyAreaBitmap(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   win.View().SystemClipboard().SetBitmap(win.Area().PersistentImage);
 }
 
-void ExportBitmap(MainWin& win, CommandId) {
+void ExportBitmap(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   ExportShapeBitmap(win.Document(), win.Display(), win.Area(), win.Dialogs(),
                     win.View().Pictures());
 }
 
-void ExportOutline(MainWin& win, CommandId) {
+void ExportOutline(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   ExportShapeOutline(win.Document().DrawingObjects, win.Display().ShapeColour, win.Dialogs());
 }
 

@@ -3,6 +3,6 @@
 
 namespace morvane::commands {
 
-void RunsThroughItsTool(MainWin&, CommandId) {}
+void RunsThroughItsTool(const LegacyCommandContext&, CommandId) {}
 
 }  // namespace morvane::commands

@@ -43,7 +43,8 @@ namespace commands {
 
 // The dialog works on a copy: only OK puts it on the bar, and Cancel leaves
 // the bar as it was.
-void Customise(MainWin& win, CommandId) {
+void Customise(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   CustomiseLayout layout(win.Bar());
   win.View().ShowCustomise(layout);
   if (!layout.OkPressed()) return;
@@ -51,7 +52,8 @@ void Customise(MainWin& win, CommandId) {
   if (!applied) win.ShowWarning(applied.message());
 }
 
-void SaveLayout(MainWin& win, CommandId) {
+void SaveLayout(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   const std::optional<FileDialogResult> chosen =
       win.Dialogs().ShowSaveDialog(LayoutDialog(win, "Save Toolbar Layout", kSaveLayoutFlags));
   if (!chosen) return;
@@ -60,7 +62,8 @@ void SaveLayout(MainWin& win, CommandId) {
   }
 }
 
-void LoadLayout(MainWin& win, CommandId) {
+void LoadLayout(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   const std::optional<FileDialogResult> chosen =
       win.Dialogs().ShowOpenDialog(LayoutDialog(win, "Open Toolbar Layout", kOpenLayoutFlags));
   if (!chosen) return;
@@ -75,7 +78,8 @@ void LoadLayout(MainWin& win, CommandId) {
 }
 
 // Nothing is asked first, and a reset to the built-in layout cannot fail.
-void ResetLayout(MainWin& win, CommandId) {
+void ResetLayout(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   (void)win.States().ChangeLayout([&] {
     win.Layout().ResetAll();
     win.Zoom().BandRestored();
@@ -83,7 +87,8 @@ void ResetLayout(MainWin& win, CommandId) {
   });
 }
 
-void AddNewMenu(MainWin& win, CommandId) {
+void AddNewMenu(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   NewMenu dialog(win.Bar(), win.Dialogs());
   win.View().ShowNewMenu(dialog);
 }

@@ -10,11 +10,12 @@
 
 namespace morvane::commands {
 
-void Undo(MainWin& win, CommandId) { UndoLast(win.Document()); }
+void Undo(const LegacyCommandContext& context, CommandId) { UndoLast(context.win.Document()); }
 
-void Redo(MainWin& win, CommandId) { RedoLast(win.Document()); }
+void Redo(const LegacyCommandContext& context, CommandId) { RedoLast(context.win.Document()); }
 
-void SwitchEditMode(MainWin& win, CommandId) {
+void SwitchEditMode(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   if (win.Tools().DrawingInProgress) return;
   if (win.Edit().Active()) {
     win.Mode().Leave();
@@ -23,7 +24,8 @@ void SwitchEditMode(MainWin& win, CommandId) {
   win.Mode().Enter();
 }
 
-void TogglePreviewClipped(MainWin& win, CommandId) {
+void TogglePreviewClipped(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   DisplayPreferences& display = win.Display();
   display.PreviewClipped = !display.PreviewClipped;
   win.Bar().SetChecked(KeyOf(CommandId::PreviewClipped), display.PreviewClipped);
@@ -32,23 +34,27 @@ void TogglePreviewClipped(MainWin& win, CommandId) {
   win.Redraw();
 }
 
-void ShowSnapGrid(MainWin& win, CommandId) {
+void ShowSnapGrid(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   SnapGrid dialog(win.Settings(), win.Dialogs());
   win.View().ShowSnapGrid(dialog);
   win.Redraw();
 }
 
 // The previews and new lines take the line colour whatever the user chose.
-void ShowSelectColours(MainWin& win, CommandId) {
+void ShowSelectColours(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   SelectColours dialog(win.Settings(), win.Dialogs());
   win.View().ShowSelectColours(dialog);
   win.Redraw();
 }
 // Modeless: the editor stays usable while the tracer is open.
-void ShowEdgeTracer(MainWin& win, CommandId) { win.View().ShowEdgeTracer(); }
+void ShowEdgeTracer(const LegacyCommandContext& context, CommandId) {
+  context.win.View().ShowEdgeTracer();
+}
 
-
-void TryWindow(MainWin& win, CommandId) {
+void TryWindow(const LegacyCommandContext& context, CommandId) {
+  MainWin& win = context.win;
   const std::optional<TryWindowScene> scene =
       PrepareTryWindow(win.Document().DrawingObjects, win.Display().ShapeColour,
                        win.Area().BackgroundPicture, win.Dialogs());

@@ -12,11 +12,14 @@ void Toggle(CommandBar& bar, CommandId id) {
 
 }  // namespace
 
-void ToggleZoomWindow(MainWin& win, CommandId id) {
+void ToggleZoomWindow(const LegacyCommandContext& context, CommandId id) {
+  MainWin& win = context.win;
   Toggle(win.Bar(), id);
   win.Zoom().ShowZoomWindowAsChecked();
 }
 
-void ToggleZoomGrid(MainWin& win, CommandId id) { Toggle(win.Bar(), id); }
+void ToggleZoomGrid(const LegacyCommandContext& context, CommandId id) {
+  Toggle(context.win.Bar(), id);
+}
 
 }  // namespace morvane::commands

@@ -1,0 +1,51 @@
+// The contexts the command table's handlers run in. A handler's first
+// parameter is the context of its group, which holds the parts its handlers
+// use and nothing else; MainWin builds every context once, and a row reaches
+// its handler through Dispatch, which hands it the context it names.
+#pragma once
+
+#include <tuple>
+
+#include "shell/commands/command_id.h"
+
+namespace morvane {
+
+class MainWin;
+
+// The whole editor, for the handlers not yet given a context of their own.
+struct LegacyCommandContext {
+  MainWin& win;
+};
+
+// Every handler's context.
+struct CommandContexts {
+  LegacyCommandContext legacy;
+
+  // The one context of that type.
+  template <typename Context>
+  const Context& Of() const {
+    return std::get<const Context&>(std::tie(legacy));
+  }
+};
+
+namespace command_dispatch {
+
+template <typename Handler>
+struct ContextParameter;
+
+template <typename Context>
+struct ContextParameter<void (*)(const Context&, CommandId)> {
+  using Type = Context;
+};
+
+}  // namespace command_dispatch
+
+// A row's call of its handler, with the context the handler's first
+// parameter names: a handler cannot be given parts outside its context.
+template <auto Handler>
+void Dispatch(const CommandContexts& contexts, CommandId id) {
+  using Context = typename command_dispatch::ContextParameter<decltype(Handler)>::Type;
+  Handler(contexts.Of<Context>(), id);
+}
+
+}  // namespace morvane
