@@ -53,7 +53,10 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
             [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }),
       editMode_(state.document, state.edit, state.layout, view, zoom_, dialogs, editor_, frame_,
                 state.settings, painter_),
-      contexts_(new CommandContexts{.legacy = {*this}}) {
+      contexts_(new CommandContexts{
+          .legacy = {*this},
+          .file = {files_, state.recent, state.document, dialogs},
+      }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.
   DocumentChanges& changes = state.document.Changes;

@@ -6,7 +6,11 @@
 
 #include <tuple>
 
+#include "document/shape_document.h"
+#include "ports/user_dialogs.h"
+#include "shapefiles/file_commands.h"
 #include "shell/commands/command_id.h"
+#include "shell/recent_files.h"
 
 namespace morvane {
 
@@ -17,14 +21,23 @@ struct LegacyCommandContext {
   MainWin& win;
 };
 
+// The File menu: the shape's files, the recent files and the code export.
+struct FileCommandContext {
+  FileCommands& files;
+  const RecentFiles& recent;
+  const ShapeDocument& document;
+  UserDialogs& dialogs;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
+  FileCommandContext file;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy));
+    return std::get<const Context&>(std::tie(legacy, file));
   }
 };
 

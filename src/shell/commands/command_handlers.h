@@ -14,13 +14,13 @@ namespace morvane {
 namespace commands {
 
 // File menu.
-void New(const LegacyCommandContext& context, CommandId id);
-void Open(const LegacyCommandContext& context, CommandId id);
-void Save(const LegacyCommandContext& context, CommandId id);
-void Modify(const LegacyCommandContext& context, CommandId id);
+void New(const FileCommandContext& context, CommandId id);
+void Open(const FileCommandContext& context, CommandId id);
+void Save(const FileCommandContext& context, CommandId id);
+void Modify(const FileCommandContext& context, CommandId id);
 void Exit(const LegacyCommandContext& context, CommandId id);
-void OpenRecentFile(const LegacyCommandContext& context, CommandId id);
-void ExportCode(const LegacyCommandContext& context, CommandId id);
+void OpenRecentFile(const FileCommandContext& context, CommandId id);
+void ExportCode(const FileCommandContext& context, CommandId id);
 
 // Tools menu.
 void Undo(const LegacyCommandContext& context, CommandId id);

@@ -5,24 +5,23 @@
 
 namespace morvane::commands {
 
-void New(const LegacyCommandContext& context, CommandId) { context.win.Files().New(); }
+void New(const FileCommandContext& context, CommandId) { context.files.New(); }
 
-void Open(const LegacyCommandContext& context, CommandId) { context.win.Files().Open(); }
+void Open(const FileCommandContext& context, CommandId) { context.files.Open(); }
 
-void Save(const LegacyCommandContext& context, CommandId) { context.win.Files().Save(); }
+void Save(const FileCommandContext& context, CommandId) { context.files.Save(); }
 
-void Modify(const LegacyCommandContext& context, CommandId) { context.win.Files().ModifyForm(""); }
+void Modify(const FileCommandContext& context, CommandId) { context.files.ModifyForm(""); }
 
 void Exit(const LegacyCommandContext& context, CommandId) { context.win.View().CloseWindow(); }
 
-void ExportCode(const LegacyCommandContext& context, CommandId) {
-  ExportShapeCode(context.win.Document(), context.win.Dialogs());
+void ExportCode(const FileCommandContext& context, CommandId) {
+  ExportShapeCode(context.document, context.dialogs);
 }
 
-void OpenRecentFile(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
+void OpenRecentFile(const FileCommandContext& context, CommandId id) {
   const int position = 1 + static_cast<int>(id) - static_cast<int>(CommandId::History1);
-  win.Files().OpenRecentFile(win.Recent().PathAt(position));
+  context.files.OpenRecentFile(context.recent.PathAt(position));
 }
 
 }  // namespace morvane::commands
