@@ -56,6 +56,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       contexts_(new CommandContexts{
           .legacy = {*this},
           .file = {files_, state.recent, state.document, dialogs},
+          .window = {view},
       }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.

@@ -10,6 +10,7 @@
 #include "ports/user_dialogs.h"
 #include "shapefiles/file_commands.h"
 #include "shell/commands/command_id.h"
+#include "shell/main_win_view.h"
 #include "shell/recent_files.h"
 
 namespace morvane {
@@ -29,15 +30,22 @@ struct FileCommandContext {
   UserDialogs& dialogs;
 };
 
+// The commands the window answers by itself: closing, and opening the
+// tracer, the help contents and the About box.
+struct WindowCommandContext {
+  MainWinView& view;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
   FileCommandContext file;
+  WindowCommandContext window;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy, file));
+    return std::get<const Context&>(std::tie(legacy, file, window));
   }
 };
 

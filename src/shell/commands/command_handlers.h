@@ -18,7 +18,7 @@ void New(const FileCommandContext& context, CommandId id);
 void Open(const FileCommandContext& context, CommandId id);
 void Save(const FileCommandContext& context, CommandId id);
 void Modify(const FileCommandContext& context, CommandId id);
-void Exit(const LegacyCommandContext& context, CommandId id);
+void Exit(const WindowCommandContext& context, CommandId id);
 void OpenRecentFile(const FileCommandContext& context, CommandId id);
 void ExportCode(const FileCommandContext& context, CommandId id);
 
@@ -29,7 +29,7 @@ void SwitchEditMode(const LegacyCommandContext& context, CommandId id);
 void TogglePreviewClipped(const LegacyCommandContext& context, CommandId id);
 void ShowSnapGrid(const LegacyCommandContext& context, CommandId id);
 void ShowSelectColours(const LegacyCommandContext& context, CommandId id);
-void ShowEdgeTracer(const LegacyCommandContext& context, CommandId id);
+void ShowEdgeTracer(const WindowCommandContext& context, CommandId id);
 void TryWindow(const LegacyCommandContext& context, CommandId id);
 
 // Draw menu and the drawing and combination toolbars: each chooses one
@@ -56,11 +56,11 @@ void ResetLayout(const LegacyCommandContext& context, CommandId id);
 void AddNewMenu(const LegacyCommandContext& context, CommandId id);
 
 // Help menu.
-void ShowHelpContents(const LegacyCommandContext& context, CommandId id);
+void ShowHelpContents(const WindowCommandContext& context, CommandId id);
 void EnterWhatsThisMode(const LegacyCommandContext& context, CommandId id);
 void ResetAllSettings(const LegacyCommandContext& context, CommandId id);
 void ShowTipOfTheDay(const LegacyCommandContext& context, CommandId id);
-void ShowAboutBox(const LegacyCommandContext& context, CommandId id);
+void ShowAboutBox(const WindowCommandContext& context, CommandId id);
 
 // Toolbars menu.
 void Customise(const LegacyCommandContext& context, CommandId id);

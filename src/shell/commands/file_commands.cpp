@@ -1,7 +1,6 @@
 // The File menu's commands.
 #include "shell/commands/command_handlers.h"
 #include "shell/code_export.h"
-#include "shell/main_win.h"
 
 namespace morvane::commands {
 
@@ -13,7 +12,7 @@ void Save(const FileCommandContext& context, CommandId) { context.files.Save(); 
 
 void Modify(const FileCommandContext& context, CommandId) { context.files.ModifyForm(""); }
 
-void Exit(const LegacyCommandContext& context, CommandId) { context.win.View().CloseWindow(); }
+void Exit(const WindowCommandContext& context, CommandId) { context.view.CloseWindow(); }
 
 void ExportCode(const FileCommandContext& context, CommandId) {
   ExportShapeCode(context.document, context.dialogs);

@@ -4,8 +4,8 @@
 
 namespace morvane::commands {
 
-void ShowHelpContents(const LegacyCommandContext& context, CommandId) {
-  context.win.View().ShowHelpContents();
+void ShowHelpContents(const WindowCommandContext& context, CommandId) {
+  context.view.ShowHelpContents();
 }
 
 void EnterWhatsThisMode(const LegacyCommandContext& context, CommandId) {
@@ -22,8 +22,8 @@ void ResetAllSettings(const LegacyCommandContext& context, CommandId) {
   if (outcome == ResetOutcome::AlreadyReset) win.View().Beep();
 }
 
-void ShowAboutBox(const LegacyCommandContext& context, CommandId) {
-  context.win.View().ShowAboutBox();
+void ShowAboutBox(const WindowCommandContext& context, CommandId) {
+  context.view.ShowAboutBox();
 }
 
 void ShowTipOfTheDay(const LegacyCommandContext& context, CommandId) {

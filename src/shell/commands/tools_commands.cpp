@@ -49,8 +49,8 @@ void ShowSelectColours(const LegacyCommandContext& context, CommandId) {
   win.Redraw();
 }
 // Modeless: the editor stays usable while the tracer is open.
-void ShowEdgeTracer(const LegacyCommandContext& context, CommandId) {
-  context.win.View().ShowEdgeTracer();
+void ShowEdgeTracer(const WindowCommandContext& context, CommandId) {
+  context.view.ShowEdgeTracer();
 }
 
 void TryWindow(const LegacyCommandContext& context, CommandId) {
