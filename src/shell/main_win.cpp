@@ -57,6 +57,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
           .legacy = {*this},
           .file = {files_, state.recent, state.document, dialogs},
           .window = {view},
+          .history = {state.document},
       }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.

@@ -36,16 +36,22 @@ struct WindowCommandContext {
   MainWinView& view;
 };
 
+// Undo and Redo: the shape's history.
+struct HistoryCommandContext {
+  ShapeDocument& document;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
   FileCommandContext file;
   WindowCommandContext window;
+  HistoryCommandContext history;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy, file, window));
+    return std::get<const Context&>(std::tie(legacy, file, window, history));
   }
 };
 

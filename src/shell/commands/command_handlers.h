@@ -23,8 +23,8 @@ void OpenRecentFile(const FileCommandContext& context, CommandId id);
 void ExportCode(const FileCommandContext& context, CommandId id);
 
 // Tools menu.
-void Undo(const LegacyCommandContext& context, CommandId id);
-void Redo(const LegacyCommandContext& context, CommandId id);
+void Undo(const HistoryCommandContext& context, CommandId id);
+void Redo(const HistoryCommandContext& context, CommandId id);
 void SwitchEditMode(const LegacyCommandContext& context, CommandId id);
 void TogglePreviewClipped(const LegacyCommandContext& context, CommandId id);
 void ShowSnapGrid(const LegacyCommandContext& context, CommandId id);

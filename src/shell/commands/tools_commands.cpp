@@ -10,9 +10,9 @@
 
 namespace morvane::commands {
 
-void Undo(const LegacyCommandContext& context, CommandId) { UndoLast(context.win.Document()); }
+void Undo(const HistoryCommandContext& context, CommandId) { UndoLast(context.document); }
 
-void Redo(const LegacyCommandContext& context, CommandId) { RedoLast(context.win.Document()); }
+void Redo(const HistoryCommandContext& context, CommandId) { RedoLast(context.document); }
 
 void SwitchEditMode(const LegacyCommandContext& context, CommandId) {
   MainWin& win = context.win;
