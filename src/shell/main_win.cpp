@@ -58,6 +58,8 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
           .file = {files_, state.recent, state.document, dialogs},
           .window = {view},
           .history = {state.document},
+          .choice = {state.settings, state.layout.Bar(), state.document, state.edit, editMode_,
+                     painter_},
       }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.

@@ -7,9 +7,14 @@
 #include <tuple>
 
 #include "document/shape_document.h"
+#include "editing/edit_session.h"
 #include "ports/user_dialogs.h"
 #include "shapefiles/file_commands.h"
+#include "shell/area_painter.h"
+#include "shell/command_bar.h"
 #include "shell/commands/command_id.h"
+#include "shell/edit_mode.h"
+#include "shell/editor_settings.h"
 #include "shell/main_win_view.h"
 #include "shell/recent_files.h"
 
@@ -41,17 +46,30 @@ struct HistoryCommandContext {
   ShapeDocument& document;
 };
 
+// The Draw menu and the drawing and combination toolbars: the chosen values
+// live in the settings and show on the bar; in edit mode the current object
+// takes its polygon fill and combine method too.
+struct ChoiceCommandContext {
+  EditorSettings& settings;
+  CommandBar& bar;
+  const ShapeDocument& document;
+  EditSession& edit;
+  EditMode& editMode;
+  AreaPainter& painter;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
   FileCommandContext file;
   WindowCommandContext window;
   HistoryCommandContext history;
+  ChoiceCommandContext choice;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy, file, window, history));
+    return std::get<const Context&>(std::tie(legacy, file, window, history, choice));
   }
 };
 

@@ -34,12 +34,12 @@ void TryWindow(const LegacyCommandContext& context, CommandId id);
 
 // Draw menu and the drawing and combination toolbars: each chooses one
 // tool of its group.
-void ChooseDrawingStyle(const LegacyCommandContext& context, CommandId id);
-void ChoosePolygonFill(const LegacyCommandContext& context, CommandId id);
-void ChooseCircleOrigin(const LegacyCommandContext& context, CommandId id);
-void ChooseShapeFill(const LegacyCommandContext& context, CommandId id);
-void ChooseObjectType(const LegacyCommandContext& context, CommandId id);
-void ChooseCombineMethod(const LegacyCommandContext& context, CommandId id);
+void ChooseDrawingStyle(const ChoiceCommandContext& context, CommandId id);
+void ChoosePolygonFill(const ChoiceCommandContext& context, CommandId id);
+void ChooseCircleOrigin(const ChoiceCommandContext& context, CommandId id);
+void ChooseShapeFill(const ChoiceCommandContext& context, CommandId id);
+void ChooseObjectType(const ChoiceCommandContext& context, CommandId id);
+void ChooseCombineMethod(const ChoiceCommandContext& context, CommandId id);
 
 // Edit Bar.
 void GoToObject(const LegacyCommandContext& context, CommandId id);  // First, Previous, Next, Last

@@ -5,62 +5,55 @@
 #include "shell/commands/command_handlers.h"
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
-#include "shell/main_win.h"
 
 namespace morvane {
 namespace commands {
 
-void ChooseDrawingStyle(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
-  win.ToolSettings().Style =
+void ChooseDrawingStyle(const ChoiceCommandContext& context, CommandId id) {
+  context.settings.Drawing.Style =
       id == CommandId::TwoClick ? DrawingStyle::TwoClick : DrawingStyle::ClickDrag;
-  ShowChoices(win.Bar(), win.Settings());
+  ShowChoices(context.bar, context.settings);
 }
 
-void ChooseCircleOrigin(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
-  win.ToolSettings().CenterCircles = id == CommandId::CenterCircles;
-  ShowChoices(win.Bar(), win.Settings());
+void ChooseCircleOrigin(const ChoiceCommandContext& context, CommandId id) {
+  context.settings.Drawing.CenterCircles = id == CommandId::CenterCircles;
+  ShowChoices(context.bar, context.settings);
 }
 
-void ChooseShapeFill(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
-  win.Display().FilledShapes = id == CommandId::FilledShapes;
-  ShowChoices(win.Bar(), win.Settings());
-  win.Redraw();
+void ChooseShapeFill(const ChoiceCommandContext& context, CommandId id) {
+  context.settings.Display.FilledShapes = id == CommandId::FilledShapes;
+  ShowChoices(context.bar, context.settings);
+  context.painter.Redraw();
 }
 
 // In edit mode the fill mode is the current polygon's too.
-void ChoosePolygonFill(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
+void ChoosePolygonFill(const ChoiceCommandContext& context, CommandId id) {
   const FillMode fill = id == CommandId::PolyAlternate ? FillMode::Alternate : FillMode::Winding;
-  win.ToolSettings().PolygonFill = fill;
-  ShowChoices(win.Bar(), win.Settings());
-  const DrawingObjectRef& current = win.Edit().CurrentObject();
-  if (!win.Edit().Active() || current == nullptr || !current->IsPolygon()) return;
+  context.settings.Drawing.PolygonFill = fill;
+  ShowChoices(context.bar, context.settings);
+  const DrawingObjectRef& current = context.edit.CurrentObject();
+  if (!context.edit.Active() || current == nullptr || !current->IsPolygon()) return;
   current->Top = CodeOf(fill);
-  win.Mode().ShowCurrentObject();
+  context.editMode.ShowCurrentObject();
 }
 
 // Edit mode keeps each object's own type.
-void ChooseObjectType(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
-  if (win.Edit().Active() || win.Document().SaveInProgress) return;
-  win.ToolSettings().CurrentObjectType = ObjectTypeOf(id).value_or(ObjectType::Rectangle);
-  ShowChoices(win.Bar(), win.Settings());
+void ChooseObjectType(const ChoiceCommandContext& context, CommandId id) {
+  if (context.edit.Active() || context.document.SaveInProgress) return;
+  context.settings.Drawing.CurrentObjectType = ObjectTypeOf(id).value_or(ObjectType::Rectangle);
+  ShowChoices(context.bar, context.settings);
 }
 
 // In edit mode the method is the current object's too.
-void ChooseCombineMethod(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
-  if (win.Document().SaveInProgress) return;
+void ChooseCombineMethod(const ChoiceCommandContext& context, CommandId id) {
+  if (context.document.SaveInProgress) return;
   const CombineMethod method = MethodOf(id).value_or(CombineMethod::Or);
-  win.ToolSettings().CurrentMethod = method;
-  ShowChoices(win.Bar(), win.Settings());
-  const DrawingObjectRef& current = win.Edit().CurrentObject();
-  if (!win.Edit().Active() || current == nullptr) return;
+  context.settings.Drawing.CurrentMethod = method;
+  ShowChoices(context.bar, context.settings);
+  const DrawingObjectRef& current = context.edit.CurrentObject();
+  if (!context.edit.Active() || current == nullptr) return;
   current->Method = method;
-  win.Mode().ShowCurrentObject();
+  context.editMode.ShowCurrentObject();
 }
 
 }  // namespace commands
