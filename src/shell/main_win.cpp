@@ -60,6 +60,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
           .history = {state.document},
           .choice = {state.settings, state.layout.Bar(), state.document, state.edit, editMode_,
                      painter_},
+          .preference = {state.settings, state.layout.Bar(), state.area, painter_, dialogs, view},
       }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.

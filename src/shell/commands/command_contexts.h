@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "display/drawing_area.h"
 #include "document/shape_document.h"
 #include "editing/edit_session.h"
 #include "ports/user_dialogs.h"
@@ -58,6 +59,17 @@ struct ChoiceCommandContext {
   AreaPainter& painter;
 };
 
+// The preferences the Tools menu changes (the clipped preview, snap and
+// grid, the colours); the area repaints with them.
+struct PreferenceCommandContext {
+  EditorSettings& settings;
+  CommandBar& bar;
+  DrawingArea& area;
+  AreaPainter& painter;
+  UserDialogs& dialogs;
+  MainWinView& view;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
@@ -65,11 +77,12 @@ struct CommandContexts {
   WindowCommandContext window;
   HistoryCommandContext history;
   ChoiceCommandContext choice;
+  PreferenceCommandContext preference;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy, file, window, history, choice));
+    return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference));
   }
 };
 

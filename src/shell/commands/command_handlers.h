@@ -26,9 +26,9 @@ void ExportCode(const FileCommandContext& context, CommandId id);
 void Undo(const HistoryCommandContext& context, CommandId id);
 void Redo(const HistoryCommandContext& context, CommandId id);
 void SwitchEditMode(const LegacyCommandContext& context, CommandId id);
-void TogglePreviewClipped(const LegacyCommandContext& context, CommandId id);
-void ShowSnapGrid(const LegacyCommandContext& context, CommandId id);
-void ShowSelectColours(const LegacyCommandContext& context, CommandId id);
+void TogglePreviewClipped(const PreferenceCommandContext& context, CommandId id);
+void ShowSnapGrid(const PreferenceCommandContext& context, CommandId id);
+void ShowSelectColours(const PreferenceCommandContext& context, CommandId id);
 void ShowEdgeTracer(const WindowCommandContext& context, CommandId id);
 void TryWindow(const LegacyCommandContext& context, CommandId id);
 

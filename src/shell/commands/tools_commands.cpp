@@ -24,29 +24,26 @@ void SwitchEditMode(const LegacyCommandContext& context, CommandId) {
   win.Mode().Enter();
 }
 
-void TogglePreviewClipped(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  DisplayPreferences& display = win.Display();
+void TogglePreviewClipped(const PreferenceCommandContext& context, CommandId) {
+  DisplayPreferences& display = context.settings.Display;
   display.PreviewClipped = !display.PreviewClipped;
-  win.Bar().SetChecked(KeyOf(CommandId::PreviewClipped), display.PreviewClipped);
+  context.bar.SetChecked(KeyOf(CommandId::PreviewClipped), display.PreviewClipped);
   // Back from the clipped preview the whole area shows again.
-  if (!display.PreviewClipped) win.Area().WindowRegion.reset();
-  win.Redraw();
+  if (!display.PreviewClipped) context.area.WindowRegion.reset();
+  context.painter.Redraw();
 }
 
-void ShowSnapGrid(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  SnapGrid dialog(win.Settings(), win.Dialogs());
-  win.View().ShowSnapGrid(dialog);
-  win.Redraw();
+void ShowSnapGrid(const PreferenceCommandContext& context, CommandId) {
+  SnapGrid dialog(context.settings, context.dialogs);
+  context.view.ShowSnapGrid(dialog);
+  context.painter.Redraw();
 }
 
 // The previews and new lines take the line colour whatever the user chose.
-void ShowSelectColours(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  SelectColours dialog(win.Settings(), win.Dialogs());
-  win.View().ShowSelectColours(dialog);
-  win.Redraw();
+void ShowSelectColours(const PreferenceCommandContext& context, CommandId) {
+  SelectColours dialog(context.settings, context.dialogs);
+  context.view.ShowSelectColours(dialog);
+  context.painter.Redraw();
 }
 // Modeless: the editor stays usable while the tracer is open.
 void ShowEdgeTracer(const WindowCommandContext& context, CommandId) {
