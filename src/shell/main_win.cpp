@@ -61,6 +61,8 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
           .choice = {state.settings, state.layout.Bar(), state.document, state.edit, editMode_,
                      painter_},
           .preference = {state.settings, state.layout.Bar(), state.area, painter_, dialogs, view},
+          .editBar = {state.document, state.edit, editMode_, editor_, state.layout.Bar(), dialogs,
+                      tools_},
       }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.

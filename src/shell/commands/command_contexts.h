@@ -8,7 +8,9 @@
 
 #include "display/drawing_area.h"
 #include "document/shape_document.h"
+#include "editing/drawing_tools.h"
 #include "editing/edit_session.h"
+#include "editing/graphical_editor.h"
 #include "ports/user_dialogs.h"
 #include "shapefiles/file_commands.h"
 #include "shell/area_painter.h"
@@ -70,6 +72,19 @@ struct PreferenceCommandContext {
   MainWinView& view;
 };
 
+// Edit mode's switch and the Edit Bar: stepping through the objects,
+// dropping pending changes, deleting, the shape clipboard and the two
+// editing modes. The switch waits while an object is being drawn.
+struct EditBarCommandContext {
+  ShapeDocument& document;
+  EditSession& edit;
+  EditMode& editMode;
+  GraphicalEditor& editor;
+  CommandBar& bar;
+  UserDialogs& dialogs;
+  const DrawingTools& drawing;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
@@ -78,11 +93,12 @@ struct CommandContexts {
   HistoryCommandContext history;
   ChoiceCommandContext choice;
   PreferenceCommandContext preference;
+  EditBarCommandContext editBar;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference));
+    return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference, editBar));
   }
 };
 

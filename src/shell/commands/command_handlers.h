@@ -25,7 +25,7 @@ void ExportCode(const FileCommandContext& context, CommandId id);
 // Tools menu.
 void Undo(const HistoryCommandContext& context, CommandId id);
 void Redo(const HistoryCommandContext& context, CommandId id);
-void SwitchEditMode(const LegacyCommandContext& context, CommandId id);
+void SwitchEditMode(const EditBarCommandContext& context, CommandId id);
 void TogglePreviewClipped(const PreferenceCommandContext& context, CommandId id);
 void ShowSnapGrid(const PreferenceCommandContext& context, CommandId id);
 void ShowSelectColours(const PreferenceCommandContext& context, CommandId id);
@@ -42,12 +42,12 @@ void ChooseObjectType(const ChoiceCommandContext& context, CommandId id);
 void ChooseCombineMethod(const ChoiceCommandContext& context, CommandId id);
 
 // Edit Bar.
-void GoToObject(const LegacyCommandContext& context, CommandId id);  // First, Previous, Next, Last
-void ResetObject(const LegacyCommandContext& context, CommandId id);
-void DeleteObject(const LegacyCommandContext& context, CommandId id);
-void CopyShape(const LegacyCommandContext& context, CommandId id);
-void PasteShape(const LegacyCommandContext& context, CommandId id);
-void SwapEditingMode(const LegacyCommandContext& context, CommandId id);
+void GoToObject(const EditBarCommandContext& context, CommandId id);  // First, Previous, Next, Last
+void ResetObject(const EditBarCommandContext& context, CommandId id);
+void DeleteObject(const EditBarCommandContext& context, CommandId id);
+void CopyShape(const EditBarCommandContext& context, CommandId id);
+void PasteShape(const EditBarCommandContext& context, CommandId id);
+void SwapEditingMode(const EditBarCommandContext& context, CommandId id);
 
 // Toolbars menu.
 void SaveLayout(const LegacyCommandContext& context, CommandId id);

@@ -7,14 +7,13 @@
 #include "shell/commands/command_handlers.h"
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
-#include "shell/main_win.h"
+#include "shell/show_warning.h"
 
 namespace morvane::commands {
 
-void GoToObject(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
-  const auto count = static_cast<int16_t>(win.Document().DrawingObjects.size());
-  const int16_t current = win.Edit().CurrentIndex();
+void GoToObject(const EditBarCommandContext& context, CommandId id) {
+  const auto count = static_cast<int16_t>(context.document.DrawingObjects.size());
+  const int16_t current = context.edit.CurrentIndex();
   int16_t index = 1;
   switch (id) {
     case CommandId::Previous:
@@ -29,50 +28,46 @@ void GoToObject(const LegacyCommandContext& context, CommandId id) {
     default:
       break;
   }
-  win.Mode().GoTo(index);
+  context.editMode.GoTo(index);
 }
 
 // Shows the object's stored values again: pending ones are dropped.
-void ResetObject(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  win.Editor().CancelAdjustment();
-  win.Mode().ShowCurrentObject();
+void ResetObject(const EditBarCommandContext& context, CommandId) {
+  context.editor.CancelAdjustment();
+  context.editMode.ShowCurrentObject();
 }
 
 // No question and no undo; deleting the last object ends edit mode.
-void DeleteObject(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  win.Editor().CancelAdjustment();
-  win.Edit().DeleteCurrentObject(win.Document());
-  if (win.Document().DrawingObjects.empty()) {
-    win.Mode().End();
+void DeleteObject(const EditBarCommandContext& context, CommandId) {
+  context.editor.CancelAdjustment();
+  context.edit.DeleteCurrentObject(context.document);
+  if (context.document.DrawingObjects.empty()) {
+    context.editMode.End();
     return;
   }
-  win.Mode().ShowCurrentObject();
+  context.editMode.ShowCurrentObject();
 }
 
-void CopyShape(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  win.Editor().CancelAdjustment();
-  if (win.Edit().CopyCurrentObject(win.Document())) {
-    win.Bar().SetEnabled(KeyOf(CommandId::PasteShape), true);
+void CopyShape(const EditBarCommandContext& context, CommandId) {
+  context.editor.CancelAdjustment();
+  if (context.edit.CopyCurrentObject(context.document)) {
+    context.bar.SetEnabled(KeyOf(CommandId::PasteShape), true);
   }
 }
 
 // The copy joins the end of the shape; the current object stays current.
-void PasteShape(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  win.Editor().CancelAdjustment();
-  if (win.Edit().ClipboardObject() == nullptr) return;
-  if (const Status pasted = win.Edit().PasteAtEnd(win.Document()); !pasted) {
-    win.ShowWarning(pasted.message());
+void PasteShape(const EditBarCommandContext& context, CommandId) {
+  context.editor.CancelAdjustment();
+  if (context.edit.ClipboardObject() == nullptr) return;
+  if (const Status pasted = context.edit.PasteAtEnd(context.document); !pasted) {
+    ShowWarning(context.dialogs, pasted.message());
     return;
   }
-  win.Document().Changes.Notify(DocumentChange::Edited);
+  context.document.Changes.Notify(DocumentChange::Edited);
 }
 
-void SwapEditingMode(const LegacyCommandContext& context, CommandId) {
-  context.win.Mode().SwapEditing();
+void SwapEditingMode(const EditBarCommandContext& context, CommandId) {
+  context.editMode.SwapEditing();
 }
 
 }  // namespace morvane::commands

@@ -14,14 +14,13 @@ void Undo(const HistoryCommandContext& context, CommandId) { UndoLast(context.do
 
 void Redo(const HistoryCommandContext& context, CommandId) { RedoLast(context.document); }
 
-void SwitchEditMode(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  if (win.Tools().DrawingInProgress) return;
-  if (win.Edit().Active()) {
-    win.Mode().Leave();
+void SwitchEditMode(const EditBarCommandContext& context, CommandId) {
+  if (context.drawing.DrawingInProgress) return;
+  if (context.edit.Active()) {
+    context.editMode.Leave();
     return;
   }
-  win.Mode().Enter();
+  context.editMode.Enter();
 }
 
 void TogglePreviewClipped(const PreferenceCommandContext& context, CommandId) {
