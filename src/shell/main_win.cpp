@@ -63,6 +63,8 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
           .preference = {state.settings, state.layout.Bar(), state.area, painter_, dialogs, view},
           .editBar = {state.document, state.edit, editMode_, editor_, state.layout.Bar(), dialogs,
                       tools_},
+          .picture = {state.document, state.area, state.settings.Display, painter_, dialogs,
+                      view.Pictures(), view.SystemClipboard(), view},
       }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.

@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "display/display_preferences.h"
 #include "display/drawing_area.h"
 #include "document/shape_document.h"
 #include "editing/drawing_tools.h"
@@ -85,6 +86,21 @@ struct EditBarCommandContext {
   const DrawingTools& drawing;
 };
 
+// The drawing area's pictures: the background picture from a file or the
+// clipboard, the area's image copied, the shape exported as a bitmap or an
+// outline or tried as a real window. The bitmap export records the shape's
+// extent in the document.
+struct PictureCommandContext {
+  ShapeDocument& document;
+  DrawingArea& area;
+  const DisplayPreferences& display;
+  AreaPainter& painter;
+  UserDialogs& dialogs;
+  PictureFiles& pictures;
+  Clipboard& clipboard;
+  MainWinView& view;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
@@ -94,11 +110,12 @@ struct CommandContexts {
   ChoiceCommandContext choice;
   PreferenceCommandContext preference;
   EditBarCommandContext editBar;
+  PictureCommandContext picture;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference, editBar));
+    return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference, editBar, picture));
   }
 };
 

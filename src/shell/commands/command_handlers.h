@@ -30,7 +30,7 @@ void TogglePreviewClipped(const PreferenceCommandContext& context, CommandId id)
 void ShowSnapGrid(const PreferenceCommandContext& context, CommandId id);
 void ShowSelectColours(const PreferenceCommandContext& context, CommandId id);
 void ShowEdgeTracer(const WindowCommandContext& context, CommandId id);
-void TryWindow(const LegacyCommandContext& context, CommandId id);
+void TryWindow(const PictureCommandContext& context, CommandId id);
 
 // Draw menu and the drawing and combination toolbars: each chooses one
 // tool of its group.
@@ -71,12 +71,12 @@ void ToggleZoomGrid(const LegacyCommandContext& context, CommandId id);
 
 // The drawing area's pictures: its background picture, the copy of its
 // image, the shape exported as a bitmap or as an outline.
-void SetBackgroundBitmap(const LegacyCommandContext& context, CommandId id);
-void PasteBackgroundBitmap(const LegacyCommandContext& context, CommandId id);
-void ClearBackgroundBitmap(const LegacyCommandContext& context, CommandId id);
-void CopyAreaBitmap(const LegacyCommandContext& context, CommandId id);
-void ExportBitmap(const LegacyCommandContext& context, CommandId id);
-void ExportOutline(const LegacyCommandContext& context, CommandId id);
+void SetBackgroundBitmap(const PictureCommandContext& context, CommandId id);
+void PasteBackgroundBitmap(const PictureCommandContext& context, CommandId id);
+void ClearBackgroundBitmap(const PictureCommandContext& context, CommandId id);
+void CopyAreaBitmap(const PictureCommandContext& context, CommandId id);
+void ExportBitmap(const PictureCommandContext& context, CommandId id);
+void ExportOutline(const PictureCommandContext& context, CommandId id);
 
 // Menu titles open their menus, labels only show, and input fields act
 // through their own change events: a click runs nothing.

@@ -3,42 +3,38 @@
 #include "display/background_picture.h"
 #include "display/bitmap_export.h"
 #include "shell/commands/command_handlers.h"
-#include "shell/main_win.h"
 #include "shell/outline_export.h"
 
 namespace morvane::commands {
 
-void SetBackgroundBitmap(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  if (ChooseBackgroundBitmap(win.Area(), win.Dialogs(), win.View().Pictures())) win.Redraw();
+void SetBackgroundBitmap(const PictureCommandContext& context, CommandId) {
+  if (ChooseBackgroundBitmap(context.area, context.dialogs, context.pictures)) {
+    context.painter.Redraw();
+  }
 }
 
-void PasteBackgroundBitmap(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  win.Area().BackgroundPicture = win.View().SystemClipboard().Bitmap();
-  win.Redraw();
+void PasteBackgroundBitmap(const PictureCommandContext& context, CommandId) {
+  context.area.BackgroundPicture = context.clipboard.Bitmap();
+  context.painter.Redraw();
 }
 
-void ClearBackgroundBitmap(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  win.Area().BackgroundPicture.reset();
-  win.Redraw();
+void ClearBackgroundBitmap(const PictureCommandContext& context, CommandId) {
+  context.area.BackgroundPicture.reset();
+  context.painter.Redraw();
 }
 
-void CopyAreaBitmap(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  win.View().SystemClipboard().SetBitmap(win.Area().PersistentImage);
+void CopyAreaBitmap(const PictureCommandContext& context, CommandId) {
+  context.clipboard.SetBitmap(context.area.PersistentImage);
 }
 
-void ExportBitmap(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  ExportShapeBitmap(win.Document(), win.Display(), win.Area(), win.Dialogs(),
-                    win.View().Pictures());
+void ExportBitmap(const PictureCommandContext& context, CommandId) {
+  ExportShapeBitmap(context.document, context.display, context.area, context.dialogs,
+                    context.pictures);
 }
 
-void ExportOutline(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  ExportShapeOutline(win.Document().DrawingObjects, win.Display().ShapeColour, win.Dialogs());
+void ExportOutline(const PictureCommandContext& context, CommandId) {
+  ExportShapeOutline(context.document.DrawingObjects, context.display.ShapeColour,
+                     context.dialogs);
 }
 
 }  // namespace morvane::commands

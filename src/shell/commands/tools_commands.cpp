@@ -3,7 +3,6 @@
 #include "shell/commands/command_handlers.h"
 #include "shell/commands/command_table.h"
 #include "shell/edit_mode.h"
-#include "shell/main_win.h"
 #include "shell/select_colours.h"
 #include "shell/snap_grid.h"
 #include "shell/try_window.h"
@@ -49,12 +48,11 @@ void ShowEdgeTracer(const WindowCommandContext& context, CommandId) {
   context.view.ShowEdgeTracer();
 }
 
-void TryWindow(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
+void TryWindow(const PictureCommandContext& context, CommandId) {
   const std::optional<TryWindowScene> scene =
-      PrepareTryWindow(win.Document().DrawingObjects, win.Display().ShapeColour,
-                       win.Area().BackgroundPicture, win.Dialogs());
-  if (scene) win.View().ShowTryWindow(*scene);
+      PrepareTryWindow(context.document.DrawingObjects, context.display.ShapeColour,
+                       context.area.BackgroundPicture, context.dialogs);
+  if (scene) context.view.ShowTryWindow(*scene);
 }
 
 }  // namespace morvane::commands
