@@ -65,6 +65,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
                       tools_},
           .picture = {state.document, state.area, state.settings.Display, painter_, dialogs,
                       view.Pictures(), view.SystemClipboard(), view},
+          .layout = {state.layout, zoom_, toolStates_, state.stored, dialogs, view},
       }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.

@@ -19,8 +19,12 @@
 #include "shell/commands/command_id.h"
 #include "shell/edit_mode.h"
 #include "shell/editor_settings.h"
+#include "shell/editor_state.h"
 #include "shell/main_win_view.h"
 #include "shell/recent_files.h"
+#include "shell/tool_states.h"
+#include "shell/toolbar_layout.h"
+#include "shell/zoom_controls.h"
 
 namespace morvane {
 
@@ -101,6 +105,19 @@ struct PictureCommandContext {
   MainWinView& view;
 };
 
+// The Toolbars menu and the zoom band: customising, saving, loading and
+// resetting the layout, new menus, and the zoom window's two toggles. A
+// loaded layout is brought up to date, which may offer the upgrade wizard
+// over the settings store.
+struct LayoutCommandContext {
+  ToolbarLayout& layout;
+  ZoomControls& zoom;
+  ToolStates& toolStates;
+  const SettingsLifetime& stored;
+  UserDialogs& dialogs;
+  MainWinView& view;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
@@ -111,11 +128,13 @@ struct CommandContexts {
   PreferenceCommandContext preference;
   EditBarCommandContext editBar;
   PictureCommandContext picture;
+  LayoutCommandContext layout;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference, editBar, picture));
+    return std::get<const Context&>(
+        std::tie(legacy, file, window, history, choice, preference, editBar, picture, layout));
   }
 };
 

@@ -50,10 +50,10 @@ void PasteShape(const EditBarCommandContext& context, CommandId id);
 void SwapEditingMode(const EditBarCommandContext& context, CommandId id);
 
 // Toolbars menu.
-void SaveLayout(const LegacyCommandContext& context, CommandId id);
-void LoadLayout(const LegacyCommandContext& context, CommandId id);
-void ResetLayout(const LegacyCommandContext& context, CommandId id);
-void AddNewMenu(const LegacyCommandContext& context, CommandId id);
+void SaveLayout(const LayoutCommandContext& context, CommandId id);
+void LoadLayout(const LayoutCommandContext& context, CommandId id);
+void ResetLayout(const LayoutCommandContext& context, CommandId id);
+void AddNewMenu(const LayoutCommandContext& context, CommandId id);
 
 // Help menu.
 void ShowHelpContents(const WindowCommandContext& context, CommandId id);
@@ -63,11 +63,11 @@ void ShowTipOfTheDay(const LegacyCommandContext& context, CommandId id);
 void ShowAboutBox(const WindowCommandContext& context, CommandId id);
 
 // Toolbars menu.
-void Customise(const LegacyCommandContext& context, CommandId id);
+void Customise(const LayoutCommandContext& context, CommandId id);
 
 // Zoom band.
-void ToggleZoomWindow(const LegacyCommandContext& context, CommandId id);
-void ToggleZoomGrid(const LegacyCommandContext& context, CommandId id);
+void ToggleZoomWindow(const LayoutCommandContext& context, CommandId id);
+void ToggleZoomGrid(const LayoutCommandContext& context, CommandId id);
 
 // The drawing area's pictures: its background picture, the copy of its
 // image, the shape exported as a bitmap or as an outline.

@@ -1,7 +1,6 @@
 // The zoom band's commands.
 #include "shell/commands/command_handlers.h"
 #include "shell/commands/command_table.h"
-#include "shell/main_win.h"
 
 namespace morvane::commands {
 namespace {
@@ -12,14 +11,13 @@ void Toggle(CommandBar& bar, CommandId id) {
 
 }  // namespace
 
-void ToggleZoomWindow(const LegacyCommandContext& context, CommandId id) {
-  MainWin& win = context.win;
-  Toggle(win.Bar(), id);
-  win.Zoom().ShowZoomWindowAsChecked();
+void ToggleZoomWindow(const LayoutCommandContext& context, CommandId id) {
+  Toggle(context.layout.Bar(), id);
+  context.zoom.ShowZoomWindowAsChecked();
 }
 
-void ToggleZoomGrid(const LegacyCommandContext& context, CommandId id) {
-  Toggle(context.win.Bar(), id);
+void ToggleZoomGrid(const LayoutCommandContext& context, CommandId id) {
+  Toggle(context.layout.Bar(), id);
 }
 
 }  // namespace morvane::commands
