@@ -17,6 +17,7 @@
 #include "shell/area_painter.h"
 #include "shell/command_bar.h"
 #include "shell/commands/command_id.h"
+#include "shell/context_help.h"
 #include "shell/edit_mode.h"
 #include "shell/editor_settings.h"
 #include "shell/editor_state.h"
@@ -118,6 +119,17 @@ struct LayoutCommandContext {
   MainWinView& view;
 };
 
+// The Help menu's What's This mode, its tip of the day and the reset of
+// every setting (which removes the saved layouts too and is remembered, so
+// that nothing is written back at exit).
+struct HelpCommandContext {
+  ContextHelp& help;
+  SettingsLifetime& stored;
+  const ToolbarLayout& layout;
+  UserDialogs& dialogs;
+  MainWinView& view;
+};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
@@ -129,12 +141,13 @@ struct CommandContexts {
   EditBarCommandContext editBar;
   PictureCommandContext picture;
   LayoutCommandContext layout;
+  HelpCommandContext help;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(
-        std::tie(legacy, file, window, history, choice, preference, editBar, picture, layout));
+    return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference,
+                                             editBar, picture, layout, help));
   }
 };
 

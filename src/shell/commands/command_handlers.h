@@ -57,9 +57,9 @@ void AddNewMenu(const LayoutCommandContext& context, CommandId id);
 
 // Help menu.
 void ShowHelpContents(const WindowCommandContext& context, CommandId id);
-void EnterWhatsThisMode(const LegacyCommandContext& context, CommandId id);
-void ResetAllSettings(const LegacyCommandContext& context, CommandId id);
-void ShowTipOfTheDay(const LegacyCommandContext& context, CommandId id);
+void EnterWhatsThisMode(const HelpCommandContext& context, CommandId id);
+void ResetAllSettings(const HelpCommandContext& context, CommandId id);
+void ShowTipOfTheDay(const HelpCommandContext& context, CommandId id);
 void ShowAboutBox(const WindowCommandContext& context, CommandId id);
 
 // Toolbars menu.

@@ -1,6 +1,6 @@
 // The Help menu's commands.
 #include "shell/commands/command_handlers.h"
-#include "shell/main_win.h"
+#include "shell/editor_settings.h"
 
 namespace morvane::commands {
 
@@ -8,27 +8,25 @@ void ShowHelpContents(const WindowCommandContext& context, CommandId) {
   context.view.ShowHelpContents();
 }
 
-void EnterWhatsThisMode(const LegacyCommandContext& context, CommandId) {
-  context.win.Help().EnterWhatsThisMode();
+void EnterWhatsThisMode(const HelpCommandContext& context, CommandId) {
+  context.help.EnterWhatsThisMode();
 }
 
 // A second reset has nothing left to remove: it only beeps.
-void ResetAllSettings(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  SettingsLifetime& stored = win.Stored();
+void ResetAllSettings(const HelpCommandContext& context, CommandId) {
+  SettingsLifetime& stored = context.stored;
   if (stored.store == nullptr) return;
-  const ResetOutcome outcome = morvane::ResetAllSettings(*stored.store, win.Dialogs(),
-                                                         win.Layout().Folder(), stored.deleted);
-  if (outcome == ResetOutcome::AlreadyReset) win.View().Beep();
+  const ResetOutcome outcome = morvane::ResetAllSettings(*stored.store, context.dialogs,
+                                                         context.layout.Folder(), stored.deleted);
+  if (outcome == ResetOutcome::AlreadyReset) context.view.Beep();
 }
 
 void ShowAboutBox(const WindowCommandContext& context, CommandId) {
   context.view.ShowAboutBox();
 }
 
-void ShowTipOfTheDay(const LegacyCommandContext& context, CommandId) {
-  MainWin& win = context.win;
-  if (SettingsStore* store = win.Stored().store) win.View().ShowTipOfTheDay(*store, true);
+void ShowTipOfTheDay(const HelpCommandContext& context, CommandId) {
+  if (SettingsStore* store = context.stored.store) context.view.ShowTipOfTheDay(*store, true);
 }
 
 }  // namespace morvane::commands
