@@ -67,6 +67,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
                       view.Pictures(), view.SystemClipboard(), view},
           .layout = {state.layout, zoom_, toolStates_, state.stored, dialogs, view},
           .help = {help_, state.stored, state.layout, dialogs, view},
+          .none = {},
       }) {
   // A new shape starts on the plain background, so it is cleared before the
   // repaint; the tools follow once the picture shows the change.

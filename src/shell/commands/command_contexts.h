@@ -130,6 +130,9 @@ struct HelpCommandContext {
   MainWinView& view;
 };
 
+// The rows whose tools act through their own events: nothing at all.
+struct NoCommandContext {};
+
 // Every handler's context.
 struct CommandContexts {
   LegacyCommandContext legacy;
@@ -142,12 +145,13 @@ struct CommandContexts {
   PictureCommandContext picture;
   LayoutCommandContext layout;
   HelpCommandContext help;
+  NoCommandContext none;
 
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
     return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference,
-                                             editBar, picture, layout, help));
+                                             editBar, picture, layout, help, none));
   }
 };
 

@@ -80,7 +80,7 @@ void ExportOutline(const PictureCommandContext& context, CommandId id);
 
 // Menu titles open their menus, labels only show, and input fields act
 // through their own change events: a click runs nothing.
-void RunsThroughItsTool(const LegacyCommandContext& context, CommandId id);
+void RunsThroughItsTool(const NoCommandContext& context, CommandId id);
 
 }  // namespace commands
 }  // namespace morvane

@@ -3,6 +3,6 @@
 
 namespace morvane::commands {
 
-void RunsThroughItsTool(const LegacyCommandContext&, CommandId) {}
+void RunsThroughItsTool(const NoCommandContext&, CommandId) {}
 
 }  // namespace morvane::commands
