@@ -54,7 +54,6 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       editMode_(state.document, state.edit, state.layout, view, zoom_, dialogs, editor_, frame_,
                 state.settings, painter_),
       contexts_(new CommandContexts{
-          .legacy = {*this},
           .file = {files_, state.recent, state.document, dialogs},
           .window = {view},
           .history = {state.document},

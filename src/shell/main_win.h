@@ -144,17 +144,12 @@ class MainWin {
   DrawingTools& DrawingSession() { return tools_; }
   EditSession& Edit() { return state_.edit; }
   const EditSession& Edit() const { return state_.edit; }
-  GraphicalEditor& Editor() { return editor_; }
-  const GraphicalEditor& Editor() const { return editor_; }
   // The numerical editor's frame.
   EditFrame& Frame() { return frame_; }
   const EditFrame& Frame() const { return frame_; }
   FileCommands& Files() { return files_; }
   ZoomControls& Zoom() { return zoom_; }
-  ContextHelp& Help() { return help_; }
   EditorHost& Host() { return host_; }
-  ToolStates& States() { return toolStates_; }
-  EditMode& Mode() { return editMode_; }
   MainWinView& View() { return view_; }
   UserDialogs& Dialogs() { return dialogs_; }
   EventPump& Events() { return events_; }

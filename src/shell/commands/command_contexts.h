@@ -29,13 +29,6 @@
 
 namespace morvane {
 
-class MainWin;
-
-// The whole editor, for the handlers not yet given a context of their own.
-struct LegacyCommandContext {
-  MainWin& win;
-};
-
 // The File menu: the shape's files, the recent files and the code export.
 struct FileCommandContext {
   FileCommands& files;
@@ -135,7 +128,6 @@ struct NoCommandContext {};
 
 // Every handler's context.
 struct CommandContexts {
-  LegacyCommandContext legacy;
   FileCommandContext file;
   WindowCommandContext window;
   HistoryCommandContext history;
@@ -150,8 +142,8 @@ struct CommandContexts {
   // The one context of that type.
   template <typename Context>
   const Context& Of() const {
-    return std::get<const Context&>(std::tie(legacy, file, window, history, choice, preference,
-                                             editBar, picture, layout, help, none));
+    return std::get<const Context&>(
+        std::tie(file, window, history, choice, preference, editBar, picture, layout, help, none));
   }
 };
 
