@@ -1,5 +1,5 @@
-// The tracer window's load and close sequences, Load Bitmap, and what the
-// tracing engine asks of the window.
+// The tracer window's load and close sequences, Load Bitmap, and how it
+// shows the tracing engine's steps.
 #include "tracer/trace_edge_form.h"
 
 #include <system_error>
@@ -26,7 +26,7 @@ TraceEdgeForm::TraceEdgeForm(MainWin& win, TracerWindow& window)
     : win_(win),
       window_(window),
       bar_(MakeTracerCommandBar()),
-      engine_(*this, box_, win.Events()),
+      engine_(*this),
       help_(bar_, window_, win.Events(),
             [this](std::string_view text) { SetStatusText(text); }, nullptr,
             [this](std::string_view key) { return HoverText(key); }) {
@@ -166,26 +166,41 @@ void TraceEdgeForm::SetStatusText(std::string_view text) {
   window_.SetStatusText(text);
 }
 
-void TraceEdgeForm::ShowReadingProgress(const ReadingProgress& progress) {
-  SetStatusText(ReadingProgressText(progress));
+Colour TraceEdgeForm::LineColour() const { return win_.ToolSettings().LineColour; }
+
+void TraceEdgeForm::WalkStarting(const WalkAttempt& attempt) {
+  traceColour_ = LineColour();
+  TraceStatus::WalkStarting(attempt);
 }
 
-void TraceEdgeForm::SetToolEnabled(std::string_view key, bool enabled) {
-  bar_.SetEnabled(key, enabled);
+void TraceEdgeForm::EdgeTraced(GridPoint from, GridPoint to) { box_.DrawEdge(from, to, traceColour_); }
+
+void TraceEdgeForm::ShapeChoicesOffered(bool offered) {
+  for (TracerCommandId id : {TracerCommandId::Add, TracerCommandId::AddAll, TracerCommandId::Skip}) {
+    SetTool(id, offered);
+  }
 }
 
-Colour TraceEdgeForm::LineColour() { return win_.ToolSettings().LineColour; }
+void TraceEdgeForm::NoShapeLeft() {
+  TraceStatus::NoShapeLeft();
+  SetTool(TracerCommandId::Add, false);
+  SetTool(TracerCommandId::Skip, false);
+  HighlightTool(TracerKeyOf(TracerCommandId::Done));
+}
 
 // The window goes on drawing the outlines after a refusal, as it always has.
-FillNext TraceEdgeForm::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+FillNext TraceEdgeForm::RectangleFound(GridPoint topLeft, GridPoint end) {
   if (!handOverRefused_) {
-    handOverRefused_ = !win_.AddRectFillRectangle(left, top, right, bottom, sWentDownHere_);
+    handOverRefused_ = !win_.AddRectFillRectangle(topLeft.X, topLeft.Y, end.X, end.Y, sWentDownHere_);
   }
+  box_.DrawBoxOutline(topLeft, end - GridPoint{1, 1}, traceColour_);
   return FillNext::Continue;
 }
 
 void TraceEdgeForm::RectangleFillFinished() {
   win_.Document().Changes.Notify(DocumentChange::Appended);
 }
+
+void TraceEdgeForm::BetweenSteps() { win_.Events().ProcessPendingEvents(); }
 
 }  // namespace morvane

@@ -76,6 +76,7 @@ void TraceEdgeForm::StartTracing() {
   win_.Events().ProcessPendingEvents();
   box_.SetPointer(PictureBoxPointer::Hourglass);
   handOverRefused_ = false;
+  traceColour_ = LineColour();
   // The image is read whole before the first edge is drawn over it.
   engine_.StartTracing(box_.Image(), chosenColour_, Switch());
   box_.SetPointer(PictureBoxPointer::Default);

@@ -1,10 +1,10 @@
-// The tracer's own texts: status lines and the keys of the tools it enables.
+// The tracer's own texts: its status lines, and the engine's steps shown as them.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "tracer/tracer_ports.h"
+#include "tracer/trace_listener.h"
 
 namespace morvane {
 
@@ -20,11 +20,23 @@ inline constexpr std::string_view kNoMoreEdgesText = "No more edges to trace.";
 
 // "Reading Bitmap...  (N% done)".
 std::string ReadingProgressText(const ReadingProgress& progress);
+// "Tracing Edges (Attempt N of M possibles)...".
+std::string AttemptText(const WalkAttempt& attempt);
 
-inline constexpr std::string_view kTryAgainTool = "TryAgain";
-inline constexpr std::string_view kAddTool = "Add";
-inline constexpr std::string_view kAddAllTool = "AddAll";
-inline constexpr std::string_view kSkipTool = "Skip";
-inline constexpr std::string_view kDoneTool = "Done";
+// A listener that shows each step of the engine as its status line; what
+// shows it (the tracer window, the command line's progress) gives ShowStatus.
+class TraceStatus : public TraceListener {
+ public:
+  void ReadingProgressed(const ReadingProgress& progress) override {
+    ShowStatus(ReadingProgressText(progress));
+  }
+  void ResolvingEdges() override { ShowStatus(kResolvingEdgesText); }
+  void WalkStarting(const WalkAttempt& attempt) override;
+  void StepDone() override { ShowStatus(kDoneText); }
+  void NoShapeLeft() override { ShowStatus(kNoMoreEdgesText); }
+
+ protected:
+  virtual void ShowStatus(std::string_view text) = 0;
+};
 
 }  // namespace morvane

@@ -19,7 +19,7 @@
 #include "support/headless_editor.h"
 #include "support/not_regular_files.h"
 #include "support/temp_folder.h"
-#include "tracer/fake_tracer_host.h"
+#include "tracer/fake_trace_listener.h"
 #include "tracer/recording_tracer_window.h"
 
 namespace morvane {
@@ -284,6 +284,9 @@ TEST_F(TraceEdgeFormTest, AddHandsTheOutlineToTheShapeWithTheChosenMethod) {
   // The only shape is gone: nothing more to add.
   EXPECT_TRUE(form->Engine().NoMoreEdges());
   EXPECT_FALSE(Enabled("Add"));
+  EXPECT_FALSE(Enabled("Skip"));
+  EXPECT_EQ(form->HighlightedTool(), "Done");
+  EXPECT_EQ(form->StatusText(), "No more edges to trace.");
   form->RunCommand("Add");
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
 }
@@ -333,7 +336,12 @@ TEST_F(TraceEdgeFormTest, ExactTracingCutsAHoleOutWithXorWhateverMethodTheBlobTa
 TEST_F(TraceEdgeFormTest, RectangleFillAddsRectanglesAndCloses) {
   Open();
   form->SetMethod(TraceMethod::RectFill);
+  constexpr Colour kGreen = 0x00FF00;
+  win.ToolSettings().LineColour = kGreen;
   form->RunCommand("StartTracing");
+  // Each rectangle's outline is drawn over the picture in the line colour.
+  EXPECT_EQ(form->PictureBox().PixelColour(5, 5), kGreen);
+  EXPECT_EQ(form->PictureBox().PixelColour(9, 9), kGreen);
   ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
   const DrawingObject& rectangle = *win.Document().DrawingObjects[0];
   EXPECT_EQ(rectangle.ObjectType, ObjectType::Rectangle);
