@@ -38,18 +38,13 @@ void TraceEdgeForm::Load() {
   LoadSavedLayout();
   RepairLayout();
   LoadBitmap(PictureSource::File);
-  sWentDownHere_ = CombineMethod::Or;
   ReadSettings();
   for (const TracerCommandRow& row : TracerCommandRows()) {
     bar_.SetHelpContextId(row.key, row.tool.helpContextId);
   }
-  // The first checked combination tool, in the order of the methods' codes.
-  for (TracerCommandId id : {TracerCommandId::And, TracerCommandId::Or, TracerCommandId::Xor,
-                             TracerCommandId::Not}) {
-    if (!bar_.Checked(TracerKeyOf(id))) continue;
-    ChooseCombineMethod(id);
-    break;
-  }
+  // A restored layout keeps the tools' own states, so the traced objects
+  // start with OR, the method the built-in layout checks.
+  ChooseCombineMethod(TracerCommandId::Or);
 }
 
 void TraceEdgeForm::LoadSavedLayout() {
@@ -152,6 +147,7 @@ void TraceEdgeForm::LoadBitmap(PictureSource source) {
                              TracerCommandId::SetArea, TracerCommandId::ClearArea}) {
     SetTool(id, true);
   }
+  areaMode_ = false;
   bar_.SetChecked(TracerKeyOf(TracerCommandId::SetArea), false);
   box_.ClearEdges();
   box_.SetPointer(PictureBoxPointer::UpArrow);

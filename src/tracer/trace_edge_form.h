@@ -55,7 +55,7 @@ class TraceEdgeForm : private TraceStatus {
   void MouseUp(const PointerEvent& event);
 
   // The options frame.
-  bool OptionsShown() const { return bar_.Checked(TracerKeyOf(TracerCommandId::Options)); }
+  bool OptionsShown() const { return optionsShown_; }
   TraceMethod Method() const { return engine_.Method; }
   void SetMethod(TraceMethod method);
   bool AutoTry() const { return engine_.AutoTry; }
@@ -83,7 +83,7 @@ class TraceEdgeForm : private TraceStatus {
   TracerPictureBox& PictureBox() { return box_; }
   // The ColourIndicator's colour.
   Colour ChosenColour() const { return chosenColour_; }
-  ColourSwitch Switch() const;
+  ColourSwitch Switch() const { return colourSwitch_; }
   // The combine method of the traced objects.
   CombineMethod SWentDownHere() const { return sWentDownHere_; }
   const std::string& StatusText() const { return statusText_; }
@@ -146,6 +146,11 @@ class TraceEdgeForm : private TraceStatus {
   // The line colour of the edges being drawn: the one at the start of the
   // walk or fill, whatever the colour dialog changes meanwhile.
   Colour traceColour_ = 0;
+  // The window's own state; the "Options" and "SetArea" checks and the
+  // "Transparent" caption only show it.
+  bool optionsShown_ = false;
+  bool areaMode_ = false;  // the mouse drags out the area instead of picking the colour
+  ColourSwitch colourSwitch_ = ColourSwitch::Transparent;
   bool areaDragging_ = false;
   int16_t areaStartX_ = 0;
   int16_t areaStartY_ = 0;

@@ -47,18 +47,17 @@ void TraceEdgeForm::BandReset(std::string_view name) {
 }
 
 void TraceEdgeForm::ToggleOptions() {
-  const bool shown = !OptionsShown();
-  bar_.SetChecked(TracerKeyOf(TracerCommandId::Options), shown);
-  box_.SetVisible(!shown);
-  for (TracerCommandId id : kPictureTools) SetTool(id, !shown);
+  optionsShown_ = !optionsShown_;
+  bar_.SetChecked(TracerKeyOf(TracerCommandId::Options), optionsShown_);
+  box_.SetVisible(!optionsShown_);
+  for (TracerCommandId id : kPictureTools) SetTool(id, !optionsShown_);
   window_.OptionsChanged();
 }
 
 void TraceEdgeForm::ToggleSetArea() {
-  const std::string_view key = TracerKeyOf(TracerCommandId::SetArea);
-  const bool areaMode = !bar_.Checked(key);
-  box_.SetPointer(areaMode ? PictureBoxPointer::CrossHair : PictureBoxPointer::UpArrow);
-  bar_.SetChecked(key, areaMode);
+  areaMode_ = !areaMode_;
+  box_.SetPointer(areaMode_ ? PictureBoxPointer::CrossHair : PictureBoxPointer::UpArrow);
+  bar_.SetChecked(TracerKeyOf(TracerCommandId::SetArea), areaMode_);
 }
 
 void TraceEdgeForm::ClearArea() {
@@ -95,15 +94,10 @@ void TraceEdgeForm::SetLineColour() {
 }
 
 void TraceEdgeForm::ToggleTransparent() {
-  const std::string_view key = TracerKeyOf(TracerCommandId::Transparent);
-  const bool solidNow = bar_.Caption(key) == kSolidCaption;
-  bar_.SetCaption(key, std::string(solidNow ? kTransparentCaption : kSolidCaption));
-}
-
-ColourSwitch TraceEdgeForm::Switch() const {
-  return bar_.Caption(TracerKeyOf(TracerCommandId::Transparent)) == kTransparentCaption
-             ? ColourSwitch::Transparent
-             : ColourSwitch::Solid;
+  const bool solid = colourSwitch_ == ColourSwitch::Transparent;
+  colourSwitch_ = solid ? ColourSwitch::Solid : ColourSwitch::Transparent;
+  bar_.SetCaption(TracerKeyOf(TracerCommandId::Transparent),
+                  std::string(solid ? kSolidCaption : kTransparentCaption));
 }
 
 void TraceEdgeForm::ChooseCombineMethod(TracerCommandId id) {

@@ -488,5 +488,23 @@ TEST_F(TracerSettingsTest, TheSavedLayoutComesBackAndAnOldOneGetsTheLineColourTo
   EXPECT_TRUE(Enabled("SetLineColour"));
 }
 
+TEST_F(TracerSettingsTest, ALayoutWithoutTheColourSwitchStillTracesTheChosenColourAsBackground) {
+  Open();
+  form->RunCommand("Done");
+  CommandBarLayout without = form->Bar().CaptureLayout();
+  std::erase_if(without.Tools, [](const Tool& tool) { return tool.Key == "Transparent"; });
+  for (Band& band : without.Bands) std::erase(band.ToolKeys, "Transparent");
+  ASSERT_TRUE(SaveLayoutFile(without, folder.Path("layouts/EDefault.lyt")));
+  window.onClose = nullptr;
+  Open();
+  ASSERT_EQ(form->Bar().FindTool("Transparent"), nullptr);
+  EXPECT_EQ(form->Switch(), ColourSwitch::Transparent);
+  form->RunCommand("StartTracing");
+  form->RunCommand("Add");
+  // The ink square is the shape, not the paper around it.
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(ComposeShapeRegion(win.Document().DrawingObjects).BoundingBox(), (RegionRect{5, 5, 10, 10}));
+}
+
 }  // namespace
 }  // namespace morvane
