@@ -20,7 +20,7 @@
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
 #include "tracer/trace_picture.h"
-#include "tracer/traced_shape_handover.h"
+#include "tracer_window/traced_shape_handover.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "tracer/picture_box_image.h"
 #include "tracer/trace_picture.h"
 #include "tracer/status_line.h"
-#include "tracer/traced_shape_handover.h"
-#include "tracer/tracer_texts.h"
+#include "tracer_window/traced_shape_handover.h"
+#include "tracer_window/tracer_texts.h"
 
 namespace morvane::cli {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "display/raster.h"
 #include "tracer/trace_grid.h"
-#include "tracer/tracer_texts.h"
+#include "tracer_window/tracer_texts.h"
 
 namespace morvane::testing {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "support/number_text.h"
-#include "tracer/trace_edge_form.h"
+#include "tracer_window/trace_edge_form.h"
 
 namespace morvane {
 namespace {

@@ -1,6 +1,6 @@
 // The tracer window's load and close sequences, Load Bitmap, and how it
 // shows the tracing engine's steps.
-#include "tracer/trace_edge_form.h"
+#include "tracer_window/trace_edge_form.h"
 
 #include <system_error>
 
@@ -9,7 +9,7 @@
 #include "shell/main_win.h"
 #include "support/file_io.h"
 #include "tracer/bitmap_file_reader.h"
-#include "tracer/tracer_texts.h"
+#include "tracer_window/tracer_texts.h"
 
 namespace morvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "tracer/tracer_texts.h"
+#include "tracer_window/tracer_texts.h"
 
 #include "support/number_text.h"
 

@@ -12,10 +12,10 @@
 #include "shell/command_bar.h"
 #include "shell/context_help.h"
 #include "tracer/edge_tracer.h"
-#include "tracer/tracer_command_table.h"
-#include "tracer/tracer_picture_box.h"
-#include "tracer/tracer_texts.h"
-#include "tracer/tracer_window.h"
+#include "tracer_window/tracer_command_table.h"
+#include "tracer_window/tracer_picture_box.h"
+#include "tracer_window/tracer_texts.h"
+#include "tracer_window/tracer_window.h"
 
 namespace morvane {
 

@@ -7,7 +7,7 @@
 
 #include "tracer/picture_box_image.h"
 #include "tracer/grid_point.h"
-#include "tracer/tracer_window.h"
+#include "tracer_window/tracer_window.h"
 
 namespace morvane {
 

@@ -3,8 +3,8 @@
 #include "document/document_commands.h"
 #include "shell/commands/command_table.h"
 #include "shell/main_win.h"
-#include "tracer/trace_edge_form.h"
-#include "tracer/tracer_command_handlers.h"
+#include "tracer_window/trace_edge_form.h"
+#include "tracer_window/tracer_command_handlers.h"
 
 namespace morvane {
 namespace {

@@ -1,7 +1,7 @@
 // The tracer window's core driven as its window drives it: loading, the
 // tools over the window's life, the picture box's mouse, the hand-over and
 // the settings at close.
-#include "tracer/trace_edge_form.h"
+#include "tracer_window/trace_edge_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include "support/not_regular_files.h"
 #include "support/temp_folder.h"
 #include "tracer/fake_trace_listener.h"
-#include "tracer/recording_tracer_window.h"
+#include "tracer_window/recording_tracer_window.h"
 
 namespace morvane {
 namespace {
