@@ -29,7 +29,7 @@
 #include "support/temp_folder.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
-#include "tracer/silent_tracer_host.h"
+#include "tracer/trace_listener.h"
 
 namespace morvane {
 namespace {
@@ -63,12 +63,12 @@ void BM_CountSolidPixels(benchmark::State& state) {
 
 void BM_TraceAddAll(benchmark::State& state, TraceMethod method) {
   const PictureBoxImage& pictureBox = BlobPictureBox(static_cast<int>(state.range(0)));
-  SilentTracerHost host;
+  TraceListener silent;
   double shapes = 0;
   double points = 0;
   double bytesPerCell = 0;
   for (auto _ : state) {
-    EdgeTracer tracer(host, host, host);
+    EdgeTracer tracer(silent);
     tracer.Method = method;
     tracer.AutoTry = true;
     tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());

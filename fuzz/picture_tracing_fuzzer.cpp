@@ -19,8 +19,8 @@
 #include "tracer/bitmap_file_reader.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
-#include "tracer/silent_tracer_host.h"
-#include "tracer/traced_shape_handover.h"
+#include "tracer/trace_picture.h"
+#include "tracer_window/traced_shape_handover.h"
 
 namespace {
 
@@ -57,16 +57,12 @@ class QtCodecs : public PictureFiles {
 void TraceAll(TracedPicture picture, TraceMethod method) {
   const Colour transparent = picture.Pixel(0, 0);
   const PictureBoxImage pictureBox(std::move(picture), transparent);
-  SilentTracerHost host;
-  EdgeTracer tracer(host, host, host);
-  tracer.Method = method;
-  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
-  tracer.ResetAttempts();
-  tracer.StartTracing(pictureBox, transparent, ColourSwitch::Transparent);
-  if (method == TraceMethod::RectFill || tracer.NoMoreEdges()) return;
+  TraceListener silent;
+  TraceParameters parameters;
+  parameters.method = method;
+  parameters.chosenColour = transparent;
   ShapeDocument document;
-  tracer.AddAll([&] {
-    std::vector<PolyPoint> points = tracer.TakePolyPoints();
+  TracePicture(pictureBox, parameters, silent, [&](std::vector<PolyPoint>& points, CombineMethod) {
     for (const PolyPoint& point : points) {
       fuzzing::Require(point.X >= 0 && point.Y >= 0 && point.X <= pictureBox.Width() &&
                        point.Y <= pictureBox.Height());

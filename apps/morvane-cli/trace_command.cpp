@@ -14,16 +14,16 @@
 #include "cli_command.h"
 #include "cli_options.h"
 #include "platform/module_picture_files.h"
-#include "ports/event_pump.h"
 #include "shape_saving.h"
 #include "shapefiles/file_kinds.h"
 #include "support/number_text.h"
 #include "tracer/bitmap_file_reader.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
+#include "tracer/trace_picture.h"
 #include "tracer/status_line.h"
-#include "tracer/traced_shape_handover.h"
-#include "tracer/tracer_texts.h"
+#include "tracer_window/traced_shape_handover.h"
+#include "tracer_window/tracer_texts.h"
 
 namespace morvane::cli {
 namespace {
@@ -68,32 +68,26 @@ std::string ReadingBar(int percent) {
          std::string(static_cast<size_t>(kBarWidth - filled), ' ') + "] ";
 }
 
-// The tracer window without a window: the status goes to the progress line
-// and the rectangle fill's rectangles into the shape.
-class HeadlessTracerHost : public TracerHost, public TraceCanvas, public EventPump {
+// The status goes to the progress line and the rectangle fill's rectangles
+// into the shape.
+class TraceProgress : public TraceStatus {
  public:
-  HeadlessTracerHost(ShapeDocument& document, CombineMethod method, StatusLine& progress)
+  TraceProgress(ShapeDocument& document, CombineMethod method, StatusLine& progress)
       : document_(document), method_(method), progress_(progress) {}
 
   Status handOver;  // the first refusal of the shape
 
-  void SetStatusText(std::string_view text) override { progress_.Show(text); }
-  void ShowReadingProgress(const ReadingProgress& progress) override {
+  void ReadingProgressed(const ReadingProgress& progress) override {
     progress_.Show(ReadingBar(progress.Percent()) + ReadingProgressText(progress));
   }
-  void SetToolEnabled(std::string_view, bool) override {}
-  void HighlightTool(std::string_view) override {}
-  Colour LineColour() override { return 0; }
   // The first refusal ends the fill: the shape is refused whole.
-  FillNext AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override {
-    handOver = morvane::AppendRectFillRectangle(document_, left, top, right, bottom, method_);
+  FillNext RectangleFound(GridPoint topLeft, GridPoint end) override {
+    handOver = AppendRectFillRectangle(document_, topLeft.X, topLeft.Y, end.X, end.Y, method_);
     return handOver ? FillNext::Continue : FillNext::Stop;
   }
-  void RectangleFillFinished() override {}
-  void DrawEdge(GridPoint, GridPoint, Colour) override {}
-  void DrawBoxOutline(GridPoint, GridPoint, Colour) override {}
-  void ClearEdges() override {}
-  void ProcessPendingEvents() override {}
+
+ protected:
+  void ShowStatus(std::string_view text) override { progress_.Show(text); }
 
  private:
   ShapeDocument& document_;
@@ -173,34 +167,23 @@ int Trace(TraceOptions& options) {
   StatusLine progress(std::cerr, pixels >= kLargePicturePixels && onTerminal ? StatusShown::OnTerminal
                                                                              : StatusShown::Never);
   ShapeDocument document;
-  HeadlessTracerHost host(document, options.combine, progress);
-  EdgeTracer tracer(host, host, host);
-  tracer.Method = options.method;
-  tracer.AutoTry = !options.noAutoTry;
-  tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
-  tracer.ResetAttempts();
-  if (const std::optional<TraceArea>& area = options.area) {
-    tracer.SetAreaFromPreview(area->AreaLeft, area->AreaTop, area->AreaRight - area->AreaLeft + 1,
-                              area->AreaBottom - area->AreaTop + 1);
-  }
-  tracer.StartTracing(pictureBox, chosen, colourSwitch);
-  // "No more edges to trace." at the start hands over nothing.
-  if (options.method != TraceMethod::RectFill && !tracer.NoMoreEdges()) {
-    int shapes = 0;
-    tracer.AddAll([&] {
-      std::vector<PolyPoint> points = tracer.TakePolyPoints();
-      if (host.handOver) {
-        host.handOver = AppendTracedPolygon(document, points, tracer.HandOverMethod(options.combine),
-                                            FillMode::Alternate);
-      }
-      if (++shapes % kShapesPerProgressLine == 0) {
-        progress.Show("Tracing Edges... " + std::to_string(shapes) + " shapes");
-      }
-    });
-  }
+  TraceProgress traceProgress(document, options.combine, progress);
+  const TraceParameters parameters{options.method, !options.noAutoTry, options.area, chosen,
+                                   colourSwitch, options.combine};
+  int shapes = 0;
+  TracePicture(pictureBox, parameters, traceProgress,
+               [&](std::vector<PolyPoint>& points, CombineMethod method) {
+                 if (traceProgress.handOver) {
+                   traceProgress.handOver =
+                       AppendTracedPolygon(document, points, method, FillMode::Alternate);
+                 }
+                 if (++shapes % kShapesPerProgressLine == 0) {
+                   progress.Show("Tracing Edges... " + std::to_string(shapes) + " shapes");
+                 }
+               });
   progress.Show("Done.");
   progress.End();
-  if (!host.handOver) return ReportError(options.image + ": " + host.handOver.message());
+  if (!traceProgress.handOver) return ReportError(options.image + ": " + traceProgress.handOver.message());
   if (document.DrawingObjects.empty()) {
     return ReportError(options.image + ": " + std::string(kNoMoreEdgesText));
   }

@@ -17,7 +17,7 @@
 #include "shell/qt/main_win_view_qt.h"
 #include "shell/recovery_folder.h"
 #include "support/program_errors.h"
-#include "tracer/qt/trace_edge_form_view.h"
+#include "tracer_window/qt/trace_edge_form_view.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "shell/edit_mode.h"
 #include "shell/show_warning.h"
 #include "support/number_text.h"
-#include "tracer/traced_shape_handover.h"
+#include "tracer_window/traced_shape_handover.h"
 
 namespace morvane {
 namespace {

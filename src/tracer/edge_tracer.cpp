@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "editing/drawing_geometry.h"
-#include "tracer/tracer_texts.h"
 
 namespace morvane {
 namespace {
@@ -43,8 +42,7 @@ void MatchAreaRows(const TraceArea& area, const PictureBoxImage& pictureBox, Col
 
 }  // namespace
 
-EdgeTracer::EdgeTracer(TracerHost& host, TraceCanvas& canvas, EventPump& events)
-    : host_(host), canvas_(canvas), events_(events) {}
+EdgeTracer::EdgeTracer(TraceListener& listener) : listener_(listener) {}
 
 void EdgeTracer::SetArea(const TraceArea& area) {
   grid_.SetArea(area);
@@ -81,7 +79,7 @@ void EdgeTracer::ReportReadingProgress() {
     const ReadingProgress progress{column, area.AreaRight};
     if (progress.Percent() == shownPercent) continue;
     shownPercent = progress.Percent();
-    host_.ShowReadingProgress(progress);
+    listener_.ReadingProgressed(progress);
   }
 }
 
@@ -125,7 +123,7 @@ void EdgeTracer::ReadExactCells(const PictureBoxImage& pictureBox, Colour chosen
 }
 
 void EdgeTracer::ResolveEdges() {
-  host_.SetStatusText(kResolvingEdgesText);
+  listener_.ResolvingEdges();
   morvane::ResolveEdges(grid_, Method == TraceMethod::Original ? EdgeAlgorithm::Original : EdgeAlgorithm::New);
 }
 

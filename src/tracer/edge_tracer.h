@@ -1,5 +1,6 @@
-// EdgeTracer: the tracer window's engine: the traced area and grid, reading
-// the picture into the grid, and the attempt state of the shape being traced.
+// EdgeTracer: the tracing engine: the traced area and grid, reading the
+// picture into the grid, and the attempt state of the shape being traced.
+// It reports each step to its listener and knows nothing of windows.
 #pragma once
 
 #include <functional>
@@ -9,12 +10,11 @@
 
 #include "display/raster.h"
 #include "document/drawing_object.h"
-#include "ports/event_pump.h"
 #include "tracer/edge_resolution.h"
 #include "tracer/exact_outlines.h"
 #include "tracer/picture_box_image.h"
 #include "tracer/trace_grid.h"
-#include "tracer/tracer_ports.h"
+#include "tracer/trace_listener.h"
 
 namespace morvane {
 
@@ -38,11 +38,11 @@ enum class PossibleMatch { Any, ActiveOnly };
 
 class EdgeTracer {
  public:
-  EdgeTracer(TracerHost& host, TraceCanvas& canvas, EventPump& events);
+  explicit EdgeTracer(TraceListener& listener);
   EdgeTracer(const EdgeTracer&) = delete;
   EdgeTracer& operator=(const EdgeTracer&) = delete;
 
-  // The window's options.
+  // The options.
   TraceMethod Method = TraceMethod::New;
   bool AutoTry = true;
 
@@ -64,9 +64,9 @@ class EdgeTracer {
   int RetryCount() const { return retryCount_; }
   bool RetryWanted() const { return retryWanted_; }
   bool NoMoreEdges() const { return noMoreEdges_; }
-  // The state of the tool "TryAgain", which only tracing and loading change.
+  // Whether another attempt at the current shape is offered; only tracing
+  // and loading change it.
   bool TryAgainEnabled() const { return tryAgainEnabled_; }
-  Colour TraceLineColour() const { return traceLineColour_; }
 
   // The area becomes the whole picture box (its inner size in pixels, the
   // two extra columns and rows included); both grids are re-created. Also
@@ -85,7 +85,7 @@ class EdgeTracer {
   void RestoreGrid() { grid_.RestoreGrid(); }
 
   // A picture was loaded: no attempts, no possibles, edges to trace again,
-  // "TryAgain" disabled.
+  // no further attempt offered.
   void ResetAttempts();
   // Reads the picture box, saves the grid, then fills rectangles or traces
   // the first shape (retrying while Auto Try Again wants it).
@@ -105,7 +105,7 @@ class EdgeTracer {
   void AddAll(const std::function<void()>& readTracedEdges);
   // Whether p is among the possibles, or among the active ones.
   bool FindPossible(GridPoint p, PossibleMatch match) const;
-  // Covers every solid cell with rectangles handed to the main window.
+  // Covers every solid cell with rectangles, each handed to the listener.
   void RectangleFill();
 
  private:
@@ -115,7 +115,7 @@ class EdgeTracer {
   void ReadExactCells(const PictureBoxImage& pictureBox, Colour chosenColour, uint8_t solidWhenChosen);
   void ReportReadingProgress();
   GridPoint NoCell() const { return {grid_.Area().AreaRight, grid_.Area().AreaBottom}; }
-  void ShowAttemptStatus();
+  void AnnounceWalk();
   // The exact method's TraceNextShape: the next boundary loop.
   void TraceNextExactOutline();
   // The walk from the cleared first cell; returns the cell where it ended.
@@ -132,9 +132,7 @@ class EdgeTracer {
   void SaveAttemptStart();
   void SetTryAgainEnabled(bool enabled);
 
-  TracerHost& host_;
-  TraceCanvas& canvas_;
-  EventPump& events_;
+  TraceListener& listener_;
   TraceGrid grid_;
   int pictureBoxWidth_ = 0;
   int pictureBoxHeight_ = 0;
@@ -143,11 +141,10 @@ class EdgeTracer {
   bool retryWanted_ = false;
   bool noMoreEdges_ = false;
   bool tryAgainEnabled_ = false;
-  Colour traceLineColour_ = 0;
   ExactOutlines exactOutlines_;
   OutlineKind currentOutline_ = OutlineKind::Shape;
-  // Counts the grids created, so that work resumed after letting window
-  // events run can tell that its grid was replaced meanwhile.
+  // Counts the grids created, so that work resumed after the listener's
+  // BetweenSteps can tell that its grid was replaced meanwhile.
   uint64_t gridGeneration_ = 0;
 };
 

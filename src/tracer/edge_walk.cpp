@@ -1,8 +1,6 @@
 #include "tracer/edge_tracer.h"
 
-#include "support/number_text.h"
 #include "tracer/trace_cells.h"
-#include "tracer/tracer_texts.h"
 
 namespace morvane {
 namespace {
@@ -19,7 +17,6 @@ void EdgeTracer::TraceNextShape() {
   currentOutline_ = OutlineKind::Shape;
   PolyPoints.clear();
   if (Method == TraceMethod::Exact) return TraceNextExactOutline();
-  traceLineColour_ = host_.LineColour();
   GridPoint p = grid_.FindFirstSolid();
   if (p == NoCell()) return FinishWithNoMoreEdges();
   GridPoint start = p;
@@ -31,9 +28,9 @@ void EdgeTracer::TraceNextShape() {
     if (p == NoCell()) return FinishWithNoMoreEdges();
     start = p;
   }
-  ShowAttemptStatus();
+  AnnounceWalk();
   const uint64_t generation = gridGeneration_;
-  events_.ProcessPendingEvents();
+  listener_.BetweenSteps();
   if (generation != gridGeneration_) return;
 
   const GridPoint end = WalkOutline(p);
@@ -43,26 +40,22 @@ void EdgeTracer::TraceNextShape() {
   if (!PolyPoints.empty()) {
     const PolyPoint& last = PolyPoints.back();
     const PolyPoint& first = PolyPoints.front();
-    canvas_.DrawEdge({last.X, last.Y}, {first.X, first.Y}, traceLineColour_);
+    listener_.EdgeTraced({last.X, last.Y}, {first.X, first.Y});
   }
-  host_.SetStatusText(kDoneText);
+  listener_.StepDone();
   OfferAnotherAttempt();
-  if (!tryAgainEnabled_ && !retryWanted_) host_.SetStatusText(kDoneText);
+  if (!tryAgainEnabled_ && !retryWanted_) listener_.StepDone();
   // A walk that ended where it began closed its outline: no further attempt.
   if (retryWanted_ && AutoTry && IsAtOrBeside(start, end)) retryWanted_ = false;
 }
 
-void EdgeTracer::ShowAttemptStatus() {
+// A further attempt is one offered or wanted after the walk before.
+void EdgeTracer::AnnounceWalk() {
   if (!tryAgainEnabled_ && !retryWanted_) {
-    host_.SetStatusText(kTracingEdgesText);
+    listener_.WalkStarting({});
     return;
   }
-  std::string text(kAttemptText);
-  AppendInteger(text, retryCount_ + 2);
-  text.append(kAttemptOfText);
-  AppendInteger(text, possibles_.size());
-  text.append(kAttemptPossiblesText);
-  host_.SetStatusText(text);
+  listener_.WalkStarting({true, retryCount_ + 2, possibles_.size()});
 }
 
 GridPoint EdgeTracer::WalkOutline(GridPoint p) {
@@ -135,15 +128,12 @@ void EdgeTracer::AddTracePoint(GridPoint p) {
   PolyPoints.push_back({p.X, p.Y});
   if (PolyPoints.size() < 2) return;
   const PolyPoint& previous = PolyPoints[PolyPoints.size() - 2];
-  canvas_.DrawEdge({previous.X, previous.Y}, p, traceLineColour_);
+  listener_.EdgeTraced({previous.X, previous.Y}, p);
 }
 
 void EdgeTracer::FinishWithNoMoreEdges() {
-  host_.SetStatusText(kNoMoreEdgesText);
   noMoreEdges_ = true;
-  host_.SetToolEnabled(kAddTool, false);
-  host_.SetToolEnabled(kSkipTool, false);
-  host_.HighlightTool(kDoneTool);
+  listener_.NoShapeLeft();
   OfferAnotherAttempt();
 }
 

@@ -1,17 +1,15 @@
 // The exact method's shapes: the boundary loops of the solid cells, handed
 // out one a shape, with no attempts to retry.
 #include "tracer/edge_tracer.h"
-#include "tracer/tracer_texts.h"
 
 namespace morvane {
 
 void EdgeTracer::TraceNextExactOutline() {
-  traceLineColour_ = host_.LineColour();
   if (!exactOutlines_.Next(PolyPoints, currentOutline_)) return FinishWithNoMoreEdges();
-  ShowAttemptStatus();
+  AnnounceWalk();
   const uint64_t generation = gridGeneration_;
-  events_.ProcessPendingEvents();
-  // A new area while events ran leaves nothing of this loop to hand over.
+  listener_.BetweenSteps();
+  // A new area given meanwhile leaves nothing of this loop to hand over.
   if (generation != gridGeneration_) {
     PolyPoints.clear();
     return;
@@ -19,9 +17,9 @@ void EdgeTracer::TraceNextExactOutline() {
   for (size_t index = 0; index < PolyPoints.size(); ++index) {
     const PolyPoint& from = PolyPoints[index];
     const PolyPoint& to = PolyPoints[(index + 1) % PolyPoints.size()];
-    canvas_.DrawEdge({from.X, from.Y}, {to.X, to.Y}, traceLineColour_);
+    listener_.EdgeTraced({from.X, from.Y}, {to.X, to.Y});
   }
-  host_.SetStatusText(kDoneText);
+  listener_.StepDone();
   OfferAnotherAttempt();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "tracer/rectangle_fill.h"
-#include "tracer/tracer_texts.h"
 
 namespace morvane {
 
@@ -20,18 +19,18 @@ void EdgeTracer::StartTracing(const PictureBoxImage& pictureBox, Colour chosenCo
   SaveAttemptStart();
   if (Method == TraceMethod::RectFill) {
     RectangleFill();
-    host_.SetStatusText(kDoneText);
+    listener_.StepDone();
     return;
   }
   TraceNextShape();
-  host_.SetStatusText(kDoneText);
+  listener_.StepDone();
   if (!AutoTry) return;
   RetryWhileWanted();
-  host_.SetStatusText(kDoneText);
+  listener_.StepDone();
 }
 
 void EdgeTracer::RetryTrace() {
-  canvas_.ClearEdges();
+  listener_.EdgesCleared();
   RestoreGrid();
   ActivatePossibles(static_cast<int>(possibles_.size()) - retryCount_);
   TraceNextShape();
@@ -59,10 +58,8 @@ void EdgeTracer::ActivatePossibles(int threshold) {
 }
 
 void EdgeTracer::MoveToNextShape() {
-  host_.SetToolEnabled(kAddTool, false);
-  host_.SetToolEnabled(kAddAllTool, false);
-  host_.SetToolEnabled(kSkipTool, false);
-  canvas_.ClearEdges();
+  listener_.ShapeChoicesOffered(false);
+  listener_.EdgesCleared();
   retryCount_ = 0;
   SetTryAgainEnabled(false);
   EmptyPossibles();
@@ -70,9 +67,7 @@ void EdgeTracer::MoveToNextShape() {
   TraceNextShape();
   RetryWhileWanted();
   if (noMoreEdges_) return;
-  host_.SetToolEnabled(kAddTool, true);
-  host_.SetToolEnabled(kAddAllTool, true);
-  host_.SetToolEnabled(kSkipTool, true);
+  listener_.ShapeChoicesOffered(true);
 }
 
 void EdgeTracer::AddAll(const std::function<void()>& readTracedEdges) {
@@ -106,21 +101,19 @@ void EdgeTracer::EmptyPossibles() {
 
 void EdgeTracer::SetTryAgainEnabled(bool enabled) {
   tryAgainEnabled_ = enabled;
-  host_.SetToolEnabled(kTryAgainTool, enabled);
+  listener_.TryAgainOffered(enabled);
 }
 
 void EdgeTracer::RectangleFill() {
-  const Colour lineColour = host_.LineColour();
   for (GridPoint p = grid_.FindFirstSolid(); p != NoCell(); p = grid_.FindFirstSolid()) {
     const GridPoint corner = GrowRectangle(grid_, p);
-    if (host_.AddRectFillRectangle(p.X, p.Y, corner.X, corner.Y) == FillNext::Stop) break;
-    canvas_.DrawBoxOutline(p, corner - GridPoint{1, 1}, lineColour);
+    if (listener_.RectangleFound(p, corner) == FillNext::Stop) break;
     const uint64_t generation = gridGeneration_;
-    events_.ProcessPendingEvents();
+    listener_.BetweenSteps();
     if (generation != gridGeneration_) break;
     ClearRectangle(grid_, p, corner);
   }
-  host_.RectangleFillFinished();
+  listener_.RectangleFillFinished();
 }
 
 }  // namespace morvane

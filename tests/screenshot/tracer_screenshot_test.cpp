@@ -11,8 +11,8 @@
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/temp_folder.h"
-#include "tracer/qt/trace_edge_form_view.h"
-#include "tracer/qt/tracer_picture_box_widget.h"
+#include "tracer_window/qt/trace_edge_form_view.h"
+#include "tracer_window/qt/tracer_picture_box_widget.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/built_in_layout.h"
-#include "tracer/tracer_command_table.h"
+#include "tracer_window/tracer_command_table.h"
 #include "support/file_io.h"
 
 namespace morvane {

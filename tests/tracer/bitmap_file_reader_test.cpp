@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "support/bitmap_file_bytes.h"
-#include "fake_tracer_host.h"
-#include "support/fake_event_pump.h"
+#include "fake_trace_listener.h"
 #include "support/fake_picture_files.h"
 #include "support/temp_folder.h"
 #include "support/not_regular_files.h"
@@ -169,9 +168,8 @@ TEST_F(BitmapReaderTest, APipeOrAFolderIsRefusedAtOnce) {
 
 // The polygons "Add All" hands over for the picture.
 std::vector<std::vector<PolyPoint>> Traced(TracedPicture picture) {
-  testing::FakeTracerHost host;
-  testing::FakeEventPump events;
-  EdgeTracer tracer(host, host, events);
+  testing::FakeTraceListener listener;
+  EdgeTracer tracer(listener);
   const PictureBoxImage box(std::move(picture), kPaper);
   tracer.SetWholeArea(box.Width(), box.Height());
   tracer.ResetAttempts();

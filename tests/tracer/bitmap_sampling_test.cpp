@@ -1,24 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "fake_tracer_host.h"
-#include "support/fake_event_pump.h"
+#include "fake_trace_listener.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
-#include "tracer/tracer_texts.h"
+#include "tracer_window/tracer_texts.h"
 
 namespace morvane {
 namespace {
 
-using testing::FakeTracerHost;
+using testing::FakeTraceListener;
 using testing::kInk;
 using testing::kPaper;
 using testing::PictureOf;
 using testing::SolidRows;
 
 struct SamplingTest : ::testing::Test {
-  FakeTracerHost host;
-  testing::FakeEventPump events;
-  EdgeTracer tracer{host, host, events};
+  FakeTraceListener listener;
+  EdgeTracer tracer{listener};
 };
 
 TEST_F(SamplingTest, TheWholeAreaAndADraggedAreaWithinThePictureBox) {
@@ -63,23 +61,23 @@ TEST_F(SamplingTest, ProgressCountsColumnsFromColumnZero) {
   const PictureBoxImage pictureBox(Raster(98, 3, kPaper), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
-  EXPECT_EQ(host.statusTexts.front(), "Reading Bitmap...  (0% done)");
-  EXPECT_EQ(host.statusTexts.back(), "Reading Bitmap...  (100% done)");
+  EXPECT_EQ(listener.statusTexts.front(), "Reading Bitmap...  (0% done)");
+  EXPECT_EQ(listener.statusTexts.back(), "Reading Bitmap...  (100% done)");
   // The numbers: the column just read and the area's right edge.
-  EXPECT_EQ(host.readingProgress.front(), (ReadingProgress{0, 99}));
-  EXPECT_EQ(host.readingProgress.back(), (ReadingProgress{99, 99}));
+  EXPECT_EQ(listener.readingProgress.front(), (ReadingProgress{0, 99}));
+  EXPECT_EQ(listener.readingProgress.back(), (ReadingProgress{99, 99}));
 
-  host.statusTexts.clear();
+  listener.statusTexts.clear();
   tracer.SetAreaFromPreview(50, 0, 50, 3);
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
-  EXPECT_EQ(host.statusTexts.front(), "Reading Bitmap...  (50% done)");
+  EXPECT_EQ(listener.statusTexts.front(), "Reading Bitmap...  (50% done)");
 
-  host.statusTexts.clear();
-  host.readingProgress.clear();
+  listener.statusTexts.clear();
+  listener.readingProgress.clear();
   tracer.SetAreaFromPreview(0, 0, 1, 3);
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
-  EXPECT_EQ(host.statusTexts, std::vector<std::string>{"Reading Bitmap...  (100% done)"});
-  EXPECT_EQ(host.readingProgress, std::vector<ReadingProgress>{(ReadingProgress{0, 0})});
+  EXPECT_EQ(listener.statusTexts, std::vector<std::string>{"Reading Bitmap...  (100% done)"});
+  EXPECT_EQ(listener.readingProgress, std::vector<ReadingProgress>{(ReadingProgress{0, 0})});
 }
 
 TEST_F(SamplingTest, ProgressIsGivenOncePerPercent) {
@@ -87,9 +85,9 @@ TEST_F(SamplingTest, ProgressIsGivenOncePerPercent) {
   const PictureBoxImage pictureBox(Raster(298, 3, kPaper), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
-  ASSERT_EQ(host.readingProgress.size(), 101u);
-  for (size_t index = 0; index < host.readingProgress.size(); ++index) {
-    EXPECT_EQ(host.readingProgress[index].Percent(), static_cast<int>(index));
+  ASSERT_EQ(listener.readingProgress.size(), 101u);
+  for (size_t index = 0; index < listener.readingProgress.size(); ++index) {
+    EXPECT_EQ(listener.readingProgress[index].Percent(), static_cast<int>(index));
   }
 }
 
@@ -101,12 +99,12 @@ TEST_F(SamplingTest, EachReadStartsFromFreshMarksAndResolvesUnlessFillingRectang
   for (int read = 0; read < 2; ++read) {
     tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
     EXPECT_EQ(SolidRows(tracer.Grid()), grown) << read;
-    EXPECT_EQ(host.statusTexts.back(), kResolvingEdgesText);
+    EXPECT_EQ(listener.statusTexts.back(), kResolvingEdgesText);
   }
-  host.statusTexts.clear();
+  listener.statusTexts.clear();
   tracer.Method = TraceMethod::RectFill;
   tracer.ReadBitmapIntoGrid(pictureBox, kPaper, ColourSwitch::Transparent);
-  EXPECT_NE(host.statusTexts.back(), kResolvingEdgesText);
+  EXPECT_NE(listener.statusTexts.back(), kResolvingEdgesText);
   EXPECT_EQ(SolidRows(tracer.Grid())[1], ".#....");
 }
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "fake_tracer_host.h"
+#include "fake_trace_listener.h"
 
 namespace morvane {
 namespace {

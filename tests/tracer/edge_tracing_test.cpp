@@ -2,16 +2,15 @@
 
 #include <random>
 
-#include "fake_tracer_host.h"
-#include "support/fake_event_pump.h"
+#include "fake_trace_listener.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
-#include "tracer/tracer_texts.h"
+#include "tracer_window/tracer_texts.h"
 
 namespace morvane {
 namespace {
 
-using testing::FakeTracerHost;
+using testing::FakeTraceListener;
 using testing::kInk;
 using testing::kPaper;
 using testing::PictureOf;
@@ -25,9 +24,8 @@ void Ink(Raster& picture, int left, int top, int right, int bottom) {
 }
 
 struct TracingTest : ::testing::Test {
-  FakeTracerHost host;
-  testing::FakeEventPump events;
-  EdgeTracer tracer{host, host, events};
+  FakeTraceListener listener;
+  EdgeTracer tracer{listener};
   PictureBoxImage pictureBox;
 
   // Loads the picture, as the window does, and starts tracing it with the
@@ -108,7 +106,7 @@ TEST_F(TracingTest, NothingToTraceEndsInTheNoMoreEdgesState) {
       {"bottom-right corner", {"....", "....", "...#"}, {0, 0, 3, 2}},
   };
   for (const Case& c : cases) {
-    host = FakeTracerHost();
+    listener = FakeTraceListener();
     pictureBox = PictureBoxImage(PictureOf(c.rows), kPaper);
     tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
     tracer.SetAreaFromPreview(c.area.AreaLeft, c.area.AreaTop, c.area.Width(), c.area.Height());
@@ -117,12 +115,11 @@ TEST_F(TracingTest, NothingToTraceEndsInTheNoMoreEdgesState) {
     tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
     EXPECT_TRUE(tracer.NoMoreEdges()) << c.name;
     EXPECT_TRUE(tracer.PolyPoints.empty()) << c.name;
-    EXPECT_EQ(host.statusTexts.back(), kDoneText) << c.name;
-    EXPECT_NE(std::find(host.statusTexts.begin(), host.statusTexts.end(), kNoMoreEdgesText),
-              host.statusTexts.end())
+    EXPECT_EQ(listener.statusTexts.back(), kDoneText) << c.name;
+    EXPECT_NE(std::find(listener.statusTexts.begin(), listener.statusTexts.end(), kNoMoreEdgesText),
+              listener.statusTexts.end())
         << c.name;
-    EXPECT_FALSE(host.Enabled(kAddTool)) << c.name;
-    EXPECT_EQ(host.highlighted, std::vector<std::string>{"Done"}) << c.name;
+    EXPECT_EQ(listener.noShapeLeft, 1) << c.name;
   }
 }
 
@@ -134,28 +131,28 @@ TEST_F(TracingTest, ManualRetriesTakeTheOtherBranchAtThePossible) {
   EXPECT_EQ(tracer.PolyPoints, kTouchingFirstWalk);
   EXPECT_EQ(tracer.Possibles(), (std::vector<PossibleEntry>{{2, 2, true}}));
   EXPECT_TRUE(tracer.TryAgainEnabled());
-  EXPECT_TRUE(host.Enabled(kTryAgainTool));
+  EXPECT_TRUE(listener.tryAgainOffered);
 
-  host.statusTexts.clear();
+  listener.statusTexts.clear();
   tracer.RetryTrace();
-  EXPECT_EQ(host.statusTexts.front(), "Tracing Edges (Attempt 2 of 1 possibles)...");
+  EXPECT_EQ(listener.statusTexts.front(), "Tracing Edges (Attempt 2 of 1 possibles)...");
   EXPECT_EQ(tracer.PolyPoints, kTouchingRetry);
-  EXPECT_TRUE(host.Enabled(kTryAgainTool));
-  EXPECT_EQ(host.edgeClears, 1);
+  EXPECT_TRUE(listener.tryAgainOffered);
+  EXPECT_EQ(listener.edgeClears, 1);
 
   tracer.RetryTrace();
   EXPECT_EQ(tracer.PolyPoints, kTouchingRetry);
-  EXPECT_FALSE(host.Enabled(kTryAgainTool));
+  EXPECT_FALSE(listener.tryAgainOffered);
   EXPECT_EQ(tracer.RetryCount(), 2);
-  EXPECT_EQ(host.statusTexts.back(), kDoneText);
+  EXPECT_EQ(listener.statusTexts.back(), kDoneText);
 }
 
 TEST_F(TracingTest, TheAttemptTextCountsThePossiblesFound) {
   Start(PictureOf({"......", ".##...", ".##...", "...##.", "...##.", "......"}), TraceMethod::Original, false);
   ASSERT_EQ(tracer.Possibles().size(), 3u);
-  host.statusTexts.clear();
+  listener.statusTexts.clear();
   tracer.RetryTrace();
-  EXPECT_EQ(host.statusTexts.front(), "Tracing Edges (Attempt 2 of 3 possibles)...");
+  EXPECT_EQ(listener.statusTexts.front(), "Tracing Edges (Attempt 2 of 3 possibles)...");
 }
 
 TEST_F(TracingTest, AutoTryAgainRunsTheSameAttemptsUntilEveryPossibleIsTried) {
@@ -163,9 +160,9 @@ TEST_F(TracingTest, AutoTryAgainRunsTheSameAttemptsUntilEveryPossibleIsTried) {
   EXPECT_EQ(tracer.PolyPoints, kTouchingRetry);
   EXPECT_EQ(tracer.RetryCount(), 2);
   EXPECT_FALSE(tracer.RetryWanted());
-  EXPECT_FALSE(host.Enabled(kTryAgainTool));
+  EXPECT_FALSE(listener.tryAgainOffered);
   for (const char* text : {"Tracing Edges (Attempt 2 of 1 possibles)...", "Tracing Edges (Attempt 3 of 1 possibles)..."}) {
-    EXPECT_EQ(std::count(host.statusTexts.begin(), host.statusTexts.end(), text), 1) << text;
+    EXPECT_EQ(std::count(listener.statusTexts.begin(), listener.statusTexts.end(), text), 1) << text;
   }
 }
 
@@ -200,7 +197,7 @@ TEST_F(TracingTest, AStaircaseCutShortAtTheAreaEdgeGivesBackOnlyItsOwnCells) {
   tracer.AutoTry = false;
   tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_EQ(tracer.PolyPoints, (Points{{0, 0}, {5, 1}, {6, 2}}));
-  for (const auto& [from, to] : host.edges) {
+  for (const auto& [from, to] : listener.edges) {
     EXPECT_EQ(pictureBox.Pixel(to.X, to.Y), kInk) << to.X << "," << to.Y;
   }
   tracer.MoveToNextShape();
@@ -213,12 +210,11 @@ TEST_F(TracingTest, AddAllHandsOverEveryOutlineInTracingOrder) {
   Ink(picture, 10, 4, 14, 8);
   std::vector<Points> handedOver;
   Start(picture, TraceMethod::Original, true);
-  EXPECT_TRUE(host.Enabled(kTryAgainTool) == false);
+  EXPECT_FALSE(listener.tryAgainOffered);
   tracer.AddAll([&] { handedOver.push_back(tracer.TakePolyPoints()); });
   EXPECT_EQ(handedOver, (std::vector<Points>{{{2, 2}, {6, 2}, {6, 6}, {2, 6}}, {{10, 4}, {14, 4}, {14, 8}, {10, 8}}}));
   EXPECT_TRUE(tracer.NoMoreEdges());
-  EXPECT_FALSE(host.Enabled(kAddAllTool));
-  EXPECT_FALSE(host.Enabled(kSkipTool));
+  EXPECT_EQ(listener.shapeChoicesOffered, false);
 
   // A start that found nothing still hands over one empty outline.
   handedOver.clear();
@@ -234,9 +230,7 @@ TEST_F(TracingTest, SkipMovesToTheNextShapeAndOffersIt) {
   Start(picture, TraceMethod::Original, false);
   tracer.MoveToNextShape();
   EXPECT_EQ(tracer.PolyPoints, (Points{{10, 4}, {14, 4}, {14, 8}, {10, 8}}));
-  EXPECT_TRUE(host.Enabled(kAddTool));
-  EXPECT_TRUE(host.Enabled(kAddAllTool));
-  EXPECT_TRUE(host.Enabled(kSkipTool));
+  EXPECT_EQ(listener.shapeChoicesOffered, true);
   EXPECT_EQ(tracer.RetryCount(), 0);
   // A retry restarts the second shape, not the first, the other way round.
   tracer.RetryTrace();
@@ -266,21 +260,14 @@ TEST_F(TracingTest, EveryVertexOfEveryOutlineIsAnInkPixel) {
   }
 }
 
-// Lets "window events" run: the first one loads a new, smaller picture.
-struct ReloadingPump : EventPump {
-  EdgeTracer* tracer = nullptr;
-  int pumps = 0;
-  void ProcessPendingEvents() override {
-    if (++pumps == 1) tracer->SetWholeArea(3, 3);
-  }
-};
-
 TEST(TracingInterruptedTest, APictureLoadedWhileTracingEndsTheWorkOnTheOldGrid) {
   for (TraceMethod method : {TraceMethod::Original, TraceMethod::RectFill}) {
-    FakeTracerHost host;
-    ReloadingPump pump;
-    EdgeTracer tracer(host, host, pump);
-    pump.tracer = &tracer;
+    // The window's events run between steps: the first loads a new, smaller picture.
+    FakeTraceListener listener;
+    EdgeTracer tracer(listener);
+    listener.onBetweenSteps = [&] {
+      if (listener.stepsBetween == 1) tracer.SetWholeArea(3, 3);
+    };
     Raster picture(20, 12, kPaper);
     Ink(picture, 10, 4, 14, 8);
     const PictureBoxImage pictureBox(picture, kPaper);
@@ -288,7 +275,7 @@ TEST(TracingInterruptedTest, APictureLoadedWhileTracingEndsTheWorkOnTheOldGrid) 
     tracer.Method = method;
     tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
     EXPECT_TRUE(tracer.PolyPoints.empty());
-    EXPECT_LE(host.rectangles.size(), 1u);
+    EXPECT_LE(listener.rectangles.size(), 1u);
     EXPECT_EQ(tracer.Area(), (TraceArea{0, 0, 2, 2}));
   }
 }

@@ -7,24 +7,22 @@
 #include <string>
 
 #include "display/shape_composition.h"
-#include "fake_tracer_host.h"
-#include "support/fake_event_pump.h"
+#include "fake_trace_listener.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
 
 namespace morvane {
 namespace {
 
-using testing::FakeTracerHost;
+using testing::FakeTraceListener;
 using testing::kInk;
 using testing::kPaper;
 using testing::PictureOf;
 using Points = std::vector<PolyPoint>;
 
 struct ExactTracingTest : ::testing::Test {
-  FakeTracerHost host;
-  testing::FakeEventPump events;
-  EdgeTracer tracer{host, host, events};
+  FakeTraceListener listener;
+  EdgeTracer tracer{listener};
   PictureBoxImage pictureBox;
 
   // Traces the picture (with its two extra columns and rows) or the given
@@ -251,22 +249,22 @@ TEST_F(ExactTracingTest, EachLoopIsOneShapeWithNoAttemptsAndItsEdgesDrawn) {
   tracer.ResetAttempts();
   tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_EQ(tracer.PolyPoints, (Points{{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
-  EXPECT_EQ(host.edges.size(), 4u);
-  EXPECT_EQ(host.edges.back(), (std::pair<GridPoint, GridPoint>{{0, 2}, {0, 0}}));
-  EXPECT_EQ(host.statusTexts.back(), "Done.");
+  EXPECT_EQ(listener.edges.size(), 4u);
+  EXPECT_EQ(listener.edges.back(), (std::pair<GridPoint, GridPoint>{{0, 2}, {0, 0}}));
+  EXPECT_EQ(listener.statusTexts.back(), "Done.");
   tracer.MoveToNextShape();
   EXPECT_TRUE(tracer.NoMoreEdges());
-  EXPECT_EQ(host.statusTexts.back(), "No more edges to trace.");
+  EXPECT_EQ(listener.statusTexts.back(), "No more edges to trace.");
 }
 
 TEST_F(ExactTracingTest, ANewAreaWhileEventsRunEndsTheTrace) {
-  events.onPump = [&] { tracer.SetWholeArea(4, 4); };
+  listener.onBetweenSteps = [&] { tracer.SetWholeArea(4, 4); };
   pictureBox = PictureBoxImage(PictureOf({"#.#"}), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.Method = TraceMethod::Exact;
   tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
   EXPECT_TRUE(tracer.PolyPoints.empty());
-  events.onPump = nullptr;
+  listener.onBetweenSteps = nullptr;
   tracer.MoveToNextShape();
   EXPECT_TRUE(tracer.NoMoreEdges());
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tracer/tracer_picture_box.h"
+#include "tracer_window/tracer_picture_box.h"
 
 namespace morvane {
 namespace {

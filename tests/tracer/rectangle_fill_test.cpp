@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_tracer_host.h"
-#include "support/fake_event_pump.h"
+#include "fake_trace_listener.h"
 #include "tracer/edge_tracer.h"
 #include "tracer/picture_box_image.h"
 
 namespace morvane {
 namespace {
 
-using testing::FakeTracerHost;
+using testing::FakeTraceListener;
 using testing::kPaper;
 using testing::PictureOf;
 using testing::TracedRectangle;
@@ -32,24 +31,21 @@ TEST(RectangleFillTest, CoversTheInkWithRectanglesGrownRightThenDown) {
       {"square", {"......", "......", "..###.", "..###.", "..###.", "......"}, {{2, 2, 5, 5}}},
   };
   for (const Case& c : cases) {
-    FakeTracerHost host;
-    testing::FakeEventPump events;
-    EdgeTracer tracer(host, host, events);
+    FakeTraceListener listener;
+    EdgeTracer tracer(listener);
     tracer.Method = TraceMethod::RectFill;
     const PictureBoxImage pictureBox(PictureOf(c.rows), kPaper);
     tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
     tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
-    EXPECT_EQ(host.rectangles, c.expected) << c.name;
-    EXPECT_EQ(host.boxes.size(), c.expected.size()) << c.name;
-    EXPECT_EQ(host.rectangleFillsFinished, 1) << c.name;
-    EXPECT_EQ(events.pumps, static_cast<int>(c.expected.size())) << c.name;
+    EXPECT_EQ(listener.rectangles, c.expected) << c.name;
+    EXPECT_EQ(listener.rectangleFillsFinished, 1) << c.name;
+    EXPECT_EQ(listener.stepsBetween, static_cast<int>(c.expected.size())) << c.name;
   }
 }
 
 TEST(RectangleFillTest, StripsStopAtTheAreaAndACornerCellIsNeverFound) {
-  FakeTracerHost host;
-  testing::FakeEventPump events;
-  EdgeTracer tracer(host, host, events);
+  FakeTraceListener listener;
+  EdgeTracer tracer(listener);
   tracer.Method = TraceMethod::RectFill;
   const PictureBoxImage pictureBox(PictureOf({"....", "..##", "..##", "...#"}), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
@@ -59,23 +55,21 @@ TEST(RectangleFillTest, StripsStopAtTheAreaAndACornerCellIsNeverFound) {
   EXPECT_FALSE(StripIsSolid(tracer.Grid(), {3, 1}, {4, 1}));
 
   tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
-  EXPECT_EQ(host.rectangles, (std::vector<TracedRectangle>{{2, 1, 4, 3}}));
+  EXPECT_EQ(listener.rectangles, (std::vector<TracedRectangle>{{2, 1, 4, 3}}));
 }
 
-TEST(RectangleFillTest, AStopFromTheHostEndsTheFillAtThatRectangle) {
-  FakeTracerHost host;
-  host.rectanglesTaken = 2;
-  testing::FakeEventPump events;
-  EdgeTracer tracer(host, host, events);
+TEST(RectangleFillTest, AStopFromTheListenerEndsTheFillAtThatRectangle) {
+  FakeTraceListener listener;
+  listener.rectanglesTaken = 2;
+  EdgeTracer tracer(listener);
   tracer.Method = TraceMethod::RectFill;
   const PictureBoxImage pictureBox(PictureOf({"#.#.#.#", ".......", "#.#.#.#"}), kPaper);
   tracer.SetWholeArea(pictureBox.Width(), pictureBox.Height());
   tracer.StartTracing(pictureBox, kPaper, ColourSwitch::Transparent);
-  EXPECT_EQ(host.rectangles, (std::vector<TracedRectangle>{{0, 0, 1, 1}, {2, 0, 3, 1}}));
-  // The refused rectangle is neither drawn nor waited on.
-  EXPECT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(events.pumps, 1);
-  EXPECT_EQ(host.rectangleFillsFinished, 1);
+  EXPECT_EQ(listener.rectangles, (std::vector<TracedRectangle>{{0, 0, 1, 1}, {2, 0, 3, 1}}));
+  // No events are let run after the refused rectangle.
+  EXPECT_EQ(listener.stepsBetween, 1);
+  EXPECT_EQ(listener.rectangleFillsFinished, 1);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/qt/context_help_mode.h"
-#include "tracer/trace_edge_form.h"
-#include "tracer/tracer_window.h"
+#include "tracer_window/trace_edge_form.h"
+#include "tracer_window/tracer_window.h"
 
 class QAction;
 class QCheckBox;

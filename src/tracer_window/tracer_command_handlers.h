@@ -2,7 +2,7 @@
 // per group of commands that differ only in the value they choose).
 #pragma once
 
-#include "tracer/tracer_command_table.h"
+#include "tracer_window/tracer_command_table.h"
 
 namespace morvane::tracer_commands {
 

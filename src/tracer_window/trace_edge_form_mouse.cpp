@@ -1,10 +1,10 @@
-// The picture box's mouse: dragging out the area to trace while "SetArea"
-// is checked, picking the chosen colour otherwise.
+// The picture box's mouse: dragging out the area to trace in area mode
+// ("SetArea" checked), picking the chosen colour otherwise.
 #include <algorithm>
 #include <cmath>
 
 #include "support/number_text.h"
-#include "tracer/trace_edge_form.h"
+#include "tracer_window/trace_edge_form.h"
 
 namespace morvane {
 namespace {
@@ -17,7 +17,7 @@ int16_t RoundedPixel(double position) {
 
 void TraceEdgeForm::MouseDown(const PointerEvent& event) {
   if (!bar_.Enabled(TracerKeyOf(TracerCommandId::SetArea))) return;
-  if (!bar_.Checked(TracerKeyOf(TracerCommandId::SetArea))) return;
+  if (!areaMode_) return;
   if (event.Button != MouseButton::Left || areaDragging_) return;
   areaStartX_ = RoundedPixel(event.X);
   areaStartY_ = RoundedPixel(event.Y);
@@ -27,7 +27,7 @@ void TraceEdgeForm::MouseDown(const PointerEvent& event) {
 
 void TraceEdgeForm::MouseMove(const PointerEvent& event) {
   if (!bar_.Enabled(TracerKeyOf(TracerCommandId::SetArea))) return;
-  if (bar_.Checked(TracerKeyOf(TracerCommandId::SetArea))) {
+  if (areaMode_) {
     if (areaDragging_) DragArea(event);
     return;
   }
@@ -36,7 +36,7 @@ void TraceEdgeForm::MouseMove(const PointerEvent& event) {
 
 void TraceEdgeForm::MouseUp(const PointerEvent& event) {
   if (!bar_.Enabled(TracerKeyOf(TracerCommandId::SetArea))) return;
-  if (bar_.Checked(TracerKeyOf(TracerCommandId::SetArea))) {
+  if (areaMode_) {
     areaDragging_ = false;
     SetMouseCaptured(false);
     const PreviewRectangle& preview = box_.Preview();

@@ -1,6 +1,6 @@
-// The tracer window's load and close sequences, Load Bitmap, and what the
-// tracing engine asks of the window.
-#include "tracer/trace_edge_form.h"
+// The tracer window's load and close sequences, Load Bitmap, and how it
+// shows the tracing engine's steps.
+#include "tracer_window/trace_edge_form.h"
 
 #include <system_error>
 
@@ -9,7 +9,7 @@
 #include "shell/main_win.h"
 #include "support/file_io.h"
 #include "tracer/bitmap_file_reader.h"
-#include "tracer/tracer_texts.h"
+#include "tracer_window/tracer_texts.h"
 
 namespace morvane {
 namespace {
@@ -26,7 +26,7 @@ TraceEdgeForm::TraceEdgeForm(MainWin& win, TracerWindow& window)
     : win_(win),
       window_(window),
       bar_(MakeTracerCommandBar()),
-      engine_(*this, box_, win.Events()),
+      engine_(*this),
       help_(bar_, window_, win.Events(),
             [this](std::string_view text) { SetStatusText(text); }, nullptr,
             [this](std::string_view key) { return HoverText(key); }) {
@@ -38,18 +38,13 @@ void TraceEdgeForm::Load() {
   LoadSavedLayout();
   RepairLayout();
   LoadBitmap(PictureSource::File);
-  sWentDownHere_ = CombineMethod::Or;
   ReadSettings();
   for (const TracerCommandRow& row : TracerCommandRows()) {
     bar_.SetHelpContextId(row.key, row.tool.helpContextId);
   }
-  // The first checked combination tool, in the order of the methods' codes.
-  for (TracerCommandId id : {TracerCommandId::And, TracerCommandId::Or, TracerCommandId::Xor,
-                             TracerCommandId::Not}) {
-    if (!bar_.Checked(TracerKeyOf(id))) continue;
-    ChooseCombineMethod(id);
-    break;
-  }
+  // A restored layout keeps the tools' own states, so the traced objects
+  // start with OR, the method the built-in layout checks.
+  ChooseCombineMethod(TracerCommandId::Or);
 }
 
 void TraceEdgeForm::LoadSavedLayout() {
@@ -152,6 +147,7 @@ void TraceEdgeForm::LoadBitmap(PictureSource source) {
                              TracerCommandId::SetArea, TracerCommandId::ClearArea}) {
     SetTool(id, true);
   }
+  areaMode_ = false;
   bar_.SetChecked(TracerKeyOf(TracerCommandId::SetArea), false);
   box_.ClearEdges();
   box_.SetPointer(PictureBoxPointer::UpArrow);
@@ -166,26 +162,41 @@ void TraceEdgeForm::SetStatusText(std::string_view text) {
   window_.SetStatusText(text);
 }
 
-void TraceEdgeForm::ShowReadingProgress(const ReadingProgress& progress) {
-  SetStatusText(ReadingProgressText(progress));
+Colour TraceEdgeForm::LineColour() const { return win_.ToolSettings().LineColour; }
+
+void TraceEdgeForm::WalkStarting(const WalkAttempt& attempt) {
+  traceColour_ = LineColour();
+  TraceStatus::WalkStarting(attempt);
 }
 
-void TraceEdgeForm::SetToolEnabled(std::string_view key, bool enabled) {
-  bar_.SetEnabled(key, enabled);
+void TraceEdgeForm::EdgeTraced(GridPoint from, GridPoint to) { box_.DrawEdge(from, to, traceColour_); }
+
+void TraceEdgeForm::ShapeChoicesOffered(bool offered) {
+  for (TracerCommandId id : {TracerCommandId::Add, TracerCommandId::AddAll, TracerCommandId::Skip}) {
+    SetTool(id, offered);
+  }
 }
 
-Colour TraceEdgeForm::LineColour() { return win_.ToolSettings().LineColour; }
+void TraceEdgeForm::NoShapeLeft() {
+  TraceStatus::NoShapeLeft();
+  SetTool(TracerCommandId::Add, false);
+  SetTool(TracerCommandId::Skip, false);
+  HighlightTool(TracerKeyOf(TracerCommandId::Done));
+}
 
 // The window goes on drawing the outlines after a refusal, as it always has.
-FillNext TraceEdgeForm::AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+FillNext TraceEdgeForm::RectangleFound(GridPoint topLeft, GridPoint end) {
   if (!handOverRefused_) {
-    handOverRefused_ = !win_.AddRectFillRectangle(left, top, right, bottom, sWentDownHere_);
+    handOverRefused_ = !win_.AddRectFillRectangle(topLeft.X, topLeft.Y, end.X, end.Y, sWentDownHere_);
   }
+  box_.DrawBoxOutline(topLeft, end - GridPoint{1, 1}, traceColour_);
   return FillNext::Continue;
 }
 
 void TraceEdgeForm::RectangleFillFinished() {
   win_.Document().Changes.Notify(DocumentChange::Appended);
 }
+
+void TraceEdgeForm::BetweenSteps() { win_.Events().ProcessPendingEvents(); }
 
 }  // namespace morvane

@@ -12,9 +12,10 @@
 #include "shell/command_bar.h"
 #include "shell/context_help.h"
 #include "tracer/edge_tracer.h"
-#include "tracer/tracer_command_table.h"
-#include "tracer/tracer_picture_box.h"
-#include "tracer/tracer_window.h"
+#include "tracer_window/tracer_command_table.h"
+#include "tracer_window/tracer_picture_box.h"
+#include "tracer_window/tracer_texts.h"
+#include "tracer_window/tracer_window.h"
 
 namespace morvane {
 
@@ -26,7 +27,7 @@ enum class PictureSource { File, Clipboard };
 inline constexpr std::string_view kTracerCaption = "Trace Edges";
 inline constexpr std::string_view kTracerLayoutFile = "EDefault.lyt";
 
-class TraceEdgeForm : private TracerHost {
+class TraceEdgeForm : private TraceStatus {
  public:
   TraceEdgeForm(MainWin& win, TracerWindow& window);
   TraceEdgeForm(const TraceEdgeForm&) = delete;
@@ -54,7 +55,7 @@ class TraceEdgeForm : private TracerHost {
   void MouseUp(const PointerEvent& event);
 
   // The options frame.
-  bool OptionsShown() const { return bar_.Checked(TracerKeyOf(TracerCommandId::Options)); }
+  bool OptionsShown() const { return optionsShown_; }
   TraceMethod Method() const { return engine_.Method; }
   void SetMethod(TraceMethod method);
   bool AutoTry() const { return engine_.AutoTry; }
@@ -82,7 +83,7 @@ class TraceEdgeForm : private TracerHost {
   TracerPictureBox& PictureBox() { return box_; }
   // The ColourIndicator's colour.
   Colour ChosenColour() const { return chosenColour_; }
-  ColourSwitch Switch() const;
+  ColourSwitch Switch() const { return colourSwitch_; }
   // The combine method of the traced objects.
   CombineMethod SWentDownHere() const { return sWentDownHere_; }
   const std::string& StatusText() const { return statusText_; }
@@ -95,14 +96,22 @@ class TraceEdgeForm : private TracerHost {
   const EdgeTracer& Engine() const { return engine_; }
 
  private:
-  // TracerHost.
-  void SetStatusText(std::string_view text) override;
-  void ShowReadingProgress(const ReadingProgress& progress) override;
-  void SetToolEnabled(std::string_view key, bool enabled) override;
-  void HighlightTool(std::string_view key) override { highlightedTool_ = key; }
-  Colour LineColour() override;
-  FillNext AddRectFillRectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) override;
+  // The engine's steps: status texts as TraceStatus shows them, then the
+  // tools and the picture box.
+  void ShowStatus(std::string_view text) override { SetStatusText(text); }
+  void WalkStarting(const WalkAttempt& attempt) override;
+  void EdgeTraced(GridPoint from, GridPoint to) override;
+  void EdgesCleared() override { box_.ClearEdges(); }
+  void ShapeChoicesOffered(bool offered) override;
+  void TryAgainOffered(bool offered) override { SetTool(TracerCommandId::TryAgain, offered); }
+  void NoShapeLeft() override;
+  FillNext RectangleFound(GridPoint topLeft, GridPoint end) override;
   void RectangleFillFinished() override;
+  void BetweenSteps() override;
+
+  void SetStatusText(std::string_view text);
+  void HighlightTool(std::string_view key) { highlightedTool_ = key; }
+  Colour LineColour() const;
 
   void LoadSavedLayout();
   void RepairLayout();
@@ -134,6 +143,14 @@ class TraceEdgeForm : private TracerHost {
   CombineMethod sWentDownHere_ = CombineMethod::Or;
   std::string statusText_;
   std::string highlightedTool_;
+  // The line colour of the edges being drawn: the one at the start of the
+  // walk or fill, whatever the colour dialog changes meanwhile.
+  Colour traceColour_ = 0;
+  // The window's own state; the "Options" and "SetArea" checks and the
+  // "Transparent" caption only show it.
+  bool optionsShown_ = false;
+  bool areaMode_ = false;  // the mouse drags out the area instead of picking the colour
+  ColourSwitch colourSwitch_ = ColourSwitch::Transparent;
   bool areaDragging_ = false;
   int16_t areaStartX_ = 0;
   int16_t areaStartY_ = 0;

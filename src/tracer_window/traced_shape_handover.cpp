@@ -1,4 +1,4 @@
-#include "tracer/traced_shape_handover.h"
+#include "tracer_window/traced_shape_handover.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tracer/tracer_picture_box.h"
+#include "tracer_window/tracer_picture_box.h"
 
 #include <cstdlib>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tracer/picture_box_image.h"
-#include "tracer/tracer_ports.h"
-#include "tracer/tracer_window.h"
+#include "tracer/grid_point.h"
+#include "tracer_window/tracer_window.h"
 
 namespace morvane {
 
@@ -20,7 +20,7 @@ struct PreviewRectangle {
   bool Visible = false;
 };
 
-class TracerPictureBox : public TraceCanvas {
+class TracerPictureBox {
  public:
   // Called after every change, so the window can repaint.
   void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
@@ -48,10 +48,11 @@ class TracerPictureBox : public TraceCanvas {
   void SetPreview(const PreviewRectangle& preview);
   void HidePreview();
 
-  // TraceCanvas.
-  void DrawEdge(GridPoint from, GridPoint to, Colour colour) override;
-  void DrawBoxOutline(GridPoint topLeft, GridPoint bottomRight, Colour colour) override;
-  void ClearEdges() override;
+  // The traced edges over the picture.
+  void DrawEdge(GridPoint from, GridPoint to, Colour colour);
+  // The outline of the cells from topLeft to bottomRight, both included.
+  void DrawBoxOutline(GridPoint topLeft, GridPoint bottomRight, Colour colour);
+  void ClearEdges();
 
  private:
   void DrawLine(GridPoint from, GridPoint to, Colour colour);

@@ -3,8 +3,8 @@
 #include "document/document_commands.h"
 #include "shell/commands/command_table.h"
 #include "shell/main_win.h"
-#include "tracer/trace_edge_form.h"
-#include "tracer/tracer_command_handlers.h"
+#include "tracer_window/trace_edge_form.h"
+#include "tracer_window/tracer_command_handlers.h"
 
 namespace morvane {
 namespace {
@@ -47,18 +47,17 @@ void TraceEdgeForm::BandReset(std::string_view name) {
 }
 
 void TraceEdgeForm::ToggleOptions() {
-  const bool shown = !OptionsShown();
-  bar_.SetChecked(TracerKeyOf(TracerCommandId::Options), shown);
-  box_.SetVisible(!shown);
-  for (TracerCommandId id : kPictureTools) SetTool(id, !shown);
+  optionsShown_ = !optionsShown_;
+  bar_.SetChecked(TracerKeyOf(TracerCommandId::Options), optionsShown_);
+  box_.SetVisible(!optionsShown_);
+  for (TracerCommandId id : kPictureTools) SetTool(id, !optionsShown_);
   window_.OptionsChanged();
 }
 
 void TraceEdgeForm::ToggleSetArea() {
-  const std::string_view key = TracerKeyOf(TracerCommandId::SetArea);
-  const bool areaMode = !bar_.Checked(key);
-  box_.SetPointer(areaMode ? PictureBoxPointer::CrossHair : PictureBoxPointer::UpArrow);
-  bar_.SetChecked(key, areaMode);
+  areaMode_ = !areaMode_;
+  box_.SetPointer(areaMode_ ? PictureBoxPointer::CrossHair : PictureBoxPointer::UpArrow);
+  bar_.SetChecked(TracerKeyOf(TracerCommandId::SetArea), areaMode_);
 }
 
 void TraceEdgeForm::ClearArea() {
@@ -76,6 +75,7 @@ void TraceEdgeForm::StartTracing() {
   win_.Events().ProcessPendingEvents();
   box_.SetPointer(PictureBoxPointer::Hourglass);
   handOverRefused_ = false;
+  traceColour_ = LineColour();
   // The image is read whole before the first edge is drawn over it.
   engine_.StartTracing(box_.Image(), chosenColour_, Switch());
   box_.SetPointer(PictureBoxPointer::Default);
@@ -94,15 +94,10 @@ void TraceEdgeForm::SetLineColour() {
 }
 
 void TraceEdgeForm::ToggleTransparent() {
-  const std::string_view key = TracerKeyOf(TracerCommandId::Transparent);
-  const bool solidNow = bar_.Caption(key) == kSolidCaption;
-  bar_.SetCaption(key, std::string(solidNow ? kTransparentCaption : kSolidCaption));
-}
-
-ColourSwitch TraceEdgeForm::Switch() const {
-  return bar_.Caption(TracerKeyOf(TracerCommandId::Transparent)) == kTransparentCaption
-             ? ColourSwitch::Transparent
-             : ColourSwitch::Solid;
+  const bool solid = colourSwitch_ == ColourSwitch::Transparent;
+  colourSwitch_ = solid ? ColourSwitch::Solid : ColourSwitch::Transparent;
+  bar_.SetCaption(TracerKeyOf(TracerCommandId::Transparent),
+                  std::string(solid ? kSolidCaption : kTransparentCaption));
 }
 
 void TraceEdgeForm::ChooseCombineMethod(TracerCommandId id) {

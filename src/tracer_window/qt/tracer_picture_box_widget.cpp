@@ -1,4 +1,4 @@
-#include "tracer/qt/tracer_picture_box_widget.h"
+#include "tracer_window/qt/tracer_picture_box_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 #include "platform/qt/raster_image.h"
 #include "platform/qt/pointer_events_qt.h"
-#include "tracer/trace_edge_form.h"
+#include "tracer_window/trace_edge_form.h"
 
 namespace morvane {
 namespace {

@@ -1,7 +1,7 @@
 // The tracer window's core driven as its window drives it: loading, the
 // tools over the window's life, the picture box's mouse, the hand-over and
 // the settings at close.
-#include "tracer/trace_edge_form.h"
+#include "tracer_window/trace_edge_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@
 #include "support/headless_editor.h"
 #include "support/not_regular_files.h"
 #include "support/temp_folder.h"
-#include "tracer/fake_tracer_host.h"
-#include "tracer/recording_tracer_window.h"
+#include "tracer/fake_trace_listener.h"
+#include "tracer_window/recording_tracer_window.h"
 
 namespace morvane {
 namespace {
@@ -284,6 +284,9 @@ TEST_F(TraceEdgeFormTest, AddHandsTheOutlineToTheShapeWithTheChosenMethod) {
   // The only shape is gone: nothing more to add.
   EXPECT_TRUE(form->Engine().NoMoreEdges());
   EXPECT_FALSE(Enabled("Add"));
+  EXPECT_FALSE(Enabled("Skip"));
+  EXPECT_EQ(form->HighlightedTool(), "Done");
+  EXPECT_EQ(form->StatusText(), "No more edges to trace.");
   form->RunCommand("Add");
   EXPECT_EQ(win.Document().DrawingObjects.size(), 1u);
 }
@@ -333,7 +336,12 @@ TEST_F(TraceEdgeFormTest, ExactTracingCutsAHoleOutWithXorWhateverMethodTheBlobTa
 TEST_F(TraceEdgeFormTest, RectangleFillAddsRectanglesAndCloses) {
   Open();
   form->SetMethod(TraceMethod::RectFill);
+  constexpr Colour kGreen = 0x00FF00;
+  win.ToolSettings().LineColour = kGreen;
   form->RunCommand("StartTracing");
+  // Each rectangle's outline is drawn over the picture in the line colour.
+  EXPECT_EQ(form->PictureBox().PixelColour(5, 5), kGreen);
+  EXPECT_EQ(form->PictureBox().PixelColour(9, 9), kGreen);
   ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
   const DrawingObject& rectangle = *win.Document().DrawingObjects[0];
   EXPECT_EQ(rectangle.ObjectType, ObjectType::Rectangle);
@@ -478,6 +486,24 @@ TEST_F(TracerSettingsTest, TheSavedLayoutComesBackAndAnOldOneGetsTheLineColourTo
   Open();
   EXPECT_TRUE(form->Bar().BandHasTool("Bitmap", "SetLineColour"));
   EXPECT_TRUE(Enabled("SetLineColour"));
+}
+
+TEST_F(TracerSettingsTest, ALayoutWithoutTheColourSwitchStillTracesTheChosenColourAsBackground) {
+  Open();
+  form->RunCommand("Done");
+  CommandBarLayout without = form->Bar().CaptureLayout();
+  std::erase_if(without.Tools, [](const Tool& tool) { return tool.Key == "Transparent"; });
+  for (Band& band : without.Bands) std::erase(band.ToolKeys, "Transparent");
+  ASSERT_TRUE(SaveLayoutFile(without, folder.Path("layouts/EDefault.lyt")));
+  window.onClose = nullptr;
+  Open();
+  ASSERT_EQ(form->Bar().FindTool("Transparent"), nullptr);
+  EXPECT_EQ(form->Switch(), ColourSwitch::Transparent);
+  form->RunCommand("StartTracing");
+  form->RunCommand("Add");
+  // The ink square is the shape, not the paper around it.
+  ASSERT_EQ(win.Document().DrawingObjects.size(), 1u);
+  EXPECT_EQ(ComposeShapeRegion(win.Document().DrawingObjects).BoundingBox(), (RegionRect{5, 5, 10, 10}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tracer/qt/trace_edge_form_view.h"
+#include "tracer_window/qt/trace_edge_form_view.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,7 +20,7 @@
 #include "platform/qt/raster_image.h"
 #include "platform/qt/screen_twips.h"
 #include "platform/qt/tool_action_qt.h"
-#include "tracer/qt/tracer_picture_box_widget.h"
+#include "tracer_window/qt/tracer_picture_box_widget.h"
 
 namespace morvane {
 namespace {

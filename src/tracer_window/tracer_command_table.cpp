@@ -1,4 +1,4 @@
-#include "tracer/tracer_command_table.h"
+#include "tracer_window/tracer_command_table.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/built_in_layout.h"
-#include "tracer/tracer_command_handlers.h"
+#include "tracer_window/tracer_command_handlers.h"
 
 namespace morvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tracer/tracer_window.h"
+#include "tracer_window/tracer_window.h"
 
 namespace morvane::testing {
 

@@ -1,6 +1,6 @@
 // The tracer's hand-over as the editor receives it: polygons and rectangles
 // appended with the tracer's method, and the shape's limits.
-#include "tracer/traced_shape_handover.h"
+#include "tracer_window/traced_shape_handover.h"
 
 #include <gtest/gtest.h>
 

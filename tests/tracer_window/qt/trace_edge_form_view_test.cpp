@@ -1,6 +1,6 @@
 // The edge tracer's window on the offscreen platform, opened from the main
 // window: its toolbars, picture box, options frame, and one window at a time.
-#include "tracer/qt/trace_edge_form_view.h"
+#include "tracer_window/qt/trace_edge_form_view.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "support/fake_user_dialogs.h"
 #include "support/qt/qt_test_application.h"
 #include "support/temp_folder.h"
-#include "tracer/qt/tracer_picture_box_widget.h"
+#include "tracer_window/qt/tracer_picture_box_widget.h"
 
 namespace morvane {
 namespace {
