@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "display/redraw.h"
-#include "shell/editor_host.h"
 #include "shell/show_warning.h"
 
 namespace morvane {

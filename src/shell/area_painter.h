@@ -5,18 +5,31 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "display/display_preferences.h"
 #include "display/drawing_area.h"
+#include "display/region.h"
 #include "document/shape_document.h"
 #include "editing/drawing_tools.h"
+#include "editing/drawing_tools_ports.h"
 #include "editing/graphical_editor.h"
 #include "ports/user_dialogs.h"
 #include "shell/main_win_view.h"
 
 namespace morvane {
 
-class AreaPainter {
+inline constexpr std::string_view kShapeTooLargeToDraw =
+    "There is not enough memory to draw this shape. Undo the last change or remove objects.";
+
+// What the editor says of a shape with more rectangles than a region holds:
+// the limit, and what the user can do.
+inline std::string ShapeBeyondRegionLimit(const RegionTooLarge& tooLarge) {
+  return std::string(tooLarge.what()) + " Undo the last change or remove objects.";
+}
+
+class AreaPainter : public AreaRepaint {
  public:
   // recomposed runs after every repaint (crash recovery hears of changes
   // to the shape there). The drawing tools and the graphical editor lose
@@ -25,7 +38,7 @@ class AreaPainter {
               DrawingTools& tools, GraphicalEditor& editor, MainWinView& view,
               UserDialogs& dialogs, std::function<void()> recomposed);
 
-  void Redraw();
+  void Redraw() override;
   // While locked (during start-up) a resize of the drawing area does not redraw.
   bool ResizeLocked() const { return resizeLock_; }
   void LockResize(bool locked) { resizeLock_ = locked; }

@@ -27,7 +27,6 @@
 #include "shell/context_help.h"
 #include "shell/crash_recovery.h"
 #include "shell/edit_mode.h"
-#include "shell/editor_host.h"
 #include "shell/editor_state.h"
 #include "shell/main_win_view.h"
 #include "shell/readout_tool.h"
@@ -149,7 +148,6 @@ class MainWin {
   FileCommands& Files() { return files_; }
   ZoomControls& Zoom() { return zoom_; }
   ContextHelp& Help() { return help_; }
-  EditorHost& Host() { return host_; }
   ToolStates& States() { return toolStates_; }
   EditMode& Mode() { return editMode_; }
   MainWinView& View() { return view_; }
@@ -173,7 +171,6 @@ class MainWin {
   RecentFileTools recentTools_;
   ToolStates toolStates_;
   ReadoutTool readout_;
-  EditorHost host_;
   AreaBackground background_;
   FileCommands files_;
   DrawingTools tools_;

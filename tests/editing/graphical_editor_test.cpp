@@ -7,14 +7,14 @@
 #include "editing/drawing_geometry.h"
 #include "support/document_change_log.h"
 #include "support/drawing_objects.h"
-#include "support/fake_drawing_tools_host.h"
+#include "support/fake_drawing_tools_ports.h"
 #include "support/fake_event_pump.h"
 #include "support/pointer_script.h"
 
 namespace morvane {
 namespace {
 
-using testing::FakeDrawingToolsHost;
+using testing::FakeDrawingToolsPorts;
 using testing::FakeEventPump;
 using testing::MakeBox;
 using testing::MakePolygon;
@@ -28,7 +28,7 @@ constexpr Colour kPen = 0x00FF00;
 constexpr Colour kHighlight = 0x0000FF;
 
 // An adjusted object is told once as Edited, and the repaint follows that;
-// the host's repaints only take away what a gesture drew.
+// the painter's repaints only take away what a gesture drew.
 const std::vector<DocumentChange> kEdited{DocumentChange::Edited};
 
 // Stands in for the editor around graphical editing, and loads an object
@@ -36,8 +36,8 @@ const std::vector<DocumentChange> kEdited{DocumentChange::Edited};
 class FakeEditModeHost : public EditModeHost {
  public:
   FakeEditModeHost(ShapeDocument& document, EditSession& session, DrawingToolSettings& settings,
-                   FakeDrawingToolsHost& host)
-      : document_(document), session_(session), settings_(settings), host_(host) {}
+                   FakeDrawingToolsPorts& window)
+      : document_(document), session_(session), settings_(settings), window_(window) {}
 
   GraphicalEditor* editor = nullptr;
   int shows = 0;
@@ -51,7 +51,7 @@ class FakeEditModeHost : public EditModeHost {
     editor->RememberPolygonPoints();
     settings_.CurrentObjectType = session_.CurrentObject()->ObjectType;
     settings_.CurrentMethod = session_.CurrentObject()->Method;
-    host_.Redraw();
+    window_.Redraw();
     editor->ClearFigures();
     editor->DrawEditMarker();
   }
@@ -68,7 +68,7 @@ class FakeEditModeHost : public EditModeHost {
   ShapeDocument& document_;
   EditSession& session_;
   DrawingToolSettings& settings_;
-  FakeDrawingToolsHost& host_;
+  FakeDrawingToolsPorts& window_;
 };
 
 class GraphicalEditorTest : public ::testing::Test, public testing::PointerScript<GraphicalEditor> {
@@ -85,7 +85,7 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
     document.DrawingObjects = objects;
     session.Begin(document);
     editHost.ShowCurrentObject();
-    host.redraws = 0;
+    window.redraws = 0;
     told.changes.clear();
     editHost.shows = 0;
   }
@@ -111,10 +111,11 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
   Colour highlight = kHighlight;
   DrawingArea area;
   EditSession session;
-  FakeDrawingToolsHost host;
+  FakeDrawingToolsPorts window;
   FakeEventPump events;
-  FakeEditModeHost editHost{document, session, settings, host};
-  GraphicalEditor editor{document, settings, highlight, area, session, host, editHost, events};
+  FakeEditModeHost editHost{document, session, settings, window};
+  GraphicalEditor editor{document, settings, highlight, area, session, window.Ports(), editHost,
+                         events};
 };
 
 // ---- grabbing and adjusting boxes ----
@@ -187,8 +188,8 @@ TEST_F(GraphicalEditorTest, DraggedSidesAndMovesApplyThePreviewBox) {
     EXPECT_FALSE(editor.DragWhole || editor.DragLeftSide || editor.DragRightSide);
     EXPECT_FALSE(editor.Overlay().Preview.Visible);
     EXPECT_EQ(told.changes, kEdited);
-    EXPECT_EQ(host.redraws, 0);
-    EXPECT_EQ(host.captures.back(), false);
+    EXPECT_EQ(window.redraws, 0);
+    EXPECT_EQ(window.captures.back(), false);
   }
   EXPECT_EQ(editHost.numericalApplies, 7);
 }
@@ -197,8 +198,8 @@ TEST_F(GraphicalEditorTest, WholeMoveShowsTheAxisHint) {
   Edit({MakeRectangle(10, 10, 50, 40)});
   Click(30, 25);
   Move(31, 26);
-  EXPECT_EQ(host.statusText, "Hold shift to displace horizontally or vertically only");
-  EXPECT_EQ(host.readout, "31,26");
+  EXPECT_EQ(window.statusText, "Hold shift to displace horizontally or vertically only");
+  EXPECT_EQ(window.readout, "31,26");
   EXPECT_EQ(editor.Overlay().Preview.Left, 11);
 }
 
@@ -213,8 +214,8 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   const auto& layer = editor.Overlay().GestureLayer;
   EXPECT_EQ(layer, (std::vector<OverlayFigure>{{FigureKind::Box, 0, 0, 100, 60, kPen, true}}));
   Move(70, 25);  // held at half the width
-  EXPECT_EQ(host.readout, "50,25");
-  EXPECT_EQ(host.readoutImage, ReadoutImage::Radius);
+  EXPECT_EQ(window.readout, "50,25");
+  EXPECT_EQ(window.readoutImage, ReadoutImage::Radius);
   EXPECT_EQ(layer.size(), 4u);  // the box and the guides
   Release(70, 25);
   EXPECT_EQ(Current().RoundedRectX, 50);
@@ -222,7 +223,7 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   EXPECT_TRUE(layer.empty());
   EXPECT_FALSE(editor.CornerPhase);
   EXPECT_EQ(told.changes, kEdited);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
 
   Click(49, 24);  // on the handle without a move: the corner stays
   EXPECT_EQ(Current().RoundedRectX, 50);
@@ -233,7 +234,7 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   EXPECT_EQ(Current().RoundedRectX, 50);
   EXPECT_FALSE(editor.DrawingInProgress);
   // Both only took the guides away: a repaint each, and no edit told.
-  EXPECT_EQ(host.redraws, 2);
+  EXPECT_EQ(window.redraws, 2);
   EXPECT_EQ(told.changes, kEdited);
 }
 
@@ -262,13 +263,13 @@ TEST_F(GraphicalEditorTest, RightButtonAndEscapeCancelASideDrag) {
     EXPECT_FALSE(editor.DragRightSide);
     EXPECT_EQ(editor.Overlay().Preview.Left, 10);
     EXPECT_EQ(editor.Overlay().Preview.Width, 40);
-    EXPECT_EQ(host.redraws, 0);
+    EXPECT_EQ(window.redraws, 0);
     EXPECT_TRUE(told.changes.empty());
     // The next grab moves only what it grabs.
     Adjust(10, 25, 20, 25);
     EXPECT_EQ(Current(), *MakeRectangle(20, 10, 50, 40));
     *session.CurrentObject() = *MakeRectangle(10, 10, 50, 40);
-    host.redraws = 0;
+    window.redraws = 0;
     told.changes.clear();
   }
   EXPECT_EQ(events.pumps, 1);
@@ -281,7 +282,7 @@ TEST_F(GraphicalEditorTest, TwoClickClickOutsideArmsNothingSoTheNextSelects) {
   Edit({MakeRectangle(10, 10, 50, 40), MakeRectangle(100, 100, 150, 150)});
   Click(80, 80);
   EXPECT_FALSE(editor.DrawingInProgress);
-  EXPECT_TRUE(host.captures.empty());
+  EXPECT_TRUE(window.captures.empty());
   Click(120, 120);
   EXPECT_EQ(editHost.selections, std::vector<int16_t>{2});
   EXPECT_EQ(session.CurrentIndex(), 2);
@@ -326,11 +327,11 @@ TEST_F(GraphicalEditorTest, PolygonPointAndWholeDragsCancelToTheSavedPoints) {
   // The document follows at once; only the outline is drawn.
   EXPECT_EQ(Current().PolyPoints, (std::vector<PolyPoint>{{0, 0}, {120, 10}, {100, 100}, {0, 100}}));
   EXPECT_EQ(Transient().size(), 8u);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
   Release(120, 10);
   EXPECT_EQ(editor.DragPoint, 0);
   EXPECT_EQ(editor.SavedPolyPoints, Current().PolyPoints);
-  EXPECT_EQ(host.redraws, 1);
+  EXPECT_EQ(window.redraws, 1);
 
   Press(50, 50);
   EXPECT_EQ(editor.DragPoint, -1);
@@ -404,12 +405,12 @@ TEST_F(GraphicalEditorTest, HoverTextsTellWhatAClickWouldDo) {
     }
     settings.Style = c.style;
     Move(c.x, c.y, c.shift);
-    EXPECT_EQ(host.statusText, c.text);
-    EXPECT_EQ(host.readout, FormatPosition(c.x, c.y));
+    EXPECT_EQ(window.statusText, c.text);
+    EXPECT_EQ(window.readout, FormatPosition(c.x, c.y));
     EXPECT_TRUE(editor.MouseCaptured);
   }
   Move(-1, 5);  // the pointer left the area
-  EXPECT_EQ(host.statusText, "");
+  EXPECT_EQ(window.statusText, "");
   EXPECT_FALSE(editor.MouseCaptured);
 }
 
@@ -478,7 +479,7 @@ TEST_F(GraphicalEditorTest, InputIsIgnoredWhileSaving) {
   EXPECT_TRUE(document.Saved);
   EXPECT_FALSE(editor.DrawingInProgress);
   EXPECT_EQ(Current(), *MakeRectangle(10, 10, 50, 40));
-  EXPECT_EQ(host.readout, "(never set)");
+  EXPECT_EQ(window.readout, "(never set)");
 }
 
 }  // namespace
