@@ -23,7 +23,7 @@ DrawingTools::DrawingTools(ShapeDocument& document, const DrawingToolSettings& s
 void DrawingTools::MouseDown(const PointerEvent& event) {
   // Nothing may change the shape while it is being written.
   if (document_.SaveInProgress) return;
-  document_.Saved = false;
+  MarkUnsaved(document_);
   MouseDownSeen = true;
   double x = event.X;
   double y = event.Y;

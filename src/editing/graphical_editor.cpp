@@ -29,7 +29,7 @@ void GraphicalEditor::MouseDown(const PointerEvent& event) {
   if (document_.SaveInProgress) return;
   const DrawingObject* object = Current();
   if (object == nullptr) return;
-  document_.Saved = false;
+  MarkUnsaved(document_);
   MouseDownSeen = true;
   double x = event.X;
   double y = event.Y;
@@ -134,7 +134,7 @@ void GraphicalEditor::MoveCorner(const DrawingObject& object, const PointerEvent
 }
 
 // The document's polygon follows at once; only its outline is drawn until
-// the release recomposes the shape.
+// the release tells the edit, which recomposes the shape.
 void GraphicalEditor::MovePolygonPoints(DrawingObject& object, double x, double y) {
   std::vector<PolyPoint> points = SavedPolyPoints;
   for (size_t i = 0; i < points.size(); ++i) {
@@ -253,7 +253,7 @@ void GraphicalEditor::AddOrRemovePoint(DrawingObject& object, const PointerEvent
   } else {
     InsertPolygonPoint(points, added);
   }
-  editHost_.ShowCurrentObject();
+  editHost_.ShowEditedObject();
   DrawingInProgress = false;
 }
 
@@ -281,7 +281,7 @@ void GraphicalEditor::EndAdjustment(DrawingObject& object, const PointerEvent& e
 void GraphicalEditor::EndPolygonAdjustment(DrawingObject& object, bool cancelled) {
   if (cancelled) object.PolyPoints = SavedPolyPoints;
   object.Method = settings_.CurrentMethod;
-  editHost_.ShowCurrentObject();
+  editHost_.ShowEditedObject();
   DragPoint = 0;
 }
 

@@ -40,4 +40,9 @@ void AreaPainter::Redraw() {
   recomposed_();
 }
 
+void AreaPainter::DocumentChanged(DocumentChange change) {
+  if (change == DocumentChange::Unsaved) return;
+  Redraw();
+}
+
 }  // namespace morvane

@@ -39,6 +39,8 @@ class AreaPainter : public AreaRepaint {
               UserDialogs& dialogs, std::function<void()> recomposed);
 
   void Redraw() override;
+  // Repaints after a change to the objects; one to Saved alone shows nothing.
+  void DocumentChanged(DocumentChange change);
   // While locked (during start-up) a resize of the drawing area does not redraw.
   bool ResizeLocked() const { return resizeLock_; }
   void LockResize(bool locked) { resizeLock_ = locked; }

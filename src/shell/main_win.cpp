@@ -56,7 +56,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
   // repaint; the tools follow once the picture shows the change.
   DocumentChanges& changes = state.document.Changes;
   changes.Subscribe([this](DocumentChange change) { background_.DocumentChanged(change); });
-  changes.Subscribe([this](DocumentChange) { painter_.Redraw(); });
+  changes.Subscribe([this](DocumentChange change) { painter_.DocumentChanged(change); });
   changes.Subscribe([this](DocumentChange change) { undoRedo_.DocumentChanged(change); });
 }
 

@@ -25,6 +25,8 @@ constexpr KeyModifiers kShift = KeyModifiers::Shift;
 
 // A finished object is told once as Appended (the repaint and the Undo tool
 // follow that); the painter's repaints only take away what a gesture drew.
+// The shape starts out changed, so presses tell nothing of their own; what
+// a press on a saved shape tells has a test of its own.
 const std::vector<DocumentChange> kAppended{DocumentChange::Appended};
 
 class DrawingToolsTest : public ::testing::Test, public testing::PointerScript<DrawingTools> {
@@ -33,6 +35,7 @@ class DrawingToolsTest : public ::testing::Test, public testing::PointerScript<D
     area.InnerWidth = 200;
     area.InnerHeight = 150;
     settings.LineColour = 0x00FF00;
+    document.Saved = false;
   }
 
   // A two-click gesture: a click, the pointer moved, a second click.
@@ -368,6 +371,7 @@ TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
 // ---- Escape ----
 
 TEST_F(DrawingToolsTest, EscapeFinishesAPolygonAndCancelsBoxes) {
+  document.Saved = true;
   tools.EscapePressed();  // nothing under way
   EXPECT_EQ(events.pumps, 0);
   EXPECT_TRUE(document.Saved);
@@ -487,18 +491,27 @@ TEST_F(DrawingToolsTest, GestureKeepsTheMouseOutsideTheAreaAndNeverRedrawsOnMove
 
 // ---- the document ----
 
+// The shape stops counting as saved at the press, and says so once: crash
+// recovery hears of it though no object changed.
 TEST_F(DrawingToolsTest, EveryPressMarksTheDocumentChanged) {
   for (MouseButton button : {kLeft, kRight, kMiddle}) {
     document.Saved = true;
+    told.changes.clear();
     Press(5, 5, button);
     EXPECT_FALSE(document.Saved);
+    EXPECT_EQ(told.changes, std::vector<DocumentChange>{DocumentChange::Unsaved});
     tools.EscapePressed();
     Release(5, 5, button);
+    Press(6, 6, button);  // already changed: nothing more to tell
+    tools.EscapePressed();
+    Release(6, 6, button);
+    EXPECT_EQ(told.changes, std::vector<DocumentChange>{DocumentChange::Unsaved});
   }
   EXPECT_TRUE(document.RedoObjects.empty());
 }
 
 TEST_F(DrawingToolsTest, InputIsIgnoredWhileSaving) {
+  document.Saved = true;
   document.SaveInProgress = true;
   Click(10, 10);
   Move(40, 30);
@@ -508,6 +521,7 @@ TEST_F(DrawingToolsTest, InputIsIgnoredWhileSaving) {
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_TRUE(document.DrawingObjects.empty());
   EXPECT_EQ(window.readout, "(never set)");
+  EXPECT_TRUE(told.changes.empty());
 }
 
 TEST_F(DrawingToolsTest, RedoListStaysAsItWas) {

@@ -32,7 +32,8 @@ constexpr Colour kHighlight = 0x0000FF;
 const std::vector<DocumentChange> kEdited{DocumentChange::Edited};
 
 // Stands in for the editor around graphical editing, and loads an object
-// the way its ShowCurrentObject does.
+// the way its ShowCurrentObject does; an edited one is told to the document
+// in place of the repaint, as ShowEditedObject does.
 class FakeEditModeHost : public EditModeHost {
  public:
   FakeEditModeHost(ShapeDocument& document, EditSession& session, DrawingToolSettings& settings,
@@ -45,16 +46,8 @@ class FakeEditModeHost : public EditModeHost {
   std::vector<int16_t> selections;
   std::vector<std::string> warnings;
 
-  void ShowCurrentObject() override {
-    ++shows;
-    session_.Select(document_, session_.CurrentIndex());
-    editor->RememberPolygonPoints();
-    settings_.CurrentObjectType = session_.CurrentObject()->ObjectType;
-    settings_.CurrentMethod = session_.CurrentObject()->Method;
-    window_.Redraw();
-    editor->ClearFigures();
-    editor->DrawEditMarker();
-  }
+  void ShowCurrentObject() override { Show(false); }
+  void ShowEditedObject() override { Show(true); }
   void ApplyNumericalEdits() override { ++numericalApplies; }
   void SelectObject(int16_t index) override {
     ApplyNumericalEdits();
@@ -65,6 +58,21 @@ class FakeEditModeHost : public EditModeHost {
   void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
 
  private:
+  void Show(bool edited) {
+    ++shows;
+    session_.Select(document_, session_.CurrentIndex());
+    editor->RememberPolygonPoints();
+    settings_.CurrentObjectType = session_.CurrentObject()->ObjectType;
+    settings_.CurrentMethod = session_.CurrentObject()->Method;
+    if (edited) {
+      document_.Changes.Notify(DocumentChange::Edited);
+    } else {
+      window_.Redraw();
+    }
+    editor->ClearFigures();
+    editor->DrawEditMarker();
+  }
+
   ShapeDocument& document_;
   EditSession& session_;
   DrawingToolSettings& settings_;
@@ -80,9 +88,11 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
     editHost.editor = &editor;
   }
 
-  // Edit mode on these objects, the first one current.
+  // Edit mode on these objects, the first one current; entering it marked
+  // the shape unsaved.
   void Edit(std::initializer_list<DrawingObjectRef> objects) {
     document.DrawingObjects = objects;
+    document.Saved = false;
     session.Begin(document);
     editHost.ShowCurrentObject();
     window.redraws = 0;
@@ -328,10 +338,14 @@ TEST_F(GraphicalEditorTest, PolygonPointAndWholeDragsCancelToTheSavedPoints) {
   EXPECT_EQ(Current().PolyPoints, (std::vector<PolyPoint>{{0, 0}, {120, 10}, {100, 100}, {0, 100}}));
   EXPECT_EQ(Transient().size(), 8u);
   EXPECT_EQ(window.redraws, 0);
+  EXPECT_TRUE(told.changes.empty());
   Release(120, 10);
   EXPECT_EQ(editor.DragPoint, 0);
   EXPECT_EQ(editor.SavedPolyPoints, Current().PolyPoints);
-  EXPECT_EQ(window.redraws, 1);
+  // The edit is told once, and its repaint comes from that alone.
+  EXPECT_EQ(told.changes, kEdited);
+  EXPECT_EQ(window.redraws, 0);
+  told.changes.clear();
 
   Press(50, 50);
   EXPECT_EQ(editor.DragPoint, -1);
@@ -344,6 +358,8 @@ TEST_F(GraphicalEditorTest, PolygonPointAndWholeDragsCancelToTheSavedPoints) {
   EXPECT_EQ(Current().PolyPoints, (std::vector<PolyPoint>{{0, 0}, {120, 10}, {100, 100}, {0, 100}}));
   EXPECT_FALSE(editor.DrawingInProgress);
   EXPECT_EQ(editor.DragPoint, 0);
+  // The points moved in the document while dragged: the way back is told too.
+  EXPECT_EQ(told.changes, kEdited);
 }
 
 TEST_F(GraphicalEditorTest, RightClicksAddAndRemovePolygonPoints) {
@@ -359,6 +375,8 @@ TEST_F(GraphicalEditorTest, RightClicksAddAndRemovePolygonPoints) {
             (std::vector<PolyPoint>{{50, 2}, {100, 0}, {200, 150}, {100, 100}, {0, 100}}));
   EXPECT_EQ(editor.SavedPolyPoints, Current().PolyPoints);
   EXPECT_EQ(editHost.shows, 3);
+  EXPECT_EQ(told.changes, std::vector<DocumentChange>(3, DocumentChange::Edited));
+  EXPECT_EQ(window.redraws, 0);
   EXPECT_FALSE(editor.DrawingInProgress);
 
   editHost.SelectObject(2);  // a polygon without points takes its first
@@ -367,9 +385,11 @@ TEST_F(GraphicalEditorTest, RightClicksAddAndRemovePolygonPoints) {
 
   // A full polygon refuses another point and says so.
   session.CurrentObject()->PolyPoints.assign(kMaxPolygonPoints, PolyPoint{7, 9});
+  told.changes.clear();
   Click(150, 150, kRight);
   EXPECT_EQ(Current().PolyPoints.size(), static_cast<size_t>(kMaxPolygonPoints));
   EXPECT_EQ(editHost.warnings, std::vector<std::string>{std::string(kPolygonFullMessage)});
+  EXPECT_TRUE(told.changes.empty());
 }
 
 // ---- hover ----
@@ -468,6 +488,17 @@ TEST_F(GraphicalEditorTest, EditMarkersAndPolygonOutlines) {
 }
 
 // ---- the document ----
+
+// The shape stops counting as saved at the press, and says so once.
+TEST_F(GraphicalEditorTest, APressMarksASavedShapeChangedOnce) {
+  Edit({MakeRectangle(10, 10, 50, 40)});
+  document.Saved = true;
+  Click(80, 80);
+  EXPECT_FALSE(document.Saved);
+  Click(80, 80);
+  EXPECT_EQ(told.changes, std::vector<DocumentChange>{DocumentChange::Unsaved});
+  EXPECT_EQ(window.redraws, 0);
+}
 
 TEST_F(GraphicalEditorTest, InputIsIgnoredWhileSaving) {
   Edit({MakeRectangle(10, 10, 50, 40)});

@@ -35,7 +35,7 @@ void ChoosePolygonFill(MainWin& win, CommandId id) {
   const DrawingObjectRef& current = win.Edit().CurrentObject();
   if (!win.Edit().Active() || current == nullptr || !current->IsPolygon()) return;
   current->Top = CodeOf(fill);
-  win.Mode().ShowCurrentObject();
+  win.Mode().ShowEditedObject();
 }
 
 // Edit mode keeps each object's own type.
@@ -54,7 +54,7 @@ void ChooseCombineMethod(MainWin& win, CommandId id) {
   const DrawingObjectRef& current = win.Edit().CurrentObject();
   if (!win.Edit().Active() || current == nullptr) return;
   current->Method = method;
-  win.Mode().ShowCurrentObject();
+  win.Mode().ShowEditedObject();
 }
 
 }  // namespace commands

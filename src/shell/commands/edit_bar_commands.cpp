@@ -45,7 +45,7 @@ void DeleteObject(MainWin& win, CommandId) {
     win.Mode().End();
     return;
   }
-  win.Mode().ShowCurrentObject();
+  win.Mode().ShowEditedObject();
 }
 
 void CopyShape(MainWin& win, CommandId) {
