@@ -2,7 +2,7 @@
 // the document or whether it is saved tell what kind of change it was once
 // every field is set; the parts that show or guard the shape (the repaint,
 // the Undo and Redo tools, the background) listen, in the order they
-// subscribed.
+// subscribed. Crash recovery listens last.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,7 @@ enum class DocumentChange : uint8_t {
   Opened,    // a file's objects became the shape
   Restored,  // a recovered copy became the shape
   Unsaved,   // no object changed, but the shape no longer counts as saved
+  Saved,     // no object changed, but the shape now matches its file
 };
 
 class DocumentChanges {

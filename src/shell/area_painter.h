@@ -4,7 +4,6 @@
 // still undo.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,12 +30,11 @@ inline std::string ShapeBeyondRegionLimit(const RegionTooLarge& tooLarge) {
 
 class AreaPainter : public AreaRepaint {
  public:
-  // recomposed runs after every repaint (crash recovery hears of changes
-  // to the shape there). The drawing tools and the graphical editor lose
-  // their figures over the image.
+  // The drawing tools and the graphical editor lose their figures over the
+  // image at each repaint.
   AreaPainter(const ShapeDocument& document, const DisplayPreferences& display, DrawingArea& area,
               DrawingTools& tools, GraphicalEditor& editor, MainWinView& view,
-              UserDialogs& dialogs, std::function<void()> recomposed);
+              UserDialogs& dialogs);
 
   void Redraw() override;
   // Repaints after a change to the objects; one to Saved alone shows nothing.
@@ -53,7 +51,6 @@ class AreaPainter : public AreaRepaint {
   GraphicalEditor& editor_;
   MainWinView& view_;
   UserDialogs& dialogs_;
-  std::function<void()> recomposed_;
   bool resizeLock_ = false;
 };
 

@@ -41,8 +41,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
              {painter_, view, view, readout_, zoom_}, dialogs, events),
       editor_(state.document, state.settings.Drawing, state.settings.HighlightColour, state.area,
               state.edit, {painter_, view, view, readout_, zoom_}, editMode_, events),
-      painter_(state.document, state.settings.Display, state.area, tools_, editor_, view, dialogs,
-               [this] { DocumentTouched(); }),
+      painter_(state.document, state.settings.Display, state.area, tools_, editor_, view, dialogs),
       undoRedo_(state.document, state.layout.Bar()),
       frame_(editMode_, view, dialogs),
       zoom_(state.layout.Bar(), view, events, state.settings,
@@ -82,8 +81,6 @@ void MainWin::RunCommand(std::string_view key) {
   } catch (const std::bad_alloc&) {
     ShowWarning(std::string(kShapeTooLargeToDraw));
   }
-  // Saving, opening or a new shape may end the need for a recovery copy.
-  DocumentTouched();
   KeepChangedSettings();
 }
 

@@ -54,10 +54,9 @@ class MainWin {
   // back and takes the activation hook off. False when the user chose to stay.
   bool QueryClose();
   // Keeps copies of the unsaved shape in folder, timed by timer, and offers
-  // at Load the copy an editor left when it stopped. Call before Load.
+  // at Load the copy an editor left when it stopped. Call before Load: the
+  // copies follow the document's changes from then on.
   void EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string folder);
-  // The shape may have changed or been saved (crash recovery watches this).
-  void DocumentTouched();
   // Writes the settings and recent files that changed since the store last
   // received them, so an editor that stops without closing loses none.
   // Nothing is written before Load or after "Reset all settings".

@@ -10,6 +10,7 @@ void UndoRedoTools::DocumentChanged(DocumentChange change) {
   switch (change) {
     case DocumentChange::Edited:
     case DocumentChange::Unsaved:
+    case DocumentChange::Saved:
       break;
     case DocumentChange::Appended:
       bar_.SetEnabled(undo, true);
