@@ -1,7 +1,8 @@
 // DocumentChanges: the shape's one change signal. The commands that change
-// the document tell what kind of change it was once every field is set; the
-// parts that show or guard the shape (the repaint, the Undo and Redo tools,
-// the background) listen, in the order they subscribed.
+// the document or whether it is saved tell what kind of change it was once
+// every field is set; the parts that show or guard the shape (the repaint,
+// the Undo and Redo tools, the background) listen, in the order they
+// subscribed. Crash recovery listens last.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ enum class DocumentChange : uint8_t {
   Replaced,  // New, or the empty shape an opened or restored one starts from
   Opened,    // a file's objects became the shape
   Restored,  // a recovered copy became the shape
+  Unsaved,   // no object changed, but the shape no longer counts as saved
+  Saved,     // no object changed, but the shape now matches its file
 };
 
 class DocumentChanges {

@@ -34,7 +34,7 @@ struct ShapeDocument {
   int16_t ShapeExtentX = 0;
   int16_t ShapeExtentY = 0;
   DrawingObjectRef CurrentObject;
-  // Told after New, Undo, Redo, opening and restoring.
+  // Told after every change to the objects or to Saved.
   DocumentChanges Changes;
 
   // The shape holds kMaxObjects objects: nothing more may be appended.
@@ -44,5 +44,13 @@ struct ShapeDocument {
   // The largest Right/Bottom (polygon point X/Y) of all objects, never below 0.
   void ComputeShapeExtent();
 };
+
+// A gesture or edit mode began: the shape counts as changed from now on,
+// though no object has changed yet. Told as Unsaved when it stops being saved.
+inline void MarkUnsaved(ShapeDocument& document) {
+  if (!document.Saved) return;
+  document.Saved = false;
+  document.Changes.Notify(DocumentChange::Unsaved);
+}
 
 }  // namespace morvane

@@ -9,21 +9,21 @@
 namespace morvane {
 
 DrawingTools::DrawingTools(ShapeDocument& document, const DrawingToolSettings& settings,
-                           const DrawingArea& area, DrawingToolsHost& host,
+                           const DrawingArea& area, DrawingToolsPorts ports,
                            UserDialogs& dialogs, EventPump& events)
     : document_(document),
       settings_(settings),
-      host_(host),
+      ports_(ports),
       dialogs_(dialogs),
       events_(events),
-      hover_(area, settings, host) {}
+      hover_(area, settings, ports) {}
 
 // ---- press ----
 
 void DrawingTools::MouseDown(const PointerEvent& event) {
   // Nothing may change the shape while it is being written.
   if (document_.SaveInProgress) return;
-  document_.Saved = false;
+  MarkUnsaved(document_);
   MouseDownSeen = true;
   double x = event.X;
   double y = event.Y;
@@ -51,13 +51,13 @@ void DrawingTools::StartGesture(double x, double y) {
     overlay_.Preview.Visible = true;
   }
   if (settings_.Style == DrawingStyle::ClickDrag) Arm();
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 void DrawingTools::Arm() {
   DrawingInProgress = true;
   MouseCaptured = true;
-  host_.CaptureMouse(true);
+  ports_.surface.CaptureMouse(true);
 }
 
 // ---- move ----
@@ -77,14 +77,14 @@ void DrawingTools::MouseMove(const PointerEvent& event) {
   if (CornerPhase) {
     ConstrainCornerPoint(x, y, PendingBox(), event.ShiftHeld());
     if (Guides.MoveTo(overlay_.GestureLayer, StartX, StartY, x, y, settings_.LineColour)) {
-      host_.OverlayChanged();
+      ports_.surface.OverlayChanged();
     }
   } else {
     if (event.ShiftHeld()) ConstrainByShift(x, y);
     UpdatePreview(x, y);
   }
   ShowGestureTexts(x, y);
-  host_.UpdateZoomWindow();
+  ports_.zoom.UpdateZoomWindow();
 }
 
 void DrawingTools::UpdatePreview(double x, double y) {
@@ -99,34 +99,34 @@ void DrawingTools::UpdatePreview(double x, double y) {
     overlay_.Preview.SetBox(std::min<double>(x, StartX), std::min<double>(y, StartY),
                   std::abs(StartX - x), std::abs(StartY - y));
   }
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 void DrawingTools::ShowGestureTexts(double x, double y) {
   if (CornerPhase) {
-    host_.SetReadout(FormatPosition(x - StartX, y - StartY), ReadoutImage::Radius);
-    host_.SetStatusText(DrawingTexts::kSquareHint);
+    ports_.readout.SetReadout(FormatPosition(x - StartX, y - StartY), ReadoutImage::Radius);
+    ports_.status.SetStatusText(DrawingTexts::kSquareHint);
     return;
   }
-  host_.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
+  ports_.readout.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
   switch (settings_.CurrentObjectType) {
     case ObjectType::Rectangle:
     case ObjectType::RoundedRectangle:
-      host_.SetStatusText(DrawingTexts::kSquareHint);
+      ports_.status.SetStatusText(DrawingTexts::kSquareHint);
       break;
     case ObjectType::Polygon:
-      host_.SetStatusText(DrawingTexts::kAxisHint);
+      ports_.status.SetStatusText(DrawingTexts::kAxisHint);
       break;
     case ObjectType::Ellipse:
-      host_.SetStatusText(DrawingTexts::kCircleHint);
+      ports_.status.SetStatusText(DrawingTexts::kCircleHint);
       break;
   }
 }
 
 void DrawingTools::ShowHover(double x, double y) {
   hover_.ShowPosition(MouseCaptured, x, y);
-  host_.SetStatusText(settings_.Style == DrawingStyle::ClickDrag ? DrawingTexts::kClickDragHint
-                                                                 : DrawingTexts::kTwoClickHint);
+  ports_.status.SetStatusText(settings_.Style == DrawingStyle::ClickDrag ? DrawingTexts::kClickDragHint
+                                                                         : DrawingTexts::kTwoClickHint);
   hover_.FinishHover(MouseCaptured, x, y);
 }
 
@@ -154,7 +154,7 @@ void DrawingTools::MouseUp(const PointerEvent& event) {
     if (right) {
       EndGesture();
       ClearGestureLayer();
-      host_.Redraw();
+      ports_.repaint.Redraw();
       return;
     }
     FinishRoundedRectangle(x, y);
@@ -227,7 +227,7 @@ void DrawingTools::BeginCornerPhase(double x, double y) {
   Guides.Forget();
   overlay_.GestureLayer.push_back({FigureKind::Box, StartX, StartY, PendingRight, PendingBottom,
                                    settings_.LineColour, true});
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 void DrawingTools::PlacePolygonPoint(double x, double y) {
@@ -244,7 +244,7 @@ void DrawingTools::PlacePolygonPoint(double x, double y) {
   StartY = pointY;
   overlay_.PolyPreview = {true, x, y, x, y};
   PendingPolygonPoints.push_back({pointX, pointY});
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 // ---- finishing and cancelling ----
@@ -291,8 +291,8 @@ void DrawingTools::EndGesture() {
   Guides.Forget();
   overlay_.Preview.Visible = false;
   overlay_.PolyPreview.Visible = false;
-  host_.CaptureMouse(false);
-  host_.OverlayChanged();
+  ports_.surface.CaptureMouse(false);
+  ports_.surface.OverlayChanged();
 }
 
 void DrawingTools::ClearGestureLayer() {
@@ -305,13 +305,13 @@ void DrawingTools::Cancel() {
   // A gesture that drew nothing onto the area needs no repaint.
   if (overlay_.GestureLayer.empty()) return;
   ClearGestureLayer();
-  host_.Redraw();
+  ports_.repaint.Redraw();
 }
 
 void DrawingTools::AppendCurrentObject() {
   ClearGestureLayer();
   if (document_.IsFull()) {
-    host_.Redraw();
+    ports_.repaint.Redraw();
     dialogs_.ShowMessage({std::string(kShapeFullMessage),
                           std::string(kProgramTitle), MessageIcon::Warning});
     return;

@@ -12,7 +12,7 @@
 #include "editing/corner_guides.h"
 #include "editing/drawing_geometry.h"
 #include "editing/drawing_tool_settings.h"
-#include "editing/drawing_tools_host.h"
+#include "editing/drawing_tools_ports.h"
 #include "editing/hover_tracking.h"
 #include "editing/overlay.h"
 #include "editing/pointer_event.h"
@@ -36,7 +36,7 @@ inline constexpr std::string_view kTooManyPoints =
 class DrawingTools {
  public:
   DrawingTools(ShapeDocument& document, const DrawingToolSettings& settings,
-               const DrawingArea& area, DrawingToolsHost& host, UserDialogs& dialogs,
+               const DrawingArea& area, DrawingToolsPorts ports, UserDialogs& dialogs,
                EventPump& events);
 
   void MouseDown(const PointerEvent& event);
@@ -88,7 +88,7 @@ class DrawingTools {
 
   ShapeDocument& document_;
   const DrawingToolSettings& settings_;
-  DrawingToolsHost& host_;
+  DrawingToolsPorts ports_;
   UserDialogs& dialogs_;
   EventPump& events_;
   HoverTracking hover_;

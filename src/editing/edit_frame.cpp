@@ -182,15 +182,16 @@ std::optional<std::string> EditFrame::TypedPointItem() {
 
 // ---- applying ----
 
-void EditFrame::ApplyNumericalEdits(DrawingObject& object, FillMode checkedPolygonFill) {
-  if (!host_.ResetEnabled()) return;
+bool EditFrame::ApplyNumericalEdits(DrawingObject& object, FillMode checkedPolygonFill) {
+  if (!host_.ResetEnabled()) return false;
   if (object.IsPolygon()) {
     ApplyPolygon(object, checkedPolygonFill);
   } else if (!ApplyBox(object)) {
-    return;
+    return false;
   }
   // The type buttons only show the type: it never changes here.
   object.Method = NumericalMethod();
+  return true;
 }
 
 void EditFrame::ApplyPolygon(DrawingObject& object, FillMode checkedPolygonFill) const {

@@ -44,7 +44,8 @@ class EditFrame {
   // Writes the pending values into object, when there are any; the fill
   // mode checkedPolygonFill serves a polygon whose option buttons are both
   // clear. Invalid numbers are reported and leave the object as it was.
-  void ApplyNumericalEdits(DrawingObject& object, FillMode checkedPolygonFill);
+  // True when the object took values.
+  bool ApplyNumericalEdits(DrawingObject& object, FillMode checkedPolygonFill);
 
   void LayoutEditFrame(ObjectType type);
   void PressTypeButton(ObjectType type);

@@ -12,6 +12,9 @@ class EditModeHost {
   virtual ~EditModeHost() = default;
   // Loads the session's current object into the editor.
   virtual void ShowCurrentObject() = 0;
+  // The current object changed: the document tells the edit, and the object
+  // is loaded again as ShowCurrentObject loads it.
+  virtual void ShowEditedObject() = 0;
   // Puts the numerical editor's pending values into the object.
   virtual void ApplyNumericalEdits() = 0;
   // ApplyNumericalEdits, makes the object at index (from 1) current, and

@@ -11,16 +11,16 @@ namespace morvane {
 
 GraphicalEditor::GraphicalEditor(ShapeDocument& document, const DrawingToolSettings& settings,
                                  const Colour& highlightColour, const DrawingArea& area,
-                                 EditSession& session, DrawingToolsHost& host,
+                                 EditSession& session, DrawingToolsPorts ports,
                                  EditModeHost& editHost, EventPump& events)
     : document_(document),
       settings_(settings),
       highlightColour_(highlightColour),
       session_(session),
-      host_(host),
+      ports_(ports),
       editHost_(editHost),
       events_(events),
-      hover_(area, settings, host) {}
+      hover_(area, settings, ports) {}
 
 // ---- press ----
 
@@ -29,7 +29,7 @@ void GraphicalEditor::MouseDown(const PointerEvent& event) {
   if (document_.SaveInProgress) return;
   const DrawingObject* object = Current();
   if (object == nullptr) return;
-  document_.Saved = false;
+  MarkUnsaved(document_);
   MouseDownSeen = true;
   double x = event.X;
   double y = event.Y;
@@ -66,7 +66,7 @@ void GraphicalEditor::GrabAt(const DrawingObject& object, double x, double y) {
     StartY = RoundToInt16(y);
   }
   if (settings_.Style == DrawingStyle::ClickDrag && Grabbed()) Arm();
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 void GraphicalEditor::GrabCornerHandle(const DrawingObject& object) {
@@ -93,19 +93,19 @@ void GraphicalEditor::MouseMove(const PointerEvent& event) {
   double x = 0;
   double y = 0;
   ArmedPosition(event, x, y);
-  if (MovesWhole()) host_.SetStatusText(EditTexts::kAxisHint);
+  if (MovesWhole()) ports_.status.SetStatusText(EditTexts::kAxisHint);
   if (CornerPhase) {
     MoveCorner(*object, event, x, y);
   } else {
-    host_.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
+    ports_.readout.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
     if (object->IsPolygon()) {
       MovePolygonPoints(*object, x, y);
     } else {
       MovePreview(*object, x, y);
     }
   }
-  host_.UpdateZoomWindow();
-  host_.OverlayChanged();
+  ports_.zoom.UpdateZoomWindow();
+  ports_.surface.OverlayChanged();
 }
 
 // The pointer's position as an armed adjustment takes it: snapped, held at
@@ -130,11 +130,11 @@ void GraphicalEditor::MoveCorner(const DrawingObject& object, const PointerEvent
   const CornerBox box = OrderedBoxOf(object);
   ConstrainCornerPoint(x, y, box, event.ShiftHeld());
   Guides.MoveTo(overlay_.GestureLayer, box.Left, box.Top, x, y, settings_.LineColour);
-  host_.SetReadout(FormatPosition(x - box.Left, y - box.Top), ReadoutImage::Radius);
+  ports_.readout.SetReadout(FormatPosition(x - box.Left, y - box.Top), ReadoutImage::Radius);
 }
 
 // The document's polygon follows at once; only its outline is drawn until
-// the release recomposes the shape.
+// the release tells the edit, which recomposes the shape.
 void GraphicalEditor::MovePolygonPoints(DrawingObject& object, double x, double y) {
   std::vector<PolyPoint> points = SavedPolyPoints;
   for (size_t i = 0; i < points.size(); ++i) {
@@ -253,7 +253,7 @@ void GraphicalEditor::AddOrRemovePoint(DrawingObject& object, const PointerEvent
   } else {
     InsertPolygonPoint(points, added);
   }
-  editHost_.ShowCurrentObject();
+  editHost_.ShowEditedObject();
   DrawingInProgress = false;
 }
 
@@ -275,13 +275,13 @@ void GraphicalEditor::EndAdjustment(DrawingObject& object, const PointerEvent& e
     EndBoxAdjustment(object, cancelled);
   }
   ClearSelections();
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 void GraphicalEditor::EndPolygonAdjustment(DrawingObject& object, bool cancelled) {
   if (cancelled) object.PolyPoints = SavedPolyPoints;
   object.Method = settings_.CurrentMethod;
-  editHost_.ShowCurrentObject();
+  editHost_.ShowEditedObject();
   DragPoint = 0;
 }
 
@@ -298,7 +298,7 @@ void GraphicalEditor::EndCornerAdjustment(DrawingObject& object, bool cancelled,
     TellEdited();
   } else {
     ClearFigures();
-    host_.Redraw();
+    ports_.repaint.Redraw();
   }
   OutlineHighlighted = false;
   DrawEditMarker();
@@ -363,13 +363,13 @@ void GraphicalEditor::Arm() {
   DrawingInProgress = true;
   MouseCaptured = true;
   movedWhileArmed_ = false;
-  host_.CaptureMouse(true);
+  ports_.surface.CaptureMouse(true);
 }
 
 // The preview goes and the mouse is let go.
 void GraphicalEditor::Disarm() {
   overlay_.Preview.Visible = false;
-  if (DrawingInProgress) host_.CaptureMouse(false);
+  if (DrawingInProgress) ports_.surface.CaptureMouse(false);
   DrawingInProgress = false;
   MouseCaptured = false;
 }

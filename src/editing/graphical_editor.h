@@ -12,7 +12,7 @@
 #include "document/shape_document.h"
 #include "editing/corner_guides.h"
 #include "editing/drawing_tool_settings.h"
-#include "editing/drawing_tools_host.h"
+#include "editing/drawing_tools_ports.h"
 #include "editing/edit_mode_host.h"
 #include "editing/edit_session.h"
 #include "editing/hover_tracking.h"
@@ -43,7 +43,7 @@ class GraphicalEditor {
  public:
   GraphicalEditor(ShapeDocument& document, const DrawingToolSettings& settings,
                   const Colour& highlightColour, const DrawingArea& area, EditSession& session,
-                  DrawingToolsHost& host, EditModeHost& editHost, EventPump& events);
+                  DrawingToolsPorts ports, EditModeHost& editHost, EventPump& events);
 
   void MouseDown(const PointerEvent& event);
   void MouseMove(const PointerEvent& event);
@@ -118,7 +118,7 @@ class GraphicalEditor {
   const DrawingToolSettings& settings_;
   const Colour& highlightColour_;
   EditSession& session_;
-  DrawingToolsHost& host_;
+  DrawingToolsPorts ports_;
   EditModeHost& editHost_;
   EventPump& events_;
   HoverTracking hover_;

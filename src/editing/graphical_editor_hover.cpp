@@ -15,7 +15,7 @@ void GraphicalEditor::Hover(const DrawingObject& object, double x, double y) {
     HoverOverBox(object, x, y);
   }
   hover_.FinishHover(MouseCaptured, x, y);
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 void GraphicalEditor::HoverOverPolygon(const DrawingObject& object, double x, double y) {
@@ -42,7 +42,7 @@ void GraphicalEditor::HoverOverPolygon(const DrawingObject& object, double x, do
   }
   if (OutlineHighlighted) DrawPolygonOutline(pen);
   OutlineHighlighted = false;
-  host_.SetStatusText(EditTexts::kPointHint);
+  ports_.status.SetStatusText(EditTexts::kPointHint);
 }
 
 void GraphicalEditor::HoverOverBox(const DrawingObject& object, double x, double y) {
@@ -53,7 +53,7 @@ void GraphicalEditor::HoverOverBox(const DrawingObject& object, double x, double
   if (!WithinGrabMargins(box, x, y)) {
     if (OutlineHighlighted || HoverHighlight) overlay_.DrawTransient(BoxFigure(box, pen));
     OutlineHighlighted = false;
-    host_.SetStatusText(EditTexts::kOutsideHint);
+    ports_.status.SetStatusText(EditTexts::kOutsideHint);
     return;
   }
   HoverHighlight = false;
@@ -83,8 +83,8 @@ void GraphicalEditor::HoverOverBox(const DrawingObject& object, double x, double
 }
 
 void GraphicalEditor::ShowAdjustHint() {
-  host_.SetStatusText(settings_.Style == DrawingStyle::ClickDrag ? EditTexts::kClickDragHint
-                                                                 : EditTexts::kTwoClickHint);
+  ports_.status.SetStatusText(settings_.Style == DrawingStyle::ClickDrag ? EditTexts::kClickDragHint
+                                                                         : EditTexts::kTwoClickHint);
 }
 
 // ---- the current object's figures ----
@@ -102,14 +102,14 @@ void GraphicalEditor::DrawEditMarker() {
     overlay_.DrawTransient(CornerHandleFigure(*object, settings_.LineColour));
   }
   ShowPreviewOverObject();
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 void GraphicalEditor::DrawPolygonOutline(Colour colour) {
   const DrawingObject* object = Current();
   if (object == nullptr) return;
   morvane::DrawPolygonOutline(overlay_, object->PolyPoints, colour);
-  host_.OverlayChanged();
+  ports_.surface.OverlayChanged();
 }
 
 void GraphicalEditor::ShowPreviewOverObject() {

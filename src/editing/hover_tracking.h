@@ -4,15 +4,15 @@
 
 #include "display/drawing_area.h"
 #include "editing/drawing_tool_settings.h"
-#include "editing/drawing_tools_host.h"
+#include "editing/drawing_tools_ports.h"
 
 namespace morvane {
 
 class HoverTracking {
  public:
   HoverTracking(const DrawingArea& area, const DrawingToolSettings& settings,
-                DrawingToolsHost& host)
-      : area_(area), settings_(settings), host_(host) {}
+                DrawingToolsPorts ports)
+      : area_(area), settings_(settings), ports_(ports) {}
 
   // Hover begins: the area follows the pointer and shows its position.
   void ShowPosition(bool& mouseCaptured, double x, double y) const;
@@ -25,7 +25,7 @@ class HoverTracking {
  private:
   const DrawingArea& area_;
   const DrawingToolSettings& settings_;
-  DrawingToolsHost& host_;
+  DrawingToolsPorts ports_;
 };
 
 }  // namespace morvane

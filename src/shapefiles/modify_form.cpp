@@ -78,6 +78,7 @@ bool ModifyForm(ShapeFileContext& context, const std::string& path, const Writer
   context.recent.AddRecentFile(*form);
   document.Saved = true;
   context.caption.SetCaption(FileNameOf(*form) + " - Morvane");
+  document.Changes.Notify(DocumentChange::Saved);
   return true;
 }
 

@@ -106,6 +106,7 @@ bool SaveShape(ShapeFileContext& context, const WriterSettings& screen) {
   context.caption.SetCaption(FileNameOf(name) + " - Morvane");
   document.CurrentFile = name;
   document.BelongsToCurrentFile = true;
+  document.Changes.Notify(DocumentChange::Saved);
   return true;
 }
 

@@ -2,26 +2,22 @@
 
 #include <new>
 #include <string>
-#include <utility>
 
 #include "display/redraw.h"
-#include "shell/editor_host.h"
 #include "shell/show_warning.h"
 
 namespace morvane {
 
 AreaPainter::AreaPainter(const ShapeDocument& document, const DisplayPreferences& display,
                          DrawingArea& area, DrawingTools& tools, GraphicalEditor& editor,
-                         MainWinView& view, UserDialogs& dialogs,
-                         std::function<void()> recomposed)
+                         MainWinView& view, UserDialogs& dialogs)
     : document_(document),
       display_(display),
       area_(area),
       tools_(tools),
       editor_(editor),
       view_(view),
-      dialogs_(dialogs),
-      recomposed_(std::move(recomposed)) {}
+      dialogs_(dialogs) {}
 
 void AreaPainter::Redraw() {
   try {
@@ -37,8 +33,11 @@ void AreaPainter::Redraw() {
   tools_.ClearGestureLayer();
   editor_.ClearFigures();
   view_.DrawingAreaChanged();
-  // Every change to the shape is recomposed here.
-  recomposed_();
+}
+
+void AreaPainter::DocumentChanged(DocumentChange change) {
+  if (change == DocumentChange::Unsaved || change == DocumentChange::Saved) return;
+  Redraw();
 }
 
 }  // namespace morvane

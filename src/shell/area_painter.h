@@ -4,28 +4,41 @@
 // still undo.
 #pragma once
 
-#include <functional>
+#include <string>
+#include <string_view>
 
 #include "display/display_preferences.h"
 #include "display/drawing_area.h"
+#include "display/region.h"
 #include "document/shape_document.h"
 #include "editing/drawing_tools.h"
+#include "editing/drawing_tools_ports.h"
 #include "editing/graphical_editor.h"
 #include "ports/user_dialogs.h"
 #include "shell/main_win_view.h"
 
 namespace morvane {
 
-class AreaPainter {
+inline constexpr std::string_view kShapeTooLargeToDraw =
+    "There is not enough memory to draw this shape. Undo the last change or remove objects.";
+
+// What the editor says of a shape with more rectangles than a region holds:
+// the limit, and what the user can do.
+inline std::string ShapeBeyondRegionLimit(const RegionTooLarge& tooLarge) {
+  return std::string(tooLarge.what()) + " Undo the last change or remove objects.";
+}
+
+class AreaPainter : public AreaRepaint {
  public:
-  // recomposed runs after every repaint (crash recovery hears of changes
-  // to the shape there). The drawing tools and the graphical editor lose
-  // their figures over the image.
+  // The drawing tools and the graphical editor lose their figures over the
+  // image at each repaint.
   AreaPainter(const ShapeDocument& document, const DisplayPreferences& display, DrawingArea& area,
               DrawingTools& tools, GraphicalEditor& editor, MainWinView& view,
-              UserDialogs& dialogs, std::function<void()> recomposed);
+              UserDialogs& dialogs);
 
-  void Redraw();
+  void Redraw() override;
+  // Repaints after a change to the objects; one to Saved alone shows nothing.
+  void DocumentChanged(DocumentChange change);
   // While locked (during start-up) a resize of the drawing area does not redraw.
   bool ResizeLocked() const { return resizeLock_; }
   void LockResize(bool locked) { resizeLock_ = locked; }
@@ -38,7 +51,6 @@ class AreaPainter {
   GraphicalEditor& editor_;
   MainWinView& view_;
   UserDialogs& dialogs_;
-  std::function<void()> recomposed_;
   bool resizeLock_ = false;
 };
 

@@ -27,7 +27,9 @@ CrashRecovery::CrashRecovery(ShapeDocument& document, WindowCaption& caption, Us
       caption_(caption),
       dialogs_(dialogs),
       timer_(timer),
-      folder_(std::move(folder)) {}
+      folder_(std::move(folder)) {
+  document_.Changes.Subscribe([this](DocumentChange) { DocumentTouched(); });
+}
 
 void CrashRecovery::OfferRestore() {
   for (const std::string& file : folder_.AdoptOrphanedFiles()) {

@@ -26,6 +26,7 @@ inline constexpr std::chrono::milliseconds kRecoveryDelay{3000};
 
 class CrashRecovery {
  public:
+  // Listens to the document's changes from here on.
   CrashRecovery(ShapeDocument& document, WindowCaption& caption, UserDialogs& dialogs,
                 DelayTimer& timer, std::string folder);
   CrashRecovery(const CrashRecovery&) = delete;
@@ -35,8 +36,8 @@ class CrashRecovery {
   // newest first, until one is restored. A declined copy is removed, a
   // damaged one reported in one line and removed.
   void OfferRestore();
-  // After anything that may have changed the shape or saved it: an unsaved
-  // shape (re)starts the delay, a saved one needs no copy.
+  // After every change the document tells: an unsaved shape (re)starts the
+  // delay, a saved one needs no copy.
   void DocumentTouched();
   // The editor closes cleanly: its copy and its lock go.
   void Finish();

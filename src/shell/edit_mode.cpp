@@ -74,7 +74,7 @@ void EditMode::Enter() {
     return;
   }
   CommandBar& bar = layout_.Bar();
-  document_.Saved = false;
+  MarkUnsaved(document_);
   bar.SetChecked(KeyOf(CommandId::EditMode), true);
   layout_.SetBandToolsEnabled(kEditBar, true);
   if (edit_.ClipboardObject() == nullptr) bar.SetEnabled(KeyOf(CommandId::PasteShape), false);
@@ -88,11 +88,12 @@ void EditMode::Enter() {
 
 void EditMode::Leave() {
   editor_.CancelAdjustment();
-  ApplyNumericalEdits();
-  End();
+  Finish(AfterPendingValues());
 }
 
-void EditMode::End() {
+void EditMode::End() { Finish(Repaint::TellEdited); }
+
+void EditMode::Finish(Repaint repaint) {
   CommandBar& bar = layout_.Bar();
   if (!InGraphicalEditing(bar)) ShowEditingView(false);
   bar.SetChecked(KeyOf(CommandId::EditMode), false);
@@ -111,17 +112,20 @@ void EditMode::End() {
   for (const CommandRow& row : CommandRows()) {
     if (row.modes == ModeEnabling::DrawingWhenUseful) bar.SetEnabled(row.key, Useful(row.id));
   }
-  painter_.Redraw();
+  RepaintArea(repaint);
 }
 
 void EditMode::SwapEditing() {
   editor_.CancelAdjustment();
   ShowEditingView(InGraphicalEditing(layout_.Bar()));
-  ApplyNumericalEdits();
-  ShowCurrentObject();
+  ShowObject(AfterPendingValues());
 }
 
-void EditMode::ShowCurrentObject() {
+void EditMode::ShowCurrentObject() { ShowObject(Repaint::Plain); }
+
+void EditMode::ShowEditedObject() { ShowObject(Repaint::TellEdited); }
+
+void EditMode::ShowObject(Repaint repaint) {
   if (!edit_.Select(document_, edit_.CurrentIndex())) return;
   CommandBar& bar = layout_.Bar();
   bar.SetText(KeyOf(CommandId::CurrentRecordBox), std::to_string(edit_.CurrentIndex()));
@@ -132,23 +136,39 @@ void EditMode::ShowCurrentObject() {
     settings_.Drawing.CurrentObjectType = object.ObjectType;
     settings_.Drawing.CurrentMethod = object.Method;
     ShowChoices(bar, settings_);
-    painter_.Redraw();
+    RepaintArea(repaint);
     editor_.DrawEditMarker();
   } else {
     frame_.ShowObject(object);
+    // The numerical editor shows no picture, but the edit is told all the same.
+    if (repaint == Repaint::TellEdited) RepaintArea(repaint);
   }
   bar.SetEnabled(KeyOf(CommandId::ResetB), false);
 }
 
-void EditMode::ApplyNumericalEdits() {
-  if (!edit_.Select(document_, edit_.CurrentIndex())) return;
-  frame_.ApplyNumericalEdits(*edit_.CurrentObject(), settings_.Drawing.PolygonFill);
+void EditMode::RepaintArea(Repaint repaint) {
+  if (repaint == Repaint::TellEdited) {
+    document_.Changes.Notify(DocumentChange::Edited);
+    return;
+  }
+  painter_.Redraw();
+}
+
+void EditMode::ApplyNumericalEdits() { (void)AfterPendingValues(); }
+
+// Writes the numerical editor's pending values into the current object; the
+// area then tells the edit if there were any.
+EditMode::Repaint EditMode::AfterPendingValues() {
+  if (!edit_.Select(document_, edit_.CurrentIndex())) return Repaint::Plain;
+  const bool written =
+      frame_.ApplyNumericalEdits(*edit_.CurrentObject(), settings_.Drawing.PolygonFill);
+  return written ? Repaint::TellEdited : Repaint::Plain;
 }
 
 void EditMode::SelectObject(int16_t index) {
-  ApplyNumericalEdits();
+  const Repaint repaint = AfterPendingValues();
   edit_.Select(document_, index);
-  ShowCurrentObject();
+  ShowObject(repaint);
 }
 
 void EditMode::GoTo(int16_t index) {

@@ -50,7 +50,8 @@ class EditMode : public EditModeHost, public EditFrameHost {
   void Enter();
   // Back to drawing: pending numerical values are applied first.
   void Leave();
-  // Back to drawing without applying anything (the last object was deleted).
+  // Back to drawing without applying anything: the last object was deleted,
+  // and the document tells that edit.
   void End();
   // Switches between graphical and numerical editing; pending values are
   // applied, not lost, on the way back to graphical editing.
@@ -64,8 +65,9 @@ class EditMode : public EditModeHost, public EditFrameHost {
   // the object box and, in graphical editing, its type and method on the
   // tools and its edit marker; in numerical editing its values in the frame.
   void ShowCurrentObject() override;
+  void ShowEditedObject() override;
   // Writes the numerical editor's pending values into the current object;
-  // nothing unless there are some.
+  // nothing unless there are some. The caller tells the edit.
   void ApplyNumericalEdits() override;
   // Applies pending values, then makes the object at index (from 1) current.
   void SelectObject(int16_t index) override;
@@ -74,6 +76,14 @@ class EditMode : public EditModeHost, public EditFrameHost {
   void SetResetEnabled(bool enabled) override;
 
  private:
+  // How the drawing area learns of what is shown: a repaint, or the
+  // document telling an edit of its objects (its listeners repaint).
+  enum class Repaint { Plain, TellEdited };
+
+  void ShowObject(Repaint repaint);
+  void Finish(Repaint repaint);
+  void RepaintArea(Repaint repaint);
+  Repaint AfterPendingValues();
   void ShowEditingView(bool numerical);
   bool Useful(CommandId id) const;
 

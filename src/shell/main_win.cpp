@@ -35,24 +35,23 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
       recentTools_(state.recent, state.layout.Bar()),
       toolStates_(state.layout.Bar(), recentTools_, state.settings, state.edit),
       readout_(state.layout.Bar()),
-      host_(*this, view, painter_, readout_),
       background_(state.area),
       files_(state.document, dialogs, events, view, view, view, background_, recentTools_,
              [&view] { return view.ScreenFacts(); }),
-      tools_(state.document, state.settings.Drawing, state.area, host_, dialogs, events),
+      tools_(state.document, state.settings.Drawing, state.area,
+             {painter_, view, view, readout_, zoom_}, dialogs, events),
       editor_(state.document, state.settings.Drawing, state.settings.HighlightColour, state.area,
-              state.edit, host_, editMode_, events),
-      painter_(state.document, state.settings.Display, state.area, tools_, editor_, view, dialogs,
-               [this] { DocumentTouched(); }),
+              state.edit, {painter_, view, view, readout_, zoom_}, editMode_, events),
+      painter_(state.document, state.settings.Display, state.area, tools_, editor_, view, dialogs),
       undoRedo_(state.document, state.layout.Bar()),
       frame_(editMode_, view, dialogs),
       zoom_(state.layout.Bar(), view, events, state.settings,
-            [this](std::string_view text) { host_.SetStatusText(text); }),
-      help_(state.layout.Bar(), view, events,
-            [this](std::string_view text) { host_.SetStatusText(text); },
-            [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }),
+            [&view](std::string_view text) { view.SetStatusText(text); }),
       editMode_(state.document, state.edit, state.layout, view, zoom_, dialogs, editor_, frame_,
                 state.settings, painter_),
+      help_(state.layout.Bar(), view, events,
+            [&view](std::string_view text) { view.SetStatusText(text); },
+            [&view](std::string_view band) { view.ShowBandAsPopupMenu(band); }),
       contexts_(new CommandContexts{
           .file = {files_, state.recent, state.document, dialogs},
           .window = {view},
@@ -72,7 +71,7 @@ MainWin::MainWin(EditorState& state, MainWinView& view, UserDialogs& dialogs, Ev
   // repaint; the tools follow once the picture shows the change.
   DocumentChanges& changes = state.document.Changes;
   changes.Subscribe([this](DocumentChange change) { background_.DocumentChanged(change); });
-  changes.Subscribe([this](DocumentChange) { painter_.Redraw(); });
+  changes.Subscribe([this](DocumentChange change) { painter_.DocumentChanged(change); });
   changes.Subscribe([this](DocumentChange change) { undoRedo_.DocumentChanged(change); });
 }
 
@@ -100,8 +99,6 @@ void MainWin::RunCommand(std::string_view key) {
   } catch (const std::bad_alloc&) {
     ShowWarning(std::string(kShapeTooLargeToDraw));
   }
-  // Saving, opening or a new shape may end the need for a recovery copy.
-  DocumentTouched();
   KeepChangedSettings();
 }
 

@@ -27,7 +27,6 @@
 #include "shell/context_help.h"
 #include "shell/crash_recovery.h"
 #include "shell/edit_mode.h"
-#include "shell/editor_host.h"
 #include "shell/editor_state.h"
 #include "shell/main_win_view.h"
 #include "shell/readout_tool.h"
@@ -58,10 +57,9 @@ class MainWin {
   // back and takes the activation hook off. False when the user chose to stay.
   bool QueryClose();
   // Keeps copies of the unsaved shape in folder, timed by timer, and offers
-  // at Load the copy an editor left when it stopped. Call before Load.
+  // at Load the copy an editor left when it stopped. Call before Load: the
+  // copies follow the document's changes from then on.
   void EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string folder);
-  // The shape may have changed or been saved (crash recovery watches this).
-  void DocumentTouched();
   // Writes the settings and recent files that changed since the store last
   // received them, so an editor that stops without closing loses none.
   // Nothing is written before Load or after "Reset all settings".
@@ -149,7 +147,6 @@ class MainWin {
   const EditFrame& Frame() const { return frame_; }
   FileCommands& Files() { return files_; }
   ZoomControls& Zoom() { return zoom_; }
-  EditorHost& Host() { return host_; }
   MainWinView& View() { return view_; }
   UserDialogs& Dialogs() { return dialogs_; }
   EventPump& Events() { return events_; }
@@ -171,7 +168,6 @@ class MainWin {
   RecentFileTools recentTools_;
   ToolStates toolStates_;
   ReadoutTool readout_;
-  EditorHost host_;
   AreaBackground background_;
   FileCommands files_;
   DrawingTools tools_;

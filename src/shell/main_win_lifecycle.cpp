@@ -15,6 +15,7 @@ void MainWin::Load(SettingsStore& store, const std::vector<std::string>& argumen
   state_.stored.store = &store;
   state_.settings.Drawing.CurrentMethod = CombineMethod::Or;
   state_.document.Saved = true;
+  state_.document.Changes.Notify(DocumentChange::Saved);
   painter_.LockResize(true);
   // The empty shape at start-up is the one New makes: the same caption.
   view_.SetCaption(kUntitledCaption);
@@ -105,10 +106,6 @@ void MainWin::EnableCrashRecovery(std::unique_ptr<DelayTimer> timer, std::string
   recoveryTimer_ = std::move(timer);
   recovery_ = std::make_unique<CrashRecovery>(state_.document, view_, dialogs_, *recoveryTimer_,
                                               std::move(folder));
-}
-
-void MainWin::DocumentTouched() {
-  if (recovery_) recovery_->DocumentTouched();
 }
 
 void MainWin::KeepChangedSettings() {

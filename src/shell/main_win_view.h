@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "editing/drawing_tools_ports.h"
 #include "ports/clipboard.h"
 #include "ports/picture_files.h"
 #include "ports/screen_reader.h"
@@ -26,17 +27,15 @@ struct TryWindowScene;
 class MainWinView : public WindowCaption,
                     public StatusSink,
                     public SaveProgress,
+                    public AreaSurface,
                     public HelpWindow {
  public:
   ~MainWinView() override = default;
   // The drawing area's persistent image, background or window region changed.
   virtual void DrawingAreaChanged() = 0;
-  // The previews or the gesture layer changed.
-  virtual void OverlayChanged() = 0;
   // The numerical editor's frame takes the drawing area's place (true), or
   // gives it back.
   virtual void ShowNumericalEditor(bool shown) = 0;
-  virtual void CaptureMouse(bool captured) = 0;
   // Closes the main window as its close box would (the window then asks
   // MainWin::QueryClose).
   virtual void CloseWindow() = 0;

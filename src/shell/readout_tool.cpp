@@ -6,7 +6,7 @@
 
 namespace morvane {
 
-void ReadoutTool::Show(std::string_view caption, ReadoutImage image) {
+void ReadoutTool::SetReadout(std::string_view caption, ReadoutImage image) {
   const std::string_view key = KeyOf(CommandId::CoOrdinates);
   const bool radius = image == ReadoutImage::Radius;
   bar_.SetPicture(key, std::string(radius ? kRadiusImageName : kCoOrdinatesImageName));

@@ -4,16 +4,16 @@
 
 #include <string_view>
 
-#include "editing/drawing_tools_host.h"
+#include "editing/drawing_tools_ports.h"
 #include "shell/command_bar.h"
 
 namespace morvane {
 
-class ReadoutTool {
+class ReadoutTool : public Readout {
  public:
   explicit ReadoutTool(CommandBar& bar) : bar_(bar) {}
 
-  void Show(std::string_view caption, ReadoutImage image);
+  void SetReadout(std::string_view caption, ReadoutImage image) override;
 
  private:
   CommandBar& bar_;

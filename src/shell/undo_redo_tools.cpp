@@ -9,6 +9,8 @@ void UndoRedoTools::DocumentChanged(DocumentChange change) {
   const std::string_view redo = KeyOf(CommandId::Redo);
   switch (change) {
     case DocumentChange::Edited:
+    case DocumentChange::Unsaved:
+    case DocumentChange::Saved:
       break;
     case DocumentChange::Appended:
       bar_.SetEnabled(undo, true);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "display/zoom_window.h"
+#include "editing/drawing_tools_ports.h"
 #include "ports/event_pump.h"
 #include "shell/command_bar.h"
 #include "shell/editor_settings.h"
@@ -15,7 +16,7 @@
 
 namespace morvane {
 
-class ZoomControls {
+class ZoomControls : public ZoomFollower {
  public:
   using ShowStatus = std::function<void(std::string_view text)>;
 
@@ -59,10 +60,10 @@ class ZoomControls {
 
   // The pointer moved over the drawing area: the zoom window magnifies the
   // screen around it while "ShowZoom" is checked.
-  void UpdateZoomWindow();
-  void ClearZoomWindow();
+  void UpdateZoomWindow() override;
+  void ClearZoomWindow() override;
   // The pointer lies over a floating toolbar band or the shown zoom window.
-  bool PointerOverFloatingWindow();
+  bool PointerOverFloatingWindow() override;
 
   // Events of the zoom window: its outer placement and inner size in
   // pixels, a move, the pointer over it, a double click, its activation.

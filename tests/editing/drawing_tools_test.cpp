@@ -4,7 +4,7 @@
 
 #include "support/document_change_log.h"
 #include "support/drawing_objects.h"
-#include "support/fake_drawing_tools_host.h"
+#include "support/fake_drawing_tools_ports.h"
 #include "support/fake_event_pump.h"
 #include "support/fake_user_dialogs.h"
 #include "support/pointer_script.h"
@@ -12,7 +12,7 @@
 namespace morvane {
 namespace {
 
-using testing::FakeDrawingToolsHost;
+using testing::FakeDrawingToolsPorts;
 using testing::FakeEventPump;
 using testing::FakeUserDialogs;
 using testing::MakeBox;
@@ -24,7 +24,9 @@ constexpr KeyModifiers kNoKeys = KeyModifiers::None;
 constexpr KeyModifiers kShift = KeyModifiers::Shift;
 
 // A finished object is told once as Appended (the repaint and the Undo tool
-// follow that); the host's repaints only take away what a gesture drew.
+// follow that); the painter's repaints only take away what a gesture drew.
+// The shape starts out changed, so presses tell nothing of their own; what
+// a press on a saved shape tells has a test of its own.
 const std::vector<DocumentChange> kAppended{DocumentChange::Appended};
 
 class DrawingToolsTest : public ::testing::Test, public testing::PointerScript<DrawingTools> {
@@ -33,6 +35,7 @@ class DrawingToolsTest : public ::testing::Test, public testing::PointerScript<D
     area.InnerWidth = 200;
     area.InnerHeight = 150;
     settings.LineColour = 0x00FF00;
+    document.Saved = false;
   }
 
   // A two-click gesture: a click, the pointer moved, a second click.
@@ -52,10 +55,10 @@ class DrawingToolsTest : public ::testing::Test, public testing::PointerScript<D
   testing::DocumentChangeLog told{document};
   DrawingToolSettings settings;
   DrawingArea area;
-  FakeDrawingToolsHost host;
+  FakeDrawingToolsPorts window;
   FakeUserDialogs dialogs;
   FakeEventPump events;
-  DrawingTools tools{document, settings, area, host, dialogs, events};
+  DrawingTools tools{document, settings, area, window.Ports(), dialogs, events};
 };
 
 // ---- boxes ----
@@ -64,7 +67,7 @@ TEST_F(DrawingToolsTest, TwoClickRectangleIsAppendedRedrawnAndUndoable) {
   settings.CurrentMethod = CombineMethod::Xor;
   Click(10, 10);
   EXPECT_TRUE(tools.DrawingInProgress);
-  EXPECT_EQ(host.captures, std::vector<bool>{true});
+  EXPECT_EQ(window.captures, std::vector<bool>{true});
   Move(40, 30);
   Click(40, 30);
 
@@ -72,10 +75,10 @@ TEST_F(DrawingToolsTest, TwoClickRectangleIsAppendedRedrawnAndUndoable) {
   EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 10, 10, 40, 30, CombineMethod::Xor));
   EXPECT_EQ(document.DrawingObjects.back(), document.CurrentObject);
   EXPECT_EQ(told.changes, kAppended);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_FALSE(tools.Overlay().Preview.Visible);
-  EXPECT_EQ(host.captures, (std::vector<bool>{true, false}));
+  EXPECT_EQ(window.captures, (std::vector<bool>{true, false}));
 }
 
 struct BoxCase {
@@ -115,7 +118,7 @@ TEST_F(DrawingToolsTest, BoxesComeFromThePreview) {
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.name);
     document.DrawingObjects.clear();
-    host.redraws = 0;
+    window.redraws = 0;
     told.changes.clear();
     settings.CurrentObjectType = c.type;
     settings.Style = c.style;
@@ -129,7 +132,7 @@ TEST_F(DrawingToolsTest, BoxesComeFromThePreview) {
     EXPECT_FALSE(tools.Overlay().Preview.Visible);
     if (!c.made) {
       EXPECT_TRUE(document.DrawingObjects.empty());
-      EXPECT_EQ(host.redraws, 0);
+      EXPECT_EQ(window.redraws, 0);
       EXPECT_TRUE(told.changes.empty());
       continue;
     }
@@ -170,7 +173,7 @@ TEST_F(DrawingToolsTest, RightButtonCancelsAnArmedBoxInBothStyles) {
   EXPECT_FALSE(tools.DrawingInProgress);
   Release(40, 30);  // answers no press: ignored
   EXPECT_TRUE(document.DrawingObjects.empty());
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
 }
 
 TEST_F(DrawingToolsTest, RightOrMiddleClickWithNothingStartedDoesNothing) {
@@ -210,9 +213,9 @@ TEST_F(DrawingToolsTest, RoundedRectangleChoosesItsCornerAfterTheBox) {
   EXPECT_EQ(layer, (std::vector<OverlayFigure>{{FigureKind::Box, 0, 0, 21, 40, pen, true}}));
 
   Move(30, 30);
-  EXPECT_EQ(host.readout, "10,20");
-  EXPECT_EQ(host.readoutImage, ReadoutImage::Radius);
-  EXPECT_EQ(host.statusText, "Hold down shift for square");
+  EXPECT_EQ(window.readout, "10,20");
+  EXPECT_EQ(window.readoutImage, ReadoutImage::Radius);
+  EXPECT_EQ(window.statusText, "Hold down shift for square");
   EXPECT_EQ(layer, (std::vector<OverlayFigure>{
                        {FigureKind::Box, 0, 0, 21, 40, pen, true},
                        {FigureKind::Line, 0, 20, 0, 0, pen, true},
@@ -226,7 +229,7 @@ TEST_F(DrawingToolsTest, RoundedRectangleChoosesItsCornerAfterTheBox) {
   EXPECT_EQ(Last(),
             *MakeBox(ObjectType::RoundedRectangle, 0, 0, 21, 40, CombineMethod::Or, 10, 20));
   EXPECT_EQ(told.changes, kAppended);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
 }
 
 TEST_F(DrawingToolsTest, CornerGuidesChangeOnlyWhenTheCornerPointDoes) {
@@ -239,13 +242,13 @@ TEST_F(DrawingToolsTest, CornerGuidesChangeOnlyWhenTheCornerPointDoes) {
   ASSERT_EQ(layer.size(), 4u);
   EXPECT_EQ(layer[3].X2, 20);  // circular corner of radius 10
   EXPECT_EQ(layer[3].Y2, 20);
-  const int changes = host.overlayChanges;
+  const int changes = window.overlayChanges;
   Move(31, 29, kShift);  // the same corner point
-  EXPECT_EQ(host.overlayChanges, changes);
+  EXPECT_EQ(window.overlayChanges, changes);
   Move(4, 5);
   EXPECT_EQ(layer.size(), 4u);  // the old guides went with the new ones drawn
   EXPECT_EQ(layer[2], (OverlayFigure{FigureKind::Line, 0, 0, 4, 0, settings.LineColour, true}));
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
   Click(3, 7, kLeft, kShift);
   ASSERT_EQ(document.DrawingObjects.size(), 1u);
   EXPECT_EQ(Last().RoundedRectX, 3);
@@ -257,7 +260,7 @@ TEST_F(DrawingToolsTest, CornerOfRadiusZeroHasNoArc) {
   TwoClicks(4, 4, 5, 5);
   Move(9, 9);
   EXPECT_EQ(tools.Overlay().GestureLayer.size(), 3u);  // box and two guide lines
-  EXPECT_EQ(host.readout, "0,0");
+  EXPECT_EQ(window.readout, "0,0");
 }
 
 TEST_F(DrawingToolsTest, RoundedRectangleCancels) {
@@ -271,7 +274,7 @@ TEST_F(DrawingToolsTest, RoundedRectangleCancels) {
   Move(30, 30);
   Click(30, 30, kRight);  // box armed
   EXPECT_FALSE(tools.DrawingInProgress);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
 
   Drag(10, 10, 30, 30);
   Move(15, 15);
@@ -279,10 +282,10 @@ TEST_F(DrawingToolsTest, RoundedRectangleCancels) {
   EXPECT_FALSE(tools.CornerPhase);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
-  EXPECT_EQ(host.redraws, 1);
+  EXPECT_EQ(window.redraws, 1);
   EXPECT_TRUE(document.DrawingObjects.empty());
   EXPECT_TRUE(told.changes.empty());
-  EXPECT_EQ(host.captures.back(), false);
+  EXPECT_EQ(window.captures.back(), false);
 }
 
 // ---- polygons ----
@@ -311,7 +314,7 @@ TEST_F(DrawingToolsTest, TwoClickPolygonPlacesPointsAndRightClickFinishes) {
   EXPECT_FALSE(tools.Overlay().PolyPreview.Visible);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_EQ(told.changes, kAppended);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
 }
 
 TEST_F(DrawingToolsTest, ClickDragPolygonTakesTwoPointsFromItsFirstClick) {
@@ -328,8 +331,8 @@ TEST_F(DrawingToolsTest, ShiftKeepsPolygonSegmentsOnTheAxes) {
   settings.CurrentObjectType = ObjectType::Polygon;
   Click(10, 10);
   Move(30, 45, kShift);
-  EXPECT_EQ(host.readout, "10,45");
-  EXPECT_EQ(host.statusText, "Hold down shift for vertical and horizontal lines");
+  EXPECT_EQ(window.readout, "10,45");
+  EXPECT_EQ(window.statusText, "Hold down shift for vertical and horizontal lines");
   Click(30, 45, kLeft, kShift);
   Click(60, 50, kLeft, kShift);
   Click(0, 0, kRight);
@@ -341,7 +344,7 @@ TEST_F(DrawingToolsTest, RightClickBeforeAnyPolygonPointDoesNothing) {
   Click(30, 30, kRight);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_TRUE(document.DrawingObjects.empty());
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
 }
 
 TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
@@ -351,7 +354,7 @@ TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_FALSE(tools.Overlay().Preview.Visible);
   EXPECT_TRUE(document.DrawingObjects.empty());
-  EXPECT_EQ(host.redraws, 0);  // nothing was drawn onto the area
+  EXPECT_EQ(window.redraws, 0);  // nothing was drawn onto the area
 
   Click(10, 10);
   Click(40, 10);  // a segment on the area
@@ -360,7 +363,7 @@ TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_FALSE(tools.Overlay().PolyPreview.Visible);
   EXPECT_TRUE(tools.Overlay().GestureLayer.empty());
-  EXPECT_EQ(host.redraws, 1);
+  EXPECT_EQ(window.redraws, 1);
   EXPECT_TRUE(document.DrawingObjects.empty());
   EXPECT_TRUE(told.changes.empty());
 }
@@ -368,6 +371,7 @@ TEST_F(DrawingToolsTest, GestureArmedUnderAnotherTypeStillCancels) {
 // ---- Escape ----
 
 TEST_F(DrawingToolsTest, EscapeFinishesAPolygonAndCancelsBoxes) {
+  document.Saved = true;
   tools.EscapePressed();  // nothing under way
   EXPECT_EQ(events.pumps, 0);
   EXPECT_TRUE(document.Saved);
@@ -405,27 +409,27 @@ TEST_F(DrawingToolsTest, SnappingMovesEveryEventToTheGrid) {
   EXPECT_EQ(tools.StartY, 20);
   Release(14, 25);
   Move(36, 44);
-  EXPECT_EQ(host.readout, "40,40");
+  EXPECT_EQ(window.readout, "40,40");
   Click(36, 44);
   EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 10, 20, 40, 40));
 
   settings.SnapSpacing = 0;  // no grid: positions as given
   Move(17, 23);
-  EXPECT_EQ(host.readout, "17,23");
+  EXPECT_EQ(window.readout, "17,23");
 }
 
 // ---- texts, zoom and the pointer ----
 
 TEST_F(DrawingToolsTest, HoverShowsPositionAndTheStyleHint) {
   Move(120, 45);
-  EXPECT_EQ(host.readout, "120,45");
-  EXPECT_EQ(host.readoutImage, ReadoutImage::CoOrdinates);
-  EXPECT_EQ(host.statusText, "Click to start drawing, then click again to finish");
+  EXPECT_EQ(window.readout, "120,45");
+  EXPECT_EQ(window.readoutImage, ReadoutImage::CoOrdinates);
+  EXPECT_EQ(window.statusText, "Click to start drawing, then click again to finish");
   EXPECT_TRUE(tools.MouseCaptured);
-  EXPECT_EQ(host.zoomUpdates, 1);
+  EXPECT_EQ(window.zoomUpdates, 1);
   settings.Style = DrawingStyle::ClickDrag;
   Move(121, 45);
-  EXPECT_EQ(host.statusText, "Click and drag to draw, release to finish");
+  EXPECT_EQ(window.statusText, "Click and drag to draw, release to finish");
 }
 
 TEST_F(DrawingToolsTest, GestureHintsFollowTheObjectType) {
@@ -440,8 +444,8 @@ TEST_F(DrawingToolsTest, GestureHintsFollowTheObjectType) {
     settings.CurrentObjectType = c.type;
     Click(10, 10);
     Move(20, 30);
-    EXPECT_EQ(host.statusText, c.hint);
-    EXPECT_EQ(host.readout, "20,30");
+    EXPECT_EQ(window.statusText, c.hint);
+    EXPECT_EQ(window.readout, "20,30");
     tools.EscapePressed();
   }
 }
@@ -451,35 +455,35 @@ TEST_F(DrawingToolsTest, PointerLeavingTheAreaClearsTexts) {
   const Case cases[] = {{-1, 10, false}, {10, -1, false}, {201, 10, false},
                         {10, 151, false}, {100, 100, true}};
   for (const Case& c : cases) {
-    host.pointerOverFloatingWindow = c.overFloating;
-    const int clears = host.zoomClears;
+    window.pointerOverFloatingWindow = c.overFloating;
+    const int clears = window.zoomClears;
     Move(c.x, c.y);
-    EXPECT_EQ(host.readout, "");
-    EXPECT_EQ(host.statusText, "");
+    EXPECT_EQ(window.readout, "");
+    EXPECT_EQ(window.statusText, "");
     EXPECT_FALSE(tools.MouseCaptured);
-    EXPECT_EQ(host.zoomClears, clears + 1);
+    EXPECT_EQ(window.zoomClears, clears + 1);
   }
-  host.pointerOverFloatingWindow = false;
+  window.pointerOverFloatingWindow = false;
   Move(200, 150);  // the far edge is still inside
-  EXPECT_EQ(host.readout, "200,150");
+  EXPECT_EQ(window.readout, "200,150");
   settings.NoZoom = true;
   tools.PointerLeft();
-  EXPECT_EQ(host.statusText, "");
-  EXPECT_EQ(host.zoomClears, 5);
+  EXPECT_EQ(window.statusText, "");
+  EXPECT_EQ(window.zoomClears, 5);
 }
 
 TEST_F(DrawingToolsTest, GestureKeepsTheMouseOutsideTheAreaAndNeverRedrawsOnMoves) {
   Click(50, 50);
   Move(-20, -30);
-  EXPECT_EQ(host.readout, "0,0");
+  EXPECT_EQ(window.readout, "0,0");
   EXPECT_EQ(tools.Overlay().Preview.Left, 0);
   Move(500, 500);
   tools.PointerLeft();
   EXPECT_TRUE(tools.DrawingInProgress);
-  EXPECT_EQ(host.readout, "500,500");
-  EXPECT_EQ(host.zoomClears, 0);
-  EXPECT_EQ(host.zoomUpdates, 2);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.readout, "500,500");
+  EXPECT_EQ(window.zoomClears, 0);
+  EXPECT_EQ(window.zoomUpdates, 2);
+  EXPECT_EQ(window.redraws, 0);
   Move(-5, 70);
   Click(-5, 70);  // a release also holds positions at 0
   EXPECT_EQ(Last(), *MakeBox(ObjectType::Rectangle, 0, 50, 50, 70));
@@ -487,18 +491,27 @@ TEST_F(DrawingToolsTest, GestureKeepsTheMouseOutsideTheAreaAndNeverRedrawsOnMove
 
 // ---- the document ----
 
+// The shape stops counting as saved at the press, and says so once: crash
+// recovery hears of it though no object changed.
 TEST_F(DrawingToolsTest, EveryPressMarksTheDocumentChanged) {
   for (MouseButton button : {kLeft, kRight, kMiddle}) {
     document.Saved = true;
+    told.changes.clear();
     Press(5, 5, button);
     EXPECT_FALSE(document.Saved);
+    EXPECT_EQ(told.changes, std::vector<DocumentChange>{DocumentChange::Unsaved});
     tools.EscapePressed();
     Release(5, 5, button);
+    Press(6, 6, button);  // already changed: nothing more to tell
+    tools.EscapePressed();
+    Release(6, 6, button);
+    EXPECT_EQ(told.changes, std::vector<DocumentChange>{DocumentChange::Unsaved});
   }
   EXPECT_TRUE(document.RedoObjects.empty());
 }
 
 TEST_F(DrawingToolsTest, InputIsIgnoredWhileSaving) {
+  document.Saved = true;
   document.SaveInProgress = true;
   Click(10, 10);
   Move(40, 30);
@@ -507,7 +520,8 @@ TEST_F(DrawingToolsTest, InputIsIgnoredWhileSaving) {
   EXPECT_TRUE(document.Saved);
   EXPECT_FALSE(tools.DrawingInProgress);
   EXPECT_TRUE(document.DrawingObjects.empty());
-  EXPECT_EQ(host.readout, "(never set)");
+  EXPECT_EQ(window.readout, "(never set)");
+  EXPECT_TRUE(told.changes.empty());
 }
 
 TEST_F(DrawingToolsTest, RedoListStaysAsItWas) {
@@ -525,7 +539,7 @@ TEST_F(DrawingToolsTest, FullDocumentRefusesAnotherObject) {
   EXPECT_NE(dialogs.messages[0].text.find("32767 objects"), std::string::npos);
   EXPECT_FALSE(tools.DrawingInProgress);
   // The gesture's figures go; the shape itself did not change.
-  EXPECT_EQ(host.redraws, 1);
+  EXPECT_EQ(window.redraws, 1);
   EXPECT_TRUE(told.changes.empty());
 }
 

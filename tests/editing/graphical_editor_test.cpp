@@ -7,14 +7,14 @@
 #include "editing/drawing_geometry.h"
 #include "support/document_change_log.h"
 #include "support/drawing_objects.h"
-#include "support/fake_drawing_tools_host.h"
+#include "support/fake_drawing_tools_ports.h"
 #include "support/fake_event_pump.h"
 #include "support/pointer_script.h"
 
 namespace morvane {
 namespace {
 
-using testing::FakeDrawingToolsHost;
+using testing::FakeDrawingToolsPorts;
 using testing::FakeEventPump;
 using testing::MakeBox;
 using testing::MakePolygon;
@@ -28,16 +28,17 @@ constexpr Colour kPen = 0x00FF00;
 constexpr Colour kHighlight = 0x0000FF;
 
 // An adjusted object is told once as Edited, and the repaint follows that;
-// the host's repaints only take away what a gesture drew.
+// the painter's repaints only take away what a gesture drew.
 const std::vector<DocumentChange> kEdited{DocumentChange::Edited};
 
 // Stands in for the editor around graphical editing, and loads an object
-// the way its ShowCurrentObject does.
+// the way its ShowCurrentObject does; an edited one is told to the document
+// in place of the repaint, as ShowEditedObject does.
 class FakeEditModeHost : public EditModeHost {
  public:
   FakeEditModeHost(ShapeDocument& document, EditSession& session, DrawingToolSettings& settings,
-                   FakeDrawingToolsHost& host)
-      : document_(document), session_(session), settings_(settings), host_(host) {}
+                   FakeDrawingToolsPorts& window)
+      : document_(document), session_(session), settings_(settings), window_(window) {}
 
   GraphicalEditor* editor = nullptr;
   int shows = 0;
@@ -45,16 +46,8 @@ class FakeEditModeHost : public EditModeHost {
   std::vector<int16_t> selections;
   std::vector<std::string> warnings;
 
-  void ShowCurrentObject() override {
-    ++shows;
-    session_.Select(document_, session_.CurrentIndex());
-    editor->RememberPolygonPoints();
-    settings_.CurrentObjectType = session_.CurrentObject()->ObjectType;
-    settings_.CurrentMethod = session_.CurrentObject()->Method;
-    host_.Redraw();
-    editor->ClearFigures();
-    editor->DrawEditMarker();
-  }
+  void ShowCurrentObject() override { Show(false); }
+  void ShowEditedObject() override { Show(true); }
   void ApplyNumericalEdits() override { ++numericalApplies; }
   void SelectObject(int16_t index) override {
     ApplyNumericalEdits();
@@ -65,10 +58,25 @@ class FakeEditModeHost : public EditModeHost {
   void ShowWarning(std::string_view text) override { warnings.emplace_back(text); }
 
  private:
+  void Show(bool edited) {
+    ++shows;
+    session_.Select(document_, session_.CurrentIndex());
+    editor->RememberPolygonPoints();
+    settings_.CurrentObjectType = session_.CurrentObject()->ObjectType;
+    settings_.CurrentMethod = session_.CurrentObject()->Method;
+    if (edited) {
+      document_.Changes.Notify(DocumentChange::Edited);
+    } else {
+      window_.Redraw();
+    }
+    editor->ClearFigures();
+    editor->DrawEditMarker();
+  }
+
   ShapeDocument& document_;
   EditSession& session_;
   DrawingToolSettings& settings_;
-  FakeDrawingToolsHost& host_;
+  FakeDrawingToolsPorts& window_;
 };
 
 class GraphicalEditorTest : public ::testing::Test, public testing::PointerScript<GraphicalEditor> {
@@ -80,12 +88,14 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
     editHost.editor = &editor;
   }
 
-  // Edit mode on these objects, the first one current.
+  // Edit mode on these objects, the first one current; entering it marked
+  // the shape unsaved.
   void Edit(std::initializer_list<DrawingObjectRef> objects) {
     document.DrawingObjects = objects;
+    document.Saved = false;
     session.Begin(document);
     editHost.ShowCurrentObject();
-    host.redraws = 0;
+    window.redraws = 0;
     told.changes.clear();
     editHost.shows = 0;
   }
@@ -111,10 +121,11 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
   Colour highlight = kHighlight;
   DrawingArea area;
   EditSession session;
-  FakeDrawingToolsHost host;
+  FakeDrawingToolsPorts window;
   FakeEventPump events;
-  FakeEditModeHost editHost{document, session, settings, host};
-  GraphicalEditor editor{document, settings, highlight, area, session, host, editHost, events};
+  FakeEditModeHost editHost{document, session, settings, window};
+  GraphicalEditor editor{document, settings, highlight, area, session, window.Ports(), editHost,
+                         events};
 };
 
 // ---- grabbing and adjusting boxes ----
@@ -187,8 +198,8 @@ TEST_F(GraphicalEditorTest, DraggedSidesAndMovesApplyThePreviewBox) {
     EXPECT_FALSE(editor.DragWhole || editor.DragLeftSide || editor.DragRightSide);
     EXPECT_FALSE(editor.Overlay().Preview.Visible);
     EXPECT_EQ(told.changes, kEdited);
-    EXPECT_EQ(host.redraws, 0);
-    EXPECT_EQ(host.captures.back(), false);
+    EXPECT_EQ(window.redraws, 0);
+    EXPECT_EQ(window.captures.back(), false);
   }
   EXPECT_EQ(editHost.numericalApplies, 7);
 }
@@ -197,8 +208,8 @@ TEST_F(GraphicalEditorTest, WholeMoveShowsTheAxisHint) {
   Edit({MakeRectangle(10, 10, 50, 40)});
   Click(30, 25);
   Move(31, 26);
-  EXPECT_EQ(host.statusText, "Hold shift to displace horizontally or vertically only");
-  EXPECT_EQ(host.readout, "31,26");
+  EXPECT_EQ(window.statusText, "Hold shift to displace horizontally or vertically only");
+  EXPECT_EQ(window.readout, "31,26");
   EXPECT_EQ(editor.Overlay().Preview.Left, 11);
 }
 
@@ -213,8 +224,8 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   const auto& layer = editor.Overlay().GestureLayer;
   EXPECT_EQ(layer, (std::vector<OverlayFigure>{{FigureKind::Box, 0, 0, 100, 60, kPen, true}}));
   Move(70, 25);  // held at half the width
-  EXPECT_EQ(host.readout, "50,25");
-  EXPECT_EQ(host.readoutImage, ReadoutImage::Radius);
+  EXPECT_EQ(window.readout, "50,25");
+  EXPECT_EQ(window.readoutImage, ReadoutImage::Radius);
   EXPECT_EQ(layer.size(), 4u);  // the box and the guides
   Release(70, 25);
   EXPECT_EQ(Current().RoundedRectX, 50);
@@ -222,7 +233,7 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   EXPECT_TRUE(layer.empty());
   EXPECT_FALSE(editor.CornerPhase);
   EXPECT_EQ(told.changes, kEdited);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
 
   Click(49, 24);  // on the handle without a move: the corner stays
   EXPECT_EQ(Current().RoundedRectX, 50);
@@ -233,7 +244,7 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   EXPECT_EQ(Current().RoundedRectX, 50);
   EXPECT_FALSE(editor.DrawingInProgress);
   // Both only took the guides away: a repaint each, and no edit told.
-  EXPECT_EQ(host.redraws, 2);
+  EXPECT_EQ(window.redraws, 2);
   EXPECT_EQ(told.changes, kEdited);
 }
 
@@ -262,13 +273,13 @@ TEST_F(GraphicalEditorTest, RightButtonAndEscapeCancelASideDrag) {
     EXPECT_FALSE(editor.DragRightSide);
     EXPECT_EQ(editor.Overlay().Preview.Left, 10);
     EXPECT_EQ(editor.Overlay().Preview.Width, 40);
-    EXPECT_EQ(host.redraws, 0);
+    EXPECT_EQ(window.redraws, 0);
     EXPECT_TRUE(told.changes.empty());
     // The next grab moves only what it grabs.
     Adjust(10, 25, 20, 25);
     EXPECT_EQ(Current(), *MakeRectangle(20, 10, 50, 40));
     *session.CurrentObject() = *MakeRectangle(10, 10, 50, 40);
-    host.redraws = 0;
+    window.redraws = 0;
     told.changes.clear();
   }
   EXPECT_EQ(events.pumps, 1);
@@ -281,7 +292,7 @@ TEST_F(GraphicalEditorTest, TwoClickClickOutsideArmsNothingSoTheNextSelects) {
   Edit({MakeRectangle(10, 10, 50, 40), MakeRectangle(100, 100, 150, 150)});
   Click(80, 80);
   EXPECT_FALSE(editor.DrawingInProgress);
-  EXPECT_TRUE(host.captures.empty());
+  EXPECT_TRUE(window.captures.empty());
   Click(120, 120);
   EXPECT_EQ(editHost.selections, std::vector<int16_t>{2});
   EXPECT_EQ(session.CurrentIndex(), 2);
@@ -326,11 +337,15 @@ TEST_F(GraphicalEditorTest, PolygonPointAndWholeDragsCancelToTheSavedPoints) {
   // The document follows at once; only the outline is drawn.
   EXPECT_EQ(Current().PolyPoints, (std::vector<PolyPoint>{{0, 0}, {120, 10}, {100, 100}, {0, 100}}));
   EXPECT_EQ(Transient().size(), 8u);
-  EXPECT_EQ(host.redraws, 0);
+  EXPECT_EQ(window.redraws, 0);
+  EXPECT_TRUE(told.changes.empty());
   Release(120, 10);
   EXPECT_EQ(editor.DragPoint, 0);
   EXPECT_EQ(editor.SavedPolyPoints, Current().PolyPoints);
-  EXPECT_EQ(host.redraws, 1);
+  // The edit is told once, and its repaint comes from that alone.
+  EXPECT_EQ(told.changes, kEdited);
+  EXPECT_EQ(window.redraws, 0);
+  told.changes.clear();
 
   Press(50, 50);
   EXPECT_EQ(editor.DragPoint, -1);
@@ -343,6 +358,8 @@ TEST_F(GraphicalEditorTest, PolygonPointAndWholeDragsCancelToTheSavedPoints) {
   EXPECT_EQ(Current().PolyPoints, (std::vector<PolyPoint>{{0, 0}, {120, 10}, {100, 100}, {0, 100}}));
   EXPECT_FALSE(editor.DrawingInProgress);
   EXPECT_EQ(editor.DragPoint, 0);
+  // The points moved in the document while dragged: the way back is told too.
+  EXPECT_EQ(told.changes, kEdited);
 }
 
 TEST_F(GraphicalEditorTest, RightClicksAddAndRemovePolygonPoints) {
@@ -358,6 +375,8 @@ TEST_F(GraphicalEditorTest, RightClicksAddAndRemovePolygonPoints) {
             (std::vector<PolyPoint>{{50, 2}, {100, 0}, {200, 150}, {100, 100}, {0, 100}}));
   EXPECT_EQ(editor.SavedPolyPoints, Current().PolyPoints);
   EXPECT_EQ(editHost.shows, 3);
+  EXPECT_EQ(told.changes, std::vector<DocumentChange>(3, DocumentChange::Edited));
+  EXPECT_EQ(window.redraws, 0);
   EXPECT_FALSE(editor.DrawingInProgress);
 
   editHost.SelectObject(2);  // a polygon without points takes its first
@@ -366,9 +385,11 @@ TEST_F(GraphicalEditorTest, RightClicksAddAndRemovePolygonPoints) {
 
   // A full polygon refuses another point and says so.
   session.CurrentObject()->PolyPoints.assign(kMaxPolygonPoints, PolyPoint{7, 9});
+  told.changes.clear();
   Click(150, 150, kRight);
   EXPECT_EQ(Current().PolyPoints.size(), static_cast<size_t>(kMaxPolygonPoints));
   EXPECT_EQ(editHost.warnings, std::vector<std::string>{std::string(kPolygonFullMessage)});
+  EXPECT_TRUE(told.changes.empty());
 }
 
 // ---- hover ----
@@ -404,12 +425,12 @@ TEST_F(GraphicalEditorTest, HoverTextsTellWhatAClickWouldDo) {
     }
     settings.Style = c.style;
     Move(c.x, c.y, c.shift);
-    EXPECT_EQ(host.statusText, c.text);
-    EXPECT_EQ(host.readout, FormatPosition(c.x, c.y));
+    EXPECT_EQ(window.statusText, c.text);
+    EXPECT_EQ(window.readout, FormatPosition(c.x, c.y));
     EXPECT_TRUE(editor.MouseCaptured);
   }
   Move(-1, 5);  // the pointer left the area
-  EXPECT_EQ(host.statusText, "");
+  EXPECT_EQ(window.statusText, "");
   EXPECT_FALSE(editor.MouseCaptured);
 }
 
@@ -468,6 +489,17 @@ TEST_F(GraphicalEditorTest, EditMarkersAndPolygonOutlines) {
 
 // ---- the document ----
 
+// The shape stops counting as saved at the press, and says so once.
+TEST_F(GraphicalEditorTest, APressMarksASavedShapeChangedOnce) {
+  Edit({MakeRectangle(10, 10, 50, 40)});
+  document.Saved = true;
+  Click(80, 80);
+  EXPECT_FALSE(document.Saved);
+  Click(80, 80);
+  EXPECT_EQ(told.changes, std::vector<DocumentChange>{DocumentChange::Unsaved});
+  EXPECT_EQ(window.redraws, 0);
+}
+
 TEST_F(GraphicalEditorTest, InputIsIgnoredWhileSaving) {
   Edit({MakeRectangle(10, 10, 50, 40)});
   document.Saved = true;
@@ -478,7 +510,7 @@ TEST_F(GraphicalEditorTest, InputIsIgnoredWhileSaving) {
   EXPECT_TRUE(document.Saved);
   EXPECT_FALSE(editor.DrawingInProgress);
   EXPECT_EQ(Current(), *MakeRectangle(10, 10, 50, 40));
-  EXPECT_EQ(host.readout, "(never set)");
+  EXPECT_EQ(window.readout, "(never set)");
 }
 
 }  // namespace

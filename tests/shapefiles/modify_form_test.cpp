@@ -140,6 +140,7 @@ TEST_F(ModifyFormTest, AFormWithoutCodeGetsTheDeclarationsRegionFunctionAndEvent
   ExpectReadsBackAsTheDocument();
 
   EXPECT_TRUE(document.Saved);
+  EXPECT_EQ(changes.changes, std::vector<DocumentChange>{DocumentChange::Saved});
   EXPECT_FALSE(document.SaveInProgress);
   EXPECT_EQ(ports.caption, "form.frm - Morvane");
   EXPECT_EQ(ports.recentFiles, std::vector<std::string>{Form()});

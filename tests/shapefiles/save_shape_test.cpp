@@ -53,6 +53,7 @@ TEST_F(SaveShapeTest, ASaveWritesTheFilesAndMarksTheShapeSaved) {
   EXPECT_TRUE(SaveShape(context, screen));
   EXPECT_EQ(folder.Listing(), "shape.frm");
   EXPECT_TRUE(document.Saved);
+  EXPECT_EQ(changes.changes, std::vector<DocumentChange>{DocumentChange::Saved});
   EXPECT_FALSE(document.SaveInProgress);
   EXPECT_EQ(document.CurrentFile, folder.Path("shape.frm"));
   EXPECT_EQ(ports.caption, "shape.frm - Morvane");
@@ -143,6 +144,7 @@ TEST_F(SaveShapeTest, AFailedWriteSaysWhyAndLeavesTheOldFilesWhole) {
   EXPECT_EQ(folder.Listing(), "shape.dfm shape.pas");
   EXPECT_FALSE(document.SaveInProgress);
   EXPECT_FALSE(document.Saved);
+  EXPECT_TRUE(changes.changes.empty());
   EXPECT_EQ(document.CurrentFile, "");
   // A file that was not written is no recent file.
   EXPECT_TRUE(ports.recentFiles.empty());

@@ -114,6 +114,24 @@ TEST_F(CrashRecoveryTest, AChangeWritesTheShapeWithItsNameAndKindAfterTheDelay) 
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
 }
 
+// The copies follow what the document tells, whatever told it.
+TEST_F(CrashRecoveryTest, TheDocumentsChangesStartTheDelayAndItsSaveRemovesTheCopy) {
+  Editor editor(folder, UnsavedShape());
+  for (DocumentChange change : {DocumentChange::Unsaved, DocumentChange::Edited}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    editor.timer.Stop();
+    editor.document.Changes.Notify(change);
+    EXPECT_TRUE(editor.timer.running);
+  }
+  editor.timer.Expire();
+  EXPECT_EQ(RecoveryFilesIn(folder).size(), 1u);
+
+  editor.document.Saved = true;
+  editor.document.Changes.Notify(DocumentChange::Saved);
+  EXPECT_TRUE(RecoveryFilesIn(folder).empty());
+  EXPECT_FALSE(editor.timer.running);
+}
+
 TEST_F(CrashRecoveryTest, SavingAndClosingRemoveTheCopy) {
   Editor editor(folder, UnsavedShape());
   editor.ChangeAndWait();

@@ -3,7 +3,10 @@
 // that act on them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "shell/memory_settings_store.h"
+#include "support/document_change_log.h"
 #include "support/drawing_objects.h"
 #include "support/headless_editor.h"
 
@@ -131,6 +134,77 @@ TEST_F(EditModeTest, CommandsActOnTheEditedObject) {
   win.MouseDown({MouseButton::Left, KeyModifiers::None, 100, 50});
   win.MouseUp({MouseButton::Left, KeyModifiers::None, 100, 50});
   EXPECT_EQ(win.Document().DrawingObjects.size(), 3u);
+}
+
+// Whatever edit mode changes, the document tells, so that crash recovery
+// hears of it: entering marks the shape unsaved, and each edit by a command,
+// the mouse or the numerical editor's values is told once as Edited. The
+// repaint an edit had is the one its telling brings.
+TEST_F(EditModeTest, EveryEditIsToldOnceWithItsOneRepaint) {
+  AddObjects();
+  win.Document().Saved = true;
+  testing::DocumentChangeLog told{win.Document()};
+  const auto rightClick = [this](double x, double y) {
+    win.MouseDown({MouseButton::Right, KeyModifiers::None, x, y});
+    win.MouseUp({MouseButton::Right, KeyModifiers::None, x, y});
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::vector<DocumentChange> told;
+    int repaints;
+  };
+  const std::vector<DocumentChange> none;
+  const std::vector<DocumentChange> edited{DocumentChange::Edited};
+  const Step steps[] = {
+      {"entering", [&] { win.RunCommand("EditMode"); }, {DocumentChange::Unsaved}, 1},
+      {"a method", [&] { win.RunCommand("NOT"); }, edited, 1},
+      {"going to the polygon", [&] { win.RunCommand("Next"); }, none, 1},
+      {"a point added", [&] { rightClick(120, 80); }, edited, 1},
+      {"the point removed", [&] { rightClick(120, 80); }, edited, 1},
+      {"a fill mode", [&] { win.RunCommand("PolyWinding"); }, edited, 1},
+      {"deleting the polygon", [&] { win.RunCommand("DeleteB"); }, edited, 1},
+      {"numerical editing", [&] { win.RunCommand("ModeSwap"); }, none, 0},
+      {"values left behind",
+       [&] {
+         win.Frame().TypeText(EditControl::X1, "1");
+         win.RunCommand("First");
+       },
+       edited, 1},
+      {"values taken along",
+       [&] {
+         win.Frame().TypeText(EditControl::X1, "2");
+         win.RunCommand("ModeSwap");
+       },
+       edited, 1},
+      {"leaving with values",
+       [&] {
+         win.RunCommand("ModeSwap");
+         win.Frame().TypeText(EditControl::X1, "3");
+         win.RunCommand("EditMode");
+       },
+       edited, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    told.changes.clear();
+    const int repaints = view.areaChanges;
+    step.act();
+    EXPECT_EQ(told.changes, step.told);
+    EXPECT_EQ(view.areaChanges - repaints, step.repaints);
+  }
+  EXPECT_EQ(Objects()[0]->Left, 3);
+  EXPECT_EQ(Objects()[1]->Left, 1);
+
+  // Deleting the last object ends edit mode and tells that edit.
+  win.Document().DrawingObjects = {MakeRectangle(1, 1, 5, 5)};
+  win.RunCommand("EditMode");
+  told.changes.clear();
+  const int repaints = view.areaChanges;
+  win.RunCommand("DeleteB");
+  EXPECT_FALSE(win.Edit().Active());
+  EXPECT_EQ(told.changes, edited);
+  EXPECT_EQ(view.areaChanges - repaints, 1);
 }
 
 TEST_F(EditModeTest, TheObjectNumberBoxClampsToTheObjects) {

@@ -29,6 +29,8 @@ TEST(UndoRedoToolsTest, EachChangeSetsTheToolsItCanAffect) {
       {DocumentChange::Opened, 2, 0, true, true, false, false},
       {DocumentChange::Restored, 2, 0, false, true, true, true},
       {DocumentChange::Restored, 0, 0, true, false, false, false},
+      {DocumentChange::Unsaved, 1, 1, true, false, true, false},
+      {DocumentChange::Saved, 1, 1, false, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.change));

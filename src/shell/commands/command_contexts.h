@@ -10,11 +10,11 @@
 #include "display/drawing_area.h"
 #include "document/shape_document.h"
 #include "editing/drawing_tools.h"
+#include "editing/drawing_tools_ports.h"
 #include "editing/edit_session.h"
 #include "editing/graphical_editor.h"
 #include "ports/user_dialogs.h"
 #include "shapefiles/file_commands.h"
-#include "shell/area_painter.h"
 #include "shell/command_bar.h"
 #include "shell/commands/command_id.h"
 #include "shell/context_help.h"
@@ -57,7 +57,7 @@ struct ChoiceCommandContext {
   const ShapeDocument& document;
   EditSession& edit;
   EditMode& editMode;
-  AreaPainter& painter;
+  AreaRepaint& repaint;
 };
 
 // The preferences the Tools menu changes (the clipped preview, snap and
@@ -66,7 +66,7 @@ struct PreferenceCommandContext {
   EditorSettings& settings;
   CommandBar& bar;
   DrawingArea& area;
-  AreaPainter& painter;
+  AreaRepaint& repaint;
   UserDialogs& dialogs;
   MainWinView& view;
 };
@@ -92,7 +92,7 @@ struct PictureCommandContext {
   ShapeDocument& document;
   DrawingArea& area;
   const DisplayPreferences& display;
-  AreaPainter& painter;
+  AreaRepaint& repaint;
   UserDialogs& dialogs;
   PictureFiles& pictures;
   Clipboard& clipboard;

@@ -23,7 +23,7 @@ void ChooseCircleOrigin(const ChoiceCommandContext& context, CommandId id) {
 void ChooseShapeFill(const ChoiceCommandContext& context, CommandId id) {
   context.settings.Display.FilledShapes = id == CommandId::FilledShapes;
   ShowChoices(context.bar, context.settings);
-  context.painter.Redraw();
+  context.repaint.Redraw();
 }
 
 // In edit mode the fill mode is the current polygon's too.
@@ -34,7 +34,7 @@ void ChoosePolygonFill(const ChoiceCommandContext& context, CommandId id) {
   const DrawingObjectRef& current = context.edit.CurrentObject();
   if (!context.edit.Active() || current == nullptr || !current->IsPolygon()) return;
   current->Top = CodeOf(fill);
-  context.editMode.ShowCurrentObject();
+  context.editMode.ShowEditedObject();
 }
 
 // Edit mode keeps each object's own type.
@@ -53,7 +53,7 @@ void ChooseCombineMethod(const ChoiceCommandContext& context, CommandId id) {
   const DrawingObjectRef& current = context.edit.CurrentObject();
   if (!context.edit.Active() || current == nullptr) return;
   current->Method = method;
-  context.editMode.ShowCurrentObject();
+  context.editMode.ShowEditedObject();
 }
 
 }  // namespace commands

@@ -45,7 +45,7 @@ void DeleteObject(const EditBarCommandContext& context, CommandId) {
     context.editMode.End();
     return;
   }
-  context.editMode.ShowCurrentObject();
+  context.editMode.ShowEditedObject();
 }
 
 void CopyShape(const EditBarCommandContext& context, CommandId) {

@@ -9,18 +9,18 @@ namespace morvane::commands {
 
 void SetBackgroundBitmap(const PictureCommandContext& context, CommandId) {
   if (ChooseBackgroundBitmap(context.area, context.dialogs, context.pictures)) {
-    context.painter.Redraw();
+    context.repaint.Redraw();
   }
 }
 
 void PasteBackgroundBitmap(const PictureCommandContext& context, CommandId) {
   context.area.BackgroundPicture = context.clipboard.Bitmap();
-  context.painter.Redraw();
+  context.repaint.Redraw();
 }
 
 void ClearBackgroundBitmap(const PictureCommandContext& context, CommandId) {
   context.area.BackgroundPicture.reset();
-  context.painter.Redraw();
+  context.repaint.Redraw();
 }
 
 void CopyAreaBitmap(const PictureCommandContext& context, CommandId) {

@@ -28,20 +28,20 @@ void TogglePreviewClipped(const PreferenceCommandContext& context, CommandId) {
   context.bar.SetChecked(KeyOf(CommandId::PreviewClipped), display.PreviewClipped);
   // Back from the clipped preview the whole area shows again.
   if (!display.PreviewClipped) context.area.WindowRegion.reset();
-  context.painter.Redraw();
+  context.repaint.Redraw();
 }
 
 void ShowSnapGrid(const PreferenceCommandContext& context, CommandId) {
   SnapGrid dialog(context.settings, context.dialogs);
   context.view.ShowSnapGrid(dialog);
-  context.painter.Redraw();
+  context.repaint.Redraw();
 }
 
 // The previews and new lines take the line colour whatever the user chose.
 void ShowSelectColours(const PreferenceCommandContext& context, CommandId) {
   SelectColours dialog(context.settings, context.dialogs);
   context.view.ShowSelectColours(dialog);
-  context.painter.Redraw();
+  context.repaint.Redraw();
 }
 // Modeless: the editor stays usable while the tracer is open.
 void ShowEdgeTracer(const WindowCommandContext& context, CommandId) {

@@ -1,15 +1,20 @@
-// A DrawingToolsHost that records what the drawing tools asked of the window.
+// Ports that record what the drawing tools and the graphical editor asked
+// of the parts around them.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "editing/drawing_tools_host.h"
+#include "editing/drawing_tools_ports.h"
 
 namespace morvane::testing {
 
-class FakeDrawingToolsHost : public DrawingToolsHost {
+class FakeDrawingToolsPorts : public AreaRepaint,
+                              public AreaSurface,
+                              public StatusSink,
+                              public Readout,
+                              public ZoomFollower {
  public:
   int redraws = 0;  // repaints asked for; a drawn object is told through the document
   std::string statusText = "(never set)";
@@ -20,6 +25,8 @@ class FakeDrawingToolsHost : public DrawingToolsHost {
   int zoomUpdates = 0;
   int zoomClears = 0;
   bool pointerOverFloatingWindow = false;
+
+  DrawingToolsPorts Ports() { return {*this, *this, *this, *this, *this}; }
 
   void Redraw() override { ++redraws; }
   void SetStatusText(std::string_view text) override { statusText = text; }
