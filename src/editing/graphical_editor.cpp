@@ -30,14 +30,14 @@ void GraphicalEditor::MouseDown(const PointerEvent& event) {
   const DrawingObject* object = Current();
   if (object == nullptr) return;
   MarkUnsaved(document_);
-  MouseDownSeen = true;
+  phase_ = Armed() ? EditPhase::ArmedPressed : EditPhase::Pressed;
   double x = event.X;
   double y = event.Y;
   // Snapping applies only while armed, and a whole move snaps its offset.
-  if (DrawingInProgress && !MovesWhole()) SnapPosition(settings_, x, y);
+  if (Armed() && !MovesWhole()) SnapPosition(settings_, x, y);
   // A press while armed starts nothing; only its release acts.
-  if (event.Button == MouseButton::Left && !DrawingInProgress) GrabAt(*object, x, y);
-  DownPoint = {RoundToInt16(x), RoundToInt16(y)};
+  if (event.Button == MouseButton::Left && !Armed()) GrabAt(*object, x, y);
+  downPoint_ = {RoundToInt16(x), RoundToInt16(y)};
 }
 
 void GraphicalEditor::GrabAt(const DrawingObject& object, double x, double y) {
@@ -45,16 +45,20 @@ void GraphicalEditor::GrabAt(const DrawingObject& object, double x, double y) {
   overlay_.Preview.Visible = false;
   const GrabZones grab = FindGrabZones(object, x, y);
   if (object.IsPolygon()) {
-    DragPoint = grab.Point;
-    OutlineHighlighted = false;
+    if (grab.Point == -1) {
+      grab_ = GrabbedPolygon{};
+    } else if (grab.Point > 0) {
+      grab_ = GrabbedPoint{grab.Point};
+    }
+    outlineHighlighted_ = false;
   } else if (grab.CornerHandle) {
     GrabCornerHandle(object);
   } else if (grab.Any()) {
-    DragLeftSide = grab.LeftSide;
-    DragRightSide = grab.RightSide;
-    DragTopSide = grab.TopSide;
-    DragBottomSide = grab.BottomSide;
-    DragWhole = grab.Whole;
+    if (grab.Whole) {
+      grab_ = GrabbedBox{};
+    } else {
+      grab_ = GrabbedSides{grab.LeftSide, grab.RightSide, grab.TopSide, grab.BottomSide};
+    }
     ShowPreviewOverObject();
     overlay_.PreviewColour = settings_.LineColour;
     overlay_.Preview.Form =
@@ -62,16 +66,16 @@ void GraphicalEditor::GrabAt(const DrawingObject& object, double x, double y) {
     overlay_.Preview.Visible = true;
   }
   if (MovesWhole()) {
-    StartX = RoundToInt16(x);
-    StartY = RoundToInt16(y);
+    grabX_ = RoundToInt16(x);
+    grabY_ = RoundToInt16(y);
   }
   if (settings_.Style == DrawingStyle::ClickDrag && Grabbed()) Arm();
   ports_.surface.OverlayChanged();
 }
 
 void GraphicalEditor::GrabCornerHandle(const DrawingObject& object) {
-  CornerPhase = true;
-  Guides.Forget();
+  grab_ = GrabbedCorner{};
+  guides_.Forget();
   // A repaint takes the highlights off before the box is inverted.
   overlay_.Transient.clear();
   const CornerBox box = OrderedBoxOf(object);
@@ -85,7 +89,7 @@ void GraphicalEditor::MouseMove(const PointerEvent& event) {
   if (document_.SaveInProgress) return;
   DrawingObject* object = Current();
   if (object == nullptr) return;
-  if (!DrawingInProgress) {
+  if (!Armed()) {
     Hover(*object, event.X, event.Y);
     return;
   }
@@ -94,7 +98,7 @@ void GraphicalEditor::MouseMove(const PointerEvent& event) {
   double y = 0;
   ArmedPosition(event, x, y);
   if (MovesWhole()) ports_.status.SetStatusText(EditTexts::kAxisHint);
-  if (CornerPhase) {
+  if (CornerGrabbed()) {
     MoveCorner(*object, event, x, y);
   } else {
     ports_.readout.SetReadout(FormatPosition(x, y), ReadoutImage::CoOrdinates);
@@ -117,32 +121,33 @@ void GraphicalEditor::ArmedPosition(const PointerEvent& event, double& x, double
   x = std::max(x, 0.0);
   y = std::max(y, 0.0);
   if (!MovesWhole()) return;
-  if (event.ShiftHeld()) ConstrainToAxis(x, y, StartX, StartY);
-  double offsetX = x - StartX;
-  double offsetY = y - StartY;
+  if (event.ShiftHeld()) ConstrainToAxis(x, y, grabX_, grabY_);
+  double offsetX = x - grabX_;
+  double offsetY = y - grabY_;
   SnapPosition(settings_, offsetX, offsetY);
-  x = StartX + offsetX;
-  y = StartY + offsetY;
+  x = grabX_ + offsetX;
+  y = grabY_ + offsetY;
 }
 
 void GraphicalEditor::MoveCorner(const DrawingObject& object, const PointerEvent& event,
                                  double x, double y) {
   const CornerBox box = OrderedBoxOf(object);
   ConstrainCornerPoint(x, y, box, event.ShiftHeld());
-  Guides.MoveTo(overlay_.GestureLayer, box.Left, box.Top, x, y, settings_.LineColour);
+  guides_.MoveTo(overlay_.GestureLayer, box.Left, box.Top, x, y, settings_.LineColour);
   ports_.readout.SetReadout(FormatPosition(x - box.Left, y - box.Top), ReadoutImage::Radius);
 }
 
 // The document's polygon follows at once; only its outline is drawn until
 // the release tells the edit, which recomposes the shape.
 void GraphicalEditor::MovePolygonPoints(DrawingObject& object, double x, double y) {
-  std::vector<PolyPoint> points = SavedPolyPoints;
-  for (size_t i = 0; i < points.size(); ++i) {
-    if (DragPoint == -1) {
-      points[i] = {RoundToInt16(points[i].X + x - StartX), RoundToInt16(points[i].Y + y - StartY)};
-    } else if (static_cast<size_t>(DragPoint) == i + 1) {
-      points[i] = {RoundToInt16(x), RoundToInt16(y)};
+  std::vector<PolyPoint> points = savedPolyPoints_;
+  if (std::holds_alternative<GrabbedPolygon>(grab_)) {
+    for (PolyPoint& point : points) {
+      point = {RoundToInt16(point.X + x - grabX_), RoundToInt16(point.Y + y - grabY_)};
     }
+  } else if (const auto* grabbed = std::get_if<GrabbedPoint>(&grab_)) {
+    const auto index = static_cast<size_t>(grabbed->number - 1);
+    if (index < points.size()) points[index] = {RoundToInt16(x), RoundToInt16(y)};
   }
   object.PolyPoints = std::move(points);
   overlay_.Transient.clear();
@@ -157,67 +162,68 @@ void GraphicalEditor::MovePreview(const DrawingObject& object, double x, double 
   double top = preview.Top;
   double width = preview.Width;
   double height = preview.Height;
-  if (DragLeftSide) {
-    width = std::abs(box.Right - x);
-    left = std::min<double>(box.Right, x);
-  }
-  if (DragRightSide) {
-    width = std::abs(x - box.Left);
-    left = std::min<double>(box.Left, x);
-  }
-  if (DragTopSide) {
-    height = std::abs(box.Bottom - y);
-    top = std::min<double>(box.Bottom, y);
-  }
-  if (DragBottomSide) {
-    height = std::abs(y - box.Top);
-    top = std::min<double>(box.Top, y);
-  }
-  if (DragWhole) {
-    left = x - (StartX - box.Left);
-    top = y - (StartY - box.Top);
+  if (const auto* sides = std::get_if<GrabbedSides>(&grab_)) {
+    if (sides->left) {
+      width = std::abs(box.Right - x);
+      left = std::min<double>(box.Right, x);
+    }
+    if (sides->right) {
+      width = std::abs(x - box.Left);
+      left = std::min<double>(box.Left, x);
+    }
+    if (sides->top) {
+      height = std::abs(box.Bottom - y);
+      top = std::min<double>(box.Bottom, y);
+    }
+    if (sides->bottom) {
+      height = std::abs(y - box.Top);
+      top = std::min<double>(box.Top, y);
+    }
+  } else if (std::holds_alternative<GrabbedBox>(grab_)) {
+    left = x - (grabX_ - box.Left);
+    top = y - (grabY_ - box.Top);
   }
   overlay_.Preview.SetBox(left, top, width, height);
 }
 
 void GraphicalEditor::PointerLeft() {
   // An armed adjustment holds the mouse until it ends.
-  if (DrawingInProgress) return;
-  hover_.ShowPointerLeft(MouseCaptured);
+  if (Armed()) return;
+  hover_.ShowPointerLeft(mouseCaptured_);
 }
 
 // ---- release ----
 
 void GraphicalEditor::MouseUp(const PointerEvent& event) {
-  if (document_.SaveInProgress || !MouseDownSeen) return;
-  MouseDownSeen = false;
+  if (document_.SaveInProgress || !PressPending()) return;
+  phase_ = Armed() ? EditPhase::Armed : EditPhase::Idle;
   DrawingObject* object = Current();
   if (object == nullptr) return;
   if (SelectsAnotherObject(event)) return;
-  if (!DrawingInProgress) {
+  if (!Armed()) {
     ReleaseInHover(*object, event);
     return;
   }
   double x = 0;
   double y = 0;
   ArmedPosition(event, x, y);
-  if (CornerPhase) ConstrainCornerPoint(x, y, OrderedBoxOf(*object), event.ShiftHeld());
+  if (CornerGrabbed()) ConstrainCornerPoint(x, y, OrderedBoxOf(*object), event.ShiftHeld());
   EndAdjustment(*object, event, x, y);
 }
 
 // A click on another object selects it; Shift cycles through every object
 // under the point in list order, the current one included.
 bool GraphicalEditor::SelectsAnotherObject(const PointerEvent& event) {
-  if (event.X != DownPoint.X || event.Y != DownPoint.Y) return false;
+  if (event.X != downPoint_.X || event.Y != downPoint_.Y) return false;
   if (event.Button != MouseButton::Left) return false;
-  if (DrawingInProgress && settings_.Style != DrawingStyle::ClickDrag) return false;
+  if (Armed() && settings_.Style != DrawingStyle::ClickDrag) return false;
   const DrawingObjectList& objects = document_.DrawingObjects;
   const size_t count = objects.size();
   const auto current = static_cast<size_t>(session_.CurrentIndex());
   for (size_t step = 1; step < count; ++step) {
     const size_t index = (current - 1 + step) % count + 1;
-    if (!HitTestObject(*objects[index - 1], DownPoint.X, DownPoint.Y)) continue;
-    if (!event.ShiftHeld() && HitTestObject(*Current(), DownPoint.X, DownPoint.Y)) return false;
+    if (!HitTestObject(*objects[index - 1], downPoint_.X, downPoint_.Y)) continue;
+    if (!event.ShiftHeld() && HitTestObject(*Current(), downPoint_.X, downPoint_.Y)) return false;
     Disarm();
     ClearSelections();
     editHost_.SelectObject(static_cast<int16_t>(index));
@@ -228,7 +234,7 @@ bool GraphicalEditor::SelectsAnotherObject(const PointerEvent& event) {
 
 void GraphicalEditor::ReleaseInHover(DrawingObject& object, const PointerEvent& event) {
   if (event.Button == MouseButton::Right) {
-    if (object.IsPolygon() && DragPoint == 0) AddOrRemovePoint(object, event);
+    if (object.IsPolygon() && !Grabbed()) AddOrRemovePoint(object, event);
     return;
   }
   // In click-and-drag style a press that grabbed nothing ends with nothing
@@ -254,7 +260,6 @@ void GraphicalEditor::AddOrRemovePoint(DrawingObject& object, const PointerEvent
     InsertPolygonPoint(points, added);
   }
   editHost_.ShowEditedObject();
-  DrawingInProgress = false;
 }
 
 // ---- ending an adjustment ----
@@ -269,7 +274,7 @@ void GraphicalEditor::EndAdjustment(DrawingObject& object, const PointerEvent& e
     ShowPreviewOverObject();
   } else if (object.IsPolygon()) {
     EndPolygonAdjustment(object, cancelled);
-  } else if (CornerPhase) {
+  } else if (CornerGrabbed()) {
     EndCornerAdjustment(object, cancelled, x, y);
   } else {
     EndBoxAdjustment(object, cancelled);
@@ -279,15 +284,15 @@ void GraphicalEditor::EndAdjustment(DrawingObject& object, const PointerEvent& e
 }
 
 void GraphicalEditor::EndPolygonAdjustment(DrawingObject& object, bool cancelled) {
-  if (cancelled) object.PolyPoints = SavedPolyPoints;
+  if (cancelled) object.PolyPoints = savedPolyPoints_;
   object.Method = settings_.CurrentMethod;
   editHost_.ShowEditedObject();
-  DragPoint = 0;
+  ClearSelections();
 }
 
 void GraphicalEditor::EndCornerAdjustment(DrawingObject& object, bool cancelled, double x,
                                           double y) {
-  CornerPhase = false;
+  ClearSelections();
   // A click on the handle without a move keeps the corner it had; only the
   // guides go.
   if (!cancelled && movedWhileArmed_) {
@@ -300,7 +305,7 @@ void GraphicalEditor::EndCornerAdjustment(DrawingObject& object, bool cancelled,
     ClearFigures();
     ports_.repaint.Redraw();
   }
-  OutlineHighlighted = false;
+  outlineHighlighted_ = false;
   DrawEditMarker();
 }
 
@@ -326,7 +331,7 @@ void GraphicalEditor::EndBoxAdjustment(DrawingObject& object, bool cancelled) {
   object.Method = settings_.CurrentMethod;
   editHost_.ApplyNumericalEdits();
   TellEdited();
-  OutlineHighlighted = false;
+  outlineHighlighted_ = false;
   DrawEditMarker();
 }
 
@@ -335,7 +340,7 @@ void GraphicalEditor::EndBoxAdjustment(DrawingObject& object, bool cancelled) {
 void GraphicalEditor::EscapePressed() { CancelAdjustment(); }
 
 void GraphicalEditor::CancelAdjustment() {
-  if (document_.SaveInProgress || !DrawingInProgress) return;
+  if (document_.SaveInProgress || !Armed()) return;
   const PointerEvent rightClick{MouseButton::Right, KeyModifiers::None, 0, 0};
   MouseDown(rightClick);
   events_.ProcessPendingEvents();
@@ -344,24 +349,9 @@ void GraphicalEditor::CancelAdjustment() {
 
 // ---- state ----
 
-bool GraphicalEditor::Grabbed() const {
-  return DragLeftSide || DragRightSide || DragTopSide || DragBottomSide || DragWhole ||
-         DragPoint != 0 || CornerPhase;
-}
-
-void GraphicalEditor::ClearSelections() {
-  DragLeftSide = false;
-  DragRightSide = false;
-  DragTopSide = false;
-  DragBottomSide = false;
-  DragWhole = false;
-  DragPoint = 0;
-  CornerPhase = false;
-}
-
 void GraphicalEditor::Arm() {
-  DrawingInProgress = true;
-  MouseCaptured = true;
+  phase_ = PressPending() ? EditPhase::ArmedPressed : EditPhase::Armed;
+  mouseCaptured_ = true;
   movedWhileArmed_ = false;
   ports_.surface.CaptureMouse(true);
 }
@@ -369,9 +359,9 @@ void GraphicalEditor::Arm() {
 // The preview goes and the mouse is let go.
 void GraphicalEditor::Disarm() {
   overlay_.Preview.Visible = false;
-  if (DrawingInProgress) ports_.surface.CaptureMouse(false);
-  DrawingInProgress = false;
-  MouseCaptured = false;
+  if (Armed()) ports_.surface.CaptureMouse(false);
+  phase_ = PressPending() ? EditPhase::Pressed : EditPhase::Idle;
+  mouseCaptured_ = false;
 }
 
 void GraphicalEditor::TellEdited() {
@@ -382,16 +372,16 @@ void GraphicalEditor::TellEdited() {
 void GraphicalEditor::ClearFigures() {
   overlay_.GestureLayer.clear();
   overlay_.Transient.clear();
-  Guides.Forget();
+  guides_.Forget();
 }
 
 void GraphicalEditor::RememberPolygonPoints() {
   const DrawingObject* object = Current();
   if (object == nullptr || !object->IsPolygon()) {
-    SavedPolyPoints.clear();
+    savedPolyPoints_.clear();
     return;
   }
-  SavedPolyPoints = object->PolyPoints;
+  savedPolyPoints_ = object->PolyPoints;
 }
 
 }  // namespace morvane

@@ -13,6 +13,7 @@
 #include "editing/corner_guides.h"
 #include "editing/drawing_tool_settings.h"
 #include "editing/drawing_tools_ports.h"
+#include "editing/edit_gesture.h"
 #include "editing/edit_mode_host.h"
 #include "editing/edit_session.h"
 #include "editing/hover_tracking.h"
@@ -64,30 +65,20 @@ class GraphicalEditor {
   void ClearFigures();
 
   const DrawingOverlay& Overlay() const { return overlay_; }
-
-  bool DrawingInProgress = false;  // an adjustment is armed
-  bool MouseDownSeen = false;
-  bool MouseCaptured = false;
-  bool DragLeftSide = false;
-  bool DragRightSide = false;
-  bool DragTopSide = false;
-  bool DragBottomSide = false;
-  bool DragWhole = false;
-  int16_t DragPoint = 0;  // 0 none, -1 the whole polygon, n the n-th point
-  bool CornerPhase = false;
-  int16_t StartX = 0;  // grab point of a move
-  int16_t StartY = 0;
-  std::vector<PolyPoint> SavedPolyPoints;
-  DownPosition DownPoint;
-  bool OutlineHighlighted = false;
-  bool HoverHighlight = false;
-  CornerGuides Guides;
+  // An adjustment follows the pointer (and holds the mouse) until a press ends it.
+  bool Armed() const { return phase_ == EditPhase::Armed || phase_ == EditPhase::ArmedPressed; }
 
  private:
   DrawingObject* Current() const { return session_.CurrentObject().get(); }
-  bool Grabbed() const;
-  bool MovesWhole() const { return DragWhole || DragPoint == -1; }
-  void ClearSelections();
+  bool PressPending() const {
+    return phase_ == EditPhase::Pressed || phase_ == EditPhase::ArmedPressed;
+  }
+  bool Grabbed() const { return !std::holds_alternative<std::monostate>(grab_); }
+  bool MovesWhole() const {
+    return std::holds_alternative<GrabbedBox>(grab_) || std::holds_alternative<GrabbedPolygon>(grab_);
+  }
+  bool CornerGrabbed() const { return std::holds_alternative<GrabbedCorner>(grab_); }
+  void ClearSelections() { grab_ = std::monostate{}; }
   void Arm();
   void Disarm();
   void ShowPreviewOverObject();
@@ -123,6 +114,17 @@ class GraphicalEditor {
   EventPump& events_;
   HoverTracking hover_;
   DrawingOverlay overlay_;
+  EditPhase phase_ = EditPhase::Idle;
+  Grab grab_;
+  int16_t grabX_ = 0;  // where a whole move took hold
+  int16_t grabY_ = 0;
+  DownPosition downPoint_;  // the last press
+  std::vector<PolyPoint> savedPolyPoints_;  // the base of point drags and of a cancel
+  bool outlineHighlighted_ = false;
+  bool hoverHighlight_ = false;
+  CornerGuides guides_;
+  // The area follows the pointer: while armed, and while it hovers inside.
+  bool mouseCaptured_ = false;
   bool movedWhileArmed_ = false;
 };
 

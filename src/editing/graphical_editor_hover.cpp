@@ -8,19 +8,19 @@
 namespace morvane {
 
 void GraphicalEditor::Hover(const DrawingObject& object, double x, double y) {
-  hover_.ShowPosition(MouseCaptured, x, y);
+  hover_.ShowPosition(mouseCaptured_, x, y);
   if (object.IsPolygon() && !object.PolyPoints.empty()) {
     HoverOverPolygon(object, x, y);
   } else {
     HoverOverBox(object, x, y);
   }
-  hover_.FinishHover(MouseCaptured, x, y);
+  hover_.FinishHover(mouseCaptured_, x, y);
   ports_.surface.OverlayChanged();
 }
 
 void GraphicalEditor::HoverOverPolygon(const DrawingObject& object, double x, double y) {
   const Colour pen = settings_.LineColour;
-  HoverHighlight = false;
+  hoverHighlight_ = false;
   const auto near = FirstPointNear(object.PolyPoints, x, y);
   // Markers up to the point under the pointer, which is highlighted.
   const size_t markers = near ? *near : object.PolyPoints.size();
@@ -30,18 +30,18 @@ void GraphicalEditor::HoverOverPolygon(const DrawingObject& object, double x, do
   if (near) {
     const PolyPoint& point = object.PolyPoints[*near];
     overlay_.DrawTransient(MarkerFigure(point.X, point.Y, highlightColour_));
-    HoverHighlight = true;
+    hoverHighlight_ = true;
     ShowAdjustHint();
     return;
   }
   if (IsInsidePolygon({x, y}, object.PolyPoints)) {
-    if (!OutlineHighlighted) DrawPolygonOutline(highlightColour_);
-    OutlineHighlighted = true;
+    if (!outlineHighlighted_) DrawPolygonOutline(highlightColour_);
+    outlineHighlighted_ = true;
     ShowAdjustHint();
     return;
   }
-  if (OutlineHighlighted) DrawPolygonOutline(pen);
-  OutlineHighlighted = false;
+  if (outlineHighlighted_) DrawPolygonOutline(pen);
+  outlineHighlighted_ = false;
   ports_.status.SetStatusText(EditTexts::kPointHint);
 }
 
@@ -51,12 +51,12 @@ void GraphicalEditor::HoverOverBox(const DrawingObject& object, double x, double
   const bool rounded = object.ObjectType == ObjectType::RoundedRectangle;
   if (rounded) overlay_.DrawTransient(CornerHandleFigure(object, pen));
   if (!WithinGrabMargins(box, x, y)) {
-    if (OutlineHighlighted || HoverHighlight) overlay_.DrawTransient(BoxFigure(box, pen));
-    OutlineHighlighted = false;
+    if (outlineHighlighted_ || hoverHighlight_) overlay_.DrawTransient(BoxFigure(box, pen));
+    outlineHighlighted_ = false;
     ports_.status.SetStatusText(EditTexts::kOutsideHint);
     return;
   }
-  HoverHighlight = false;
+  hoverHighlight_ = false;
   const GrabZones sides = SidesAt(box, x, y);
   if (sides.AnySide()) overlay_.DrawTransient(BoxFigure(box, pen));
   const std::pair<bool, BoxSide> bands[] = {{sides.BottomSide, BoxSide::Bottom},
@@ -66,20 +66,20 @@ void GraphicalEditor::HoverOverBox(const DrawingObject& object, double x, double
   for (const auto& [held, side] : bands) {
     if (!held) continue;
     overlay_.DrawTransient(SideFigure(box, side, highlightColour_));
-    HoverHighlight = true;
+    hoverHighlight_ = true;
   }
   const bool onHandle = InCornerHandleZone(object, x, y);
   if (onHandle) {
     overlay_.DrawTransient(BoxFigure(box, pen));
     overlay_.DrawTransient(CornerHandleFigure(object, highlightColour_));
-    HoverHighlight = true;
+    hoverHighlight_ = true;
   }
-  if (!HoverHighlight && !OutlineHighlighted) {
+  if (!hoverHighlight_ && !outlineHighlighted_) {
     overlay_.DrawTransient(BoxFigure(box, highlightColour_));
-    OutlineHighlighted = true;
+    outlineHighlighted_ = true;
   }
   ShowAdjustHint();
-  if (onHandle) OutlineHighlighted = false;
+  if (onHandle) outlineHighlighted_ = false;
 }
 
 void GraphicalEditor::ShowAdjustHint() {

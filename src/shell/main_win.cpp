@@ -136,10 +136,6 @@ void MainWin::KeyDown(int keyCode, KeyModifiers modifiers) {
   }
 }
 
-bool MainWin::DrawingInProgress() const {
-  return state_.edit.Active() ? editor_.DrawingInProgress : tools_.DrawingInProgress;
-}
-
 // A shortcut runs only while its tool is enabled.
 void MainWin::RunShortcut(std::string_view shortcutText) {
   const std::optional<CommandId> command = CommandForShortcut(shortcutText);
@@ -200,7 +196,7 @@ void MainWin::ResizeDrawingArea(int innerWidth, int innerHeight) {
   if (painter_.ResizeLocked()) return;
   Redraw();
   // The repaint took the current object's marker with it.
-  if (state_.edit.Active() && !editor_.DrawingInProgress && InGraphicalEditing(Bar())) {
+  if (state_.edit.Active() && !editor_.Armed() && InGraphicalEditing(Bar())) {
     editor_.DrawEditMarker();
   }
 }

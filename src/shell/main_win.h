@@ -137,8 +137,6 @@ class MainWin {
   const DrawingOverlay& Overlay() const {
     return state_.edit.Active() ? editor_.Overlay() : tools_.Overlay();
   }
-  // An object is being drawn, or an adjustment of the current one is armed.
-  bool DrawingInProgress() const;
   DrawingTools& DrawingSession() { return tools_; }
   EditSession& Edit() { return state_.edit; }
   const EditSession& Edit() const { return state_.edit; }

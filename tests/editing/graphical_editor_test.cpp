@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 
 #include "editing/drawing_geometry.h"
@@ -114,6 +116,8 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
     Release(x2, y2, kLeft, shift);
   }
   const std::vector<OverlayFigure>& Transient() const { return editor.Overlay().Transient; }
+  // An armed adjustment holds the mouse.
+  bool Captured() const { return !window.captures.empty() && window.captures.back(); }
 
   ShapeDocument document;
   testing::DocumentChangeLog told{document};
@@ -131,17 +135,20 @@ class GraphicalEditorTest : public ::testing::Test, public testing::PointerScrip
 // ---- grabbing and adjusting boxes ----
 
 TEST_F(GraphicalEditorTest, PressesGrabSidesOrTheWholeObject) {
+  // What a press grabbed shows in the preview box once the pointer moves by
+  // (4, 3): the grabbed sides follow it, a whole grab moves the box.
   struct Case {
     const char* name;
     double x, y;
-    bool left, right, top, bottom, whole;
+    bool grabbed;
+    double left, top, width, height;
   };
   const Case cases[] = {
-      {"right side", 49, 25, false, true, false, false, false},
-      {"left side", 7, 25, true, false, false, false, false},
-      {"right and bottom", 47, 38, false, true, false, true, false},
-      {"whole", 30, 25, false, false, false, false, true},
-      {"nothing", 52, 25, false, false, false, false, false},
+      {"right side", 49, 25, true, 10, 10, 43, 30},
+      {"left side", 7, 25, true, 11, 10, 39, 30},
+      {"right and bottom", 47, 38, true, 10, 10, 41, 31},
+      {"whole", 30, 25, true, 14, 13, 40, 30},
+      {"nothing", 52, 25, false, 0, 0, 0, 0},
   };
   Edit({MakeRectangle(10, 10, 50, 40)});
   for (DrawingStyle style : {DrawingStyle::TwoClick, DrawingStyle::ClickDrag}) {
@@ -149,16 +156,17 @@ TEST_F(GraphicalEditorTest, PressesGrabSidesOrTheWholeObject) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       Press(c.x, c.y);
-      EXPECT_EQ(editor.DragLeftSide, c.left);
-      EXPECT_EQ(editor.DragRightSide, c.right);
-      EXPECT_EQ(editor.DragTopSide, c.top);
-      EXPECT_EQ(editor.DragBottomSide, c.bottom);
-      EXPECT_EQ(editor.DragWhole, c.whole);
-      const bool grabbed = c.left || c.right || c.top || c.bottom || c.whole;
       // Every grab shows the preview over the object; click-and-drag arms at once.
-      EXPECT_EQ(editor.Overlay().Preview.Visible, grabbed);
-      EXPECT_EQ(editor.DrawingInProgress, grabbed && style == DrawingStyle::ClickDrag);
-      EXPECT_EQ(editor.DownPoint.X, c.x);
+      EXPECT_EQ(editor.Overlay().Preview.Visible, c.grabbed);
+      EXPECT_EQ(Captured(), c.grabbed && style == DrawingStyle::ClickDrag);
+      if (style == DrawingStyle::TwoClick) Release(c.x, c.y);
+      EXPECT_EQ(Captured(), c.grabbed);
+      if (c.grabbed) {
+        Move(c.x + 4, c.y + 3);
+        const PreviewBox& preview = editor.Overlay().Preview;
+        EXPECT_EQ((std::array{preview.Left, preview.Top, preview.Width, preview.Height}),
+                  (std::array{c.left, c.top, c.width, c.height}));
+      }
       editor.EscapePressed();
       Release(c.x, c.y, kRight);
     }
@@ -194,8 +202,7 @@ TEST_F(GraphicalEditorTest, DraggedSidesAndMovesApplyThePreviewBox) {
     Adjust(c.x1, c.y1, c.x2, c.y2, c.shift);
     EXPECT_EQ(Current(),
               *MakeRectangle(c.left, c.top, c.right, c.bottom, CombineMethod::Xor));
-    EXPECT_FALSE(editor.DrawingInProgress);
-    EXPECT_FALSE(editor.DragWhole || editor.DragLeftSide || editor.DragRightSide);
+    EXPECT_FALSE(Captured());
     EXPECT_FALSE(editor.Overlay().Preview.Visible);
     EXPECT_EQ(told.changes, kEdited);
     EXPECT_EQ(window.redraws, 0);
@@ -217,8 +224,7 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   Edit({MakeBox(ObjectType::RoundedRectangle, 0, 0, 100, 60, CombineMethod::Or, 20, 10)});
   settings.Style = DrawingStyle::ClickDrag;
   Press(18, 8);
-  EXPECT_TRUE(editor.CornerPhase);
-  EXPECT_TRUE(editor.DrawingInProgress);
+  EXPECT_TRUE(Captured());
   EXPECT_FALSE(editor.Overlay().Preview.Visible);
   EXPECT_TRUE(Transient().empty());  // the area was repainted
   const auto& layer = editor.Overlay().GestureLayer;
@@ -231,7 +237,6 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   EXPECT_EQ(Current().RoundedRectX, 50);
   EXPECT_EQ(Current().RoundedRectY, 25);
   EXPECT_TRUE(layer.empty());
-  EXPECT_FALSE(editor.CornerPhase);
   EXPECT_EQ(told.changes, kEdited);
   EXPECT_EQ(window.redraws, 0);
 
@@ -242,7 +247,7 @@ TEST_F(GraphicalEditorTest, CornerHandleChoosesTheCornerSize) {
   Move(10, 10);
   Click(10, 10, kRight);  // cancelled
   EXPECT_EQ(Current().RoundedRectX, 50);
-  EXPECT_FALSE(editor.DrawingInProgress);
+  EXPECT_FALSE(Captured());
   // Both only took the guides away: a repaint each, and no edit told.
   EXPECT_EQ(window.redraws, 2);
   EXPECT_EQ(told.changes, kEdited);
@@ -269,8 +274,7 @@ TEST_F(GraphicalEditorTest, RightButtonAndEscapeCancelASideDrag) {
       Click(80, 25, kRight);
     }
     EXPECT_EQ(Current(), *MakeRectangle(10, 10, 50, 40));
-    EXPECT_FALSE(editor.DrawingInProgress);
-    EXPECT_FALSE(editor.DragRightSide);
+    EXPECT_FALSE(Captured());
     EXPECT_EQ(editor.Overlay().Preview.Left, 10);
     EXPECT_EQ(editor.Overlay().Preview.Width, 40);
     EXPECT_EQ(window.redraws, 0);
@@ -291,12 +295,11 @@ TEST_F(GraphicalEditorTest, RightButtonAndEscapeCancelASideDrag) {
 TEST_F(GraphicalEditorTest, TwoClickClickOutsideArmsNothingSoTheNextSelects) {
   Edit({MakeRectangle(10, 10, 50, 40), MakeRectangle(100, 100, 150, 150)});
   Click(80, 80);
-  EXPECT_FALSE(editor.DrawingInProgress);
   EXPECT_TRUE(window.captures.empty());
   Click(120, 120);
   EXPECT_EQ(editHost.selections, std::vector<int16_t>{2});
   EXPECT_EQ(session.CurrentIndex(), 2);
-  EXPECT_FALSE(editor.DrawingInProgress);
+  EXPECT_TRUE(window.captures.empty());
 }
 
 // ---- selecting by clicking ----
@@ -318,7 +321,7 @@ TEST_F(GraphicalEditorTest, ClicksSelectAndShiftClicksCycle) {
   for (const Step& step : steps) {
     Click(80, 25, kLeft, step.shift);
     EXPECT_EQ(session.CurrentIndex(), step.current);
-    EXPECT_FALSE(editor.DrawingInProgress);
+    EXPECT_FALSE(Captured());
   }
   EXPECT_EQ(editHost.selections, (std::vector<int16_t>{2, 3, 2}));
   Press(80, 25);
@@ -331,8 +334,7 @@ TEST_F(GraphicalEditorTest, ClicksSelectAndShiftClicksCycle) {
 TEST_F(GraphicalEditorTest, PolygonPointAndWholeDragsCancelToTheSavedPoints) {
   Edit({MakePolygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}})});
   settings.Style = DrawingStyle::ClickDrag;
-  Press(98, 2);
-  EXPECT_EQ(editor.DragPoint, 2);
+  Press(98, 2);  // the second point
   Move(120, 10);
   // The document follows at once; only the outline is drawn.
   EXPECT_EQ(Current().PolyPoints, (std::vector<PolyPoint>{{0, 0}, {120, 10}, {100, 100}, {0, 100}}));
@@ -340,24 +342,21 @@ TEST_F(GraphicalEditorTest, PolygonPointAndWholeDragsCancelToTheSavedPoints) {
   EXPECT_EQ(window.redraws, 0);
   EXPECT_TRUE(told.changes.empty());
   Release(120, 10);
-  EXPECT_EQ(editor.DragPoint, 0);
-  EXPECT_EQ(editor.SavedPolyPoints, Current().PolyPoints);
   // The edit is told once, and its repaint comes from that alone.
   EXPECT_EQ(told.changes, kEdited);
   EXPECT_EQ(window.redraws, 0);
   told.changes.clear();
 
-  Press(50, 50);
-  EXPECT_EQ(editor.DragPoint, -1);
+  Press(50, 50);  // inside: the whole polygon
   Move(60, 70);
   EXPECT_EQ(Current().PolyPoints,
             (std::vector<PolyPoint>{{10, 20}, {130, 30}, {110, 120}, {10, 120}}));
   Move(80, 55, kShift);  // one axis only
   EXPECT_EQ(Current().PolyPoints[0], (PolyPoint{30, 0}));
   Click(80, 55, kRight);
+  // Back to the points the first drag left, not to those before it.
   EXPECT_EQ(Current().PolyPoints, (std::vector<PolyPoint>{{0, 0}, {120, 10}, {100, 100}, {0, 100}}));
-  EXPECT_FALSE(editor.DrawingInProgress);
-  EXPECT_EQ(editor.DragPoint, 0);
+  EXPECT_FALSE(Captured());
   // The points moved in the document while dragged: the way back is told too.
   EXPECT_EQ(told.changes, kEdited);
 }
@@ -373,11 +372,16 @@ TEST_F(GraphicalEditorTest, RightClicksAddAndRemovePolygonPoints) {
   Click(200, 150, kRight);
   EXPECT_EQ(Current().PolyPoints,
             (std::vector<PolyPoint>{{50, 2}, {100, 0}, {200, 150}, {100, 100}, {0, 100}}));
-  EXPECT_EQ(editor.SavedPolyPoints, Current().PolyPoints);
   EXPECT_EQ(editHost.shows, 3);
   EXPECT_EQ(told.changes, std::vector<DocumentChange>(3, DocumentChange::Edited));
   EXPECT_EQ(window.redraws, 0);
-  EXPECT_FALSE(editor.DrawingInProgress);
+  EXPECT_TRUE(window.captures.empty());
+  // A drag cancelled after them goes back to the points with them.
+  const std::vector<PolyPoint> added = Current().PolyPoints;
+  Click(200, 150);
+  Move(210, 160);
+  Click(210, 160, kRight);
+  EXPECT_EQ(Current().PolyPoints, added);
 
   editHost.SelectObject(2);  // a polygon without points takes its first
   Click(7, 9, kRight);
@@ -427,11 +431,10 @@ TEST_F(GraphicalEditorTest, HoverTextsTellWhatAClickWouldDo) {
     Move(c.x, c.y, c.shift);
     EXPECT_EQ(window.statusText, c.text);
     EXPECT_EQ(window.readout, FormatPosition(c.x, c.y));
-    EXPECT_TRUE(editor.MouseCaptured);
   }
   Move(-1, 5);  // the pointer left the area
   EXPECT_EQ(window.statusText, "");
-  EXPECT_FALSE(editor.MouseCaptured);
+  EXPECT_EQ(window.readout, "");
 }
 
 TEST_F(GraphicalEditorTest, HoverHighlightsSidesAndTheOutline) {
@@ -441,11 +444,9 @@ TEST_F(GraphicalEditorTest, HoverHighlightsSidesAndTheOutline) {
   const OverlayFigure rightSide{FigureKind::Line, 49, 9, 49, 39, kHighlight, false};
   Move(49, 25);
   EXPECT_EQ(Transient(), (std::vector<OverlayFigure>{penBox, rightSide}));
-  EXPECT_TRUE(editor.HoverHighlight);
   Move(150, 150);
   EXPECT_EQ(Transient(), (std::vector<OverlayFigure>{rightSide, penBox}));
   Move(30, 25);
-  EXPECT_TRUE(editor.OutlineHighlighted);
   EXPECT_EQ(Transient().back(), highlightBox);
   for (int i = 0; i < 100; ++i) {
     Move(49, 25);
@@ -508,7 +509,7 @@ TEST_F(GraphicalEditorTest, InputIsIgnoredWhileSaving) {
   Move(30, 30);
   editor.EscapePressed();
   EXPECT_TRUE(document.Saved);
-  EXPECT_FALSE(editor.DrawingInProgress);
+  EXPECT_TRUE(window.captures.empty());
   EXPECT_EQ(Current(), *MakeRectangle(10, 10, 50, 40));
   EXPECT_EQ(window.readout, "(never set)");
 }
